@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct Mix_Chunk;
+
+/// The sound output. Without a device (a headless run, a machine with no sound card, or a failed open)
+/// every call is a harmless no-op and the players keep their timing by the clock instead, so the game
+/// behaves the same with and without sound.
+class AudioDevice {
+public:
+    /// Opens the mixer unless `headless`. Returns whether sound is audible.
+    static bool Open(bool headless);
+    static void Close();
+    static bool Available();
+    static const std::string& Error();
+
+    /// Starts a chunk on a free channel; returns a handle (0 = not playing).
+    static uint64_t Play(Mix_Chunk* chunk, float volume, bool loop);
+    static void Stop(uint64_t handle);
+    static void SetVolume(uint64_t handle, float volume);
+    /// False once the sound ended, was stopped, or its channel went to another sound.
+    static bool IsPlaying(uint64_t handle);
+
+    /// The format chunks are converted to (for pitch variants).
+    static int SampleRate();
+    static int Channels();
+};

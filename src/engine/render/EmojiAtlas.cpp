@@ -1,0 +1,109 @@
+#include "engine/render/EmojiAtlas.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/render/TextCache.h"
+
+EmojiAtlas::EmojiAtlas(RenderDevice& device) : mDevice(device) {}
+
+EmojiAtlas::~EmojiAtlas() {
+    for (SDL_Texture* t : mPages) mDevice.DestroyTexture(t);
+    if (mFont) TTF_CloseFont(mFont);
+}
+
+const std::vector<std::string>& EmojiAtlas::CommonSet() {
+    static const std::vector<std::string> set = {
+        // foods and drinks
+        "🍔", "🌭", "🍟", "🥤", "🍖", "🥩", "🍋", "🥧", "🧇", "🧁", "🍦", "🎂", "🧃", "🥪", "☕", "🍳", "🐙",
+        "🦐", "🦪", "🍅", "🥬", "🧀", "🍞", "🥓", "🍚", "🥚", "🧂", "🍇", "🍫",
+        // people
+        "👩", "👨", "👵", "👴", "🧑", "👧", "👦", "👱‍♀️", "👱", "👩🏽", "👨🏾", "🧑🏻", "👩🏿", "👨🏼",
+        // interface
+        "⭐", "💎", "🪙", "⚡", "🔥", "❤️", "👍", "😠", "😊", "⏱️", "🔒", "🎁", "🏆"};
+    return set;
+}
+
+bool EmojiAtlas::Open(const std::string& fontPath) {
+    if (!TextCache::EnsureTtf()) return false;
+    // The colour font only has a bitmap strike at 109 px; asking for that size avoids a rescale inside
+    // the font engine, and our atlas cell does the one downscale.
+    mFont = TTF_OpenFont(fontPath.c_str(), 109);
+    if (!mFont) return false;
+    for (const std::string& g : CommonSet()) Add(g);
+    return true;
+}
+
+TextureRegion EmojiAtlas::Get(const std::string& glyph) {
+    auto it = mCells.find(glyph);
+    if (it != mCells.end()) return it->second;
+    if (!mFont) return {};
+    return Add(glyph);
+}
+
+TextureRegion EmojiAtlas::Add(const std::string& glyph) {
+    TextureRegion region;
+    SDL_Surface* s = glyph.empty() ? nullptr : TTF_RenderUTF8_Blended(mFont, glyph.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) {
+        mCells[glyph] = region;
+        return region;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (!argb) {
+        mCells[glyph] = region;
+        return region;
+    }
+    // Trim the transparent margin so a sprite's size means the size of the picture itself.
+    int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) > 8) {
+                x0 = std::min(x0, x); x1 = std::max(x1, x);
+                y0 = std::min(y0, y); y1 = std::max(y1, y);
+            }
+    }
+    SDL_UnlockSurface(argb);
+    if (x1 < x0) {  // the font drew nothing: a glyph it lacks
+        SDL_FreeSurface(argb);
+        mCells[glyph] = region;
+        return region;
+    }
+    const int perRow = kPage / kCell;
+    const int perPage = perRow * perRow;
+    const int page = mNext / perPage;
+    const int cell = mNext % perPage;
+    ++mNext;
+    if (page >= int(mPages.size())) {
+        SDL_Texture* t = SDL_CreateTexture(mDevice.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPage, kPage);
+        if (!t) {
+            SDL_FreeSurface(argb);
+            return region;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        std::vector<uint32_t> clear(size_t(kPage) * kPage, 0);
+        SDL_UpdateTexture(t, nullptr, clear.data(), kPage * 4);
+        mPages.push_back(t);
+    }
+    // Fit the trimmed picture into the cell keeping its aspect.
+    const int gw = x1 - x0 + 1, gh = y1 - y0 + 1;
+    const float scale = std::min(1.f, std::min(float(kCell - 2) / gw, float(kCell - 2) / gh));
+    const int dw = std::max(1, int(gw * scale)), dh = std::max(1, int(gh * scale));
+    SDL_Surface* cellSurface = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect src{x0, y0, gw, gh};
+    SDL_Rect dst{0, 0, dw, dh};
+    SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(argb, &src, cellSurface, &dst);
+    SDL_FreeSurface(argb);
+    SDL_Rect at{(cell % perRow) * kCell + 1, (cell / perRow) * kCell + 1, dw, dh};
+    SDL_UpdateTexture(mPages[size_t(page)], &at, cellSurface->pixels, cellSurface->pitch);
+    SDL_FreeSurface(cellSurface);
+    region = {mPages[size_t(page)], at.x, at.y, at.w, at.h};
+    mCells[glyph] = region;
+    return region;
+}

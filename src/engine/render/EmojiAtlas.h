@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <vector>
+#include "engine/render/RenderDevice.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+/// Food, people and icon pictures are colour emoji glyphs, rendered once into atlas pages of square
+/// cells. The common set is rendered when the atlas opens; any other glyph is added on first use.
+/// A glyph the font lacks comes back empty, and the sprite that asked for it draws nothing.
+class EmojiAtlas {
+public:
+    static constexpr int kCell = 128;   // pixels per cell
+    static constexpr int kPage = 2048;  // pixels per page side
+
+    explicit EmojiAtlas(RenderDevice& device);
+    ~EmojiAtlas();
+    EmojiAtlas(const EmojiAtlas&) = delete;
+    EmojiAtlas& operator=(const EmojiAtlas&) = delete;
+
+    /// Opens the emoji font and renders the common set. False if the font cannot be opened; Get then
+    /// returns empty regions.
+    bool Open(const std::string& fontPath);
+    /// The picture of one emoji (a UTF-8 sequence, ZWJ and skin-tone sequences included).
+    TextureRegion Get(const std::string& glyph);
+    size_t Count() const { return mCells.size(); }
+
+    /// The glyphs rendered at start: the foods, the customers and the UI icons.
+    static const std::vector<std::string>& CommonSet();
+
+private:
+    TextureRegion Add(const std::string& glyph);
+    RenderDevice& mDevice;
+    TTF_Font* mFont = nullptr;
+    std::vector<SDL_Texture*> mPages;
+    int mNext = 0;  // next free cell index over all pages
+    std::unordered_map<std::string, TextureRegion> mCells;
+};

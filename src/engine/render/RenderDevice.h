@@ -1,0 +1,103 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+#include "engine/render/ShapeRaster.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+/// A region of a texture: a whole texture or one cell of an atlas.
+struct TextureRegion {
+    SDL_Texture* mTexture = nullptr;
+    int mX = 0, mY = 0, mW = 0, mH = 0;
+    explicit operator bool() const { return mTexture != nullptr; }
+};
+
+class ShapeCache;
+class EmojiAtlas;
+class TextCache;
+
+/// The one drawing surface of the game. Everything is drawn in canvas pixels of a fixed 1920 x 1080
+/// frame (origin top left here; components convert from their centre-origin coordinates), so a frame
+/// looks the same in a window of any size, in a headless run and in a screenshot.
+///
+/// Windowed: an accelerated renderer draws into a 1920 x 1080 target texture that is then letterboxed
+/// into the window. Headless: a software renderer draws straight into a 1920 x 1080 surface, with no
+/// window at all, which is also what screenshots and the frame benchmark use.
+class RenderDevice {
+public:
+    static constexpr int kWidth = 1920;
+    static constexpr int kHeight = 1080;
+
+    RenderDevice();
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    /// Opens the window (or the offscreen surface when `headless`). Returns false with `Error()` set.
+    bool Open(bool headless, const std::string& title, int windowW = 1280, int windowH = 720);
+    void Close();
+    bool IsOpen() const { return mRenderer != nullptr; }
+    bool IsHeadless() const { return mHeadless; }
+    const std::string& Error() const { return mError; }
+
+    /// The device the components draw on while a frame is being rendered; null outside.
+    static RenderDevice* Current() { return sCurrent; }
+
+    void BeginFrame(Rgba8 clear);
+    void EndFrame();
+
+    /// Window size in window pixels (the frame size when headless).
+    void WindowSize(int& w, int& h) const;
+
+    /// Draws a region into the rectangle centred at (cx, cy) of size (w, h) in frame pixels, rotated
+    /// clockwise by `degrees` about its centre, multiplied by `tint`.
+    void Draw(const TextureRegion& region, float cx, float cy, float w, float h, float degrees = 0,
+              Rgba8 tint = {}, bool flipX = false);
+    /// Draws part of a region: the source sub-rectangle (u0..u1, v0..v1 in 0..1) into the destination
+    /// rectangle with top-left (x, y). Used by fill amounts.
+    void DrawPart(const TextureRegion& region, float u0, float v0, float u1, float v1, float x, float y,
+                  float w, float h, Rgba8 tint = {});
+    /// Draws a triangle fan of a region, for radial fills; points are (x, y, u, v) quadruples.
+    void DrawFan(const TextureRegion& region, const std::vector<float>& xyuv, Rgba8 tint = {});
+    void FillRect(float x, float y, float w, float h, Rgba8 colour);
+
+    /// Clip rectangles nest: a mask inside a mask draws only where both allow.
+    void PushClip(float x, float y, float w, float h);
+    void PopClip();
+
+    /// Writes the last finished frame as a PNG. Returns false with `Error()` set.
+    bool SaveScreenshot(const std::string& path);
+    /// Reads one pixel of the last frame (tests).
+    Rgba8 ReadPixel(int x, int y);
+
+    TextureRegion CreateTexture(const PixelBuffer& pixels);
+    void DestroyTexture(SDL_Texture* t);
+
+    ShapeCache& Shapes() { return *mShapes; }
+    EmojiAtlas& Emoji() { return *mEmoji; }
+    TextCache& Texts() { return *mTexts; }
+    SDL_Renderer* Renderer() const { return mRenderer; }
+
+private:
+    struct Clip {
+        int x, y, w, h;
+    };
+    void ApplyClip();
+
+    SDL_Window* mWindow = nullptr;
+    SDL_Renderer* mRenderer = nullptr;
+    SDL_Texture* mTarget = nullptr;   // windowed: the 1920x1080 frame
+    SDL_Surface* mSurface = nullptr;  // headless: the 1920x1080 frame
+    bool mHeadless = false;
+    bool mOwnsVideo = false;
+    std::string mError;
+    std::vector<Clip> mClips;
+    std::unique_ptr<ShapeCache> mShapes;
+    std::unique_ptr<EmojiAtlas> mEmoji;
+    std::unique_ptr<TextCache> mTexts;
+    static RenderDevice* sCurrent;
+};

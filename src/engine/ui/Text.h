@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include "engine/ui/UIElement.h"
+
+enum class TextAlign { Left, Center, Right };
+
+/// A line (or, with `mWrap`, a paragraph) of UI text in the game's rounded bold font, with an outline
+/// for reading over busy backgrounds.
+class Text : public UIElement {
+public:
+    Text() = default;
+    explicit Text(std::string text, int fontSize = 40) : mText(std::move(text)), mFontSize(fontSize) {}
+
+    std::string mText;
+    int mFontSize = 40;
+    Color mColor = Color::White();
+    Color mOutlineColor{92, 46, 20, 255};
+    int mOutlineWidth = 0;
+    TextAlign mAlignment = TextAlign::Center;
+    bool mWrap = false;
+    /// Shrinks the type to fit `mSize.x` instead of spilling over.
+    bool mBestFit = false;
+
+    void Draw(RenderContext& ctx) override;
+
+    /// Draws a string for a widget's own labels: anchored at `at` (canvas pixels) on its left edge,
+    /// centre or right edge by `align`, vertically centred. Returns the drawn width in canvas pixels.
+    static float DrawString(RenderContext& ctx, const std::string& text, int size, Color colour, Vec2 at,
+                            TextAlign align, float scale = 1, Color outline = Color::Clear(), int outlineWidth = 0);
+    /// Width of a string in canvas pixels (0 without a font).
+    static float MeasureString(RenderContext& ctx, const std::string& text, int size);
+};

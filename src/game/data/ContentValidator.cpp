@@ -1,0 +1,239 @@
+#include "game/data/ContentValidator.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "game/data/ContentLoader.h"
+#include "game/data/EnumNames.h"
+#include "game/data/Modules.h"
+
+namespace {
+
+std::string At(const char* list, size_t i) {
+    return std::string(list) + "[" + std::to_string(i) + "]";
+}
+
+std::string Sub(const std::string& parent, const std::string& child) {
+    return parent + "." + child;
+}
+
+bool IsDustbin(TableDishes item) {
+    const std::string name = EnumName(item);
+    return name.size() >= 7 && name.compare(name.size() - 7, 7, "Dustbin") == 0;
+}
+
+template <class T>
+bool HasRepeats(const std::vector<T>& list) {
+    std::set<T> seen(list.begin(), list.end());
+    return seen.size() != list.size();
+}
+
+class Checker {
+public:
+    explicit Checker(std::vector<ContentError>& out) : mOut(out) {}
+
+    void Problem(const char* file, const std::string& entry, const std::string& field, const std::string& what) {
+        mOut.emplace_back(std::string("content/") + file, entry, field, what);
+    }
+
+    void Items(const std::vector<ItemDetails>& items) {
+        const char* file = ContentLoader::kItemsFile;
+        std::set<int> seen;
+        for (size_t i = 0; i < items.size(); ++i) {
+            const ItemDetails& d = items[i];
+            const std::string entry = At("mItemDetails", i);
+            if (!IsEnumValue<TableDishes>(ToInt(d.mItem))) Problem(file, entry, "mItem", "not a kitchen item");
+            seen.insert(ToInt(d.mItem));
+            if (d.mPayment.size() != static_cast<size_t>(Modules::mMaxUpgradeLevel)) {
+                Problem(file, entry, "mPayment", "expected 3 entries (pay at levels 1, 2, 3), found " +
+                                                     std::to_string(d.mPayment.size()));
+            } else {
+                for (size_t k = 0; k < d.mPayment.size(); ++k)
+                    if (d.mPayment[k] < 0) Problem(file, entry, At("mPayment", k), "pay must not be negative");
+                if (!std::is_sorted(d.mPayment.begin(), d.mPayment.end()))
+                    Problem(file, entry, "mPayment", "pay must not fall with the upgrade level");
+                if (IsDustbin(d.mItem) && d.mPayment != std::vector<int>{0, 0, 0})
+                    Problem(file, entry, "mPayment", "a dustbin pays nothing");
+            }
+            if (d.mUpgradeCost.size() != static_cast<size_t>(Modules::mMaxUpgradeLevel - 1)) {
+                Problem(file, entry, "mUpgradeCost", "expected 2 entries (upgrades to levels 2 and 3), found " +
+                                                         std::to_string(d.mUpgradeCost.size()));
+            } else {
+                for (size_t k = 0; k < d.mUpgradeCost.size(); ++k)
+                    if (d.mUpgradeCost[k] <= 0) Problem(file, entry, At("mUpgradeCost", k), "cost must be > 0");
+            }
+        }
+        for (const auto& e : EnumEntries<TableDishes>())
+            if (!seen.count(ToInt(e.mValue))) Problem(file, "mItemDetails", "mItem", std::string("no entry for ") + e.mName);
+    }
+
+    void Achievements(const GameContent& c) {
+        const char* file = ContentLoader::kAchievementsFile;
+        if (c.mAchievementsData.size() != static_cast<size_t>(Modules::mTotalAchievements))
+            Problem(file, "mAchievementsData", "", "expected 30 achievements (one per AchievementsTypes), found " +
+                                                        std::to_string(c.mAchievementsData.size()));
+        for (size_t i = 0; i < c.mAchievementsData.size(); ++i) {
+            const auto& a = c.mAchievementsData[i];
+            const std::string entry = At("mAchievementsData", i);
+            if (a.mAchievementTitle.empty()) Problem(file, entry, "mAchievementTitle", "empty");
+            if (a.mTarget.size() != 3) {
+                Problem(file, entry, "mTarget", "expected 3 tier targets, found " + std::to_string(a.mTarget.size()));
+                continue;
+            }
+            for (size_t k = 0; k < a.mTarget.size(); ++k) {
+                if (a.mTarget[k] <= 0) Problem(file, entry, At("mTarget", k), "target must be > 0");
+                if (k > 0 && a.mTarget[k] <= a.mTarget[k - 1])
+                    Problem(file, entry, At("mTarget", k), "tier targets must rise");
+            }
+        }
+        if (c.mAchievementsReward.size() != 3)
+            Problem(file, "(top level)", "mAchievementsReward",
+                    "expected 3 tier rewards, found " + std::to_string(c.mAchievementsReward.size()));
+        for (size_t k = 0; k < c.mAchievementsReward.size(); ++k)
+            if (c.mAchievementsReward[k] <= 0)
+                Problem(file, "(top level)", At("mAchievementsReward", k), "reward must be > 0");
+    }
+
+    void DailyTasks(const std::vector<DailyTasksData>& tasks) {
+        const char* file = ContentLoader::kDailyTasksFile;
+        if (tasks.size() != static_cast<size_t>(Modules::mTotalDailyTasks))
+            Problem(file, "mDailyTasksData", "", "expected 12 tasks, found " + std::to_string(tasks.size()));
+        for (size_t i = 0; i < tasks.size(); ++i) {
+            const std::string entry = At("mDailyTasksData", i);
+            if (tasks[i].mTarget <= 0) Problem(file, entry, "mTarget", "target must be > 0");
+            if (tasks[i].mAchievementTitle.empty()) Problem(file, entry, "mAchievementTitle", "empty");
+        }
+    }
+
+    void Unlocks(const GameContent& c) {
+        const char* file = ContentLoader::kUnlocksFile;
+        auto sized = [&](const std::vector<int>& list, const char* field, int n, const char* what) {
+            if (list.size() != static_cast<size_t>(n))
+                Problem(file, "(top level)", field,
+                        "expected " + std::to_string(n) + " entries (" + what + "), found " + std::to_string(list.size()));
+            for (size_t i = 0; i < list.size(); ++i)
+                if (list[i] < 0) Problem(file, "(top level)", At(field, i), "level must not be negative");
+        };
+        sized(c.mPowerUpUnlockLevels, "mPowerUpUnlockLevels", Modules::mTotalPowerUps, "one per power-up");
+        sized(c.mAvatarUnlockLevels, "mAvatarUnlockLevels", Modules::mTotalAvatars, "one per avatar");
+        sized(c.mAvatarFrameUnlockLevels, "mAvatarFrameUnlockLevels", Modules::mTotalAvatarFrames, "one per frame");
+        // The five boosters unlock one after another, each when the completed-level count equals its
+        // entry: an entry not above the one before it could never be reached.
+        const auto& p = c.mPowerUpUnlockLevels;
+        for (size_t i = 1; i < p.size() && i <= static_cast<size_t>(ToInt(PowerUp::ComboExtender)); ++i)
+            if (p[i] <= p[i - 1]) Problem(file, "(top level)", At("mPowerUpUnlockLevels", i), "booster unlock levels must rise");
+        if (!c.mAvatarUnlockLevels.empty() && c.mAvatarUnlockLevels[0] != 0)
+            Problem(file, "(top level)", "mAvatarUnlockLevels[0]", "the first avatar is open from the start (0)");
+        if (!c.mAvatarFrameUnlockLevels.empty() && c.mAvatarFrameUnlockLevels[0] != 0)
+            Problem(file, "(top level)", "mAvatarFrameUnlockLevels[0]", "the first frame is open from the start (0)");
+    }
+
+    void Levels(const std::vector<LevelData>& levels, const std::vector<RoomFacts>* rooms) {
+        const char* file = ContentLoader::kLevelsFile;
+        if (levels.size() > static_cast<size_t>(Modules::mTotalLevels))
+            Problem(file, "mLevelData", "", "at most 200 levels, found " + std::to_string(levels.size()));
+        for (size_t i = 0; i < levels.size(); ++i) {
+            const LevelData& level = levels[i];
+            const std::string entry = At("mLevelData", i);
+            const int expected = Modules::RestaurantOfLevel(static_cast<int>(i));
+            if (expected >= 0 && ToInt(level.mRestaurant) != expected)
+                Problem(file, entry, "mRestaurant",
+                        std::string("level ") + std::to_string(i + 1) + " is played in " +
+                            EnumName(static_cast<Restaurant>(expected)) + ", not " + EnumName(level.mRestaurant));
+            const std::vector<TableDishes>& items = level.mRestaurantItemsList;
+            if (items.empty()) Problem(file, entry, "mRestaurantItemsList", "no kitchen items in play");
+            if (HasRepeats(items)) Problem(file, entry, "mRestaurantItemsList", "an item is listed twice");
+            for (size_t k = 0; k < items.size(); ++k)
+                if (RestaurantOfItem(items[k]) != level.mRestaurant)
+                    Problem(file, entry, At("mRestaurantItemsList", k),
+                            std::string(EnumName(items[k])) + " is not an item of " + EnumName(level.mRestaurant));
+            if (rooms) RoomItems(file, entry, level, *rooms);
+            if (level.mSubLevelData.size() != static_cast<size_t>(Modules::mSubLevelsInEachLevel)) {
+                Problem(file, entry, "mSubLevelData",
+                        "expected 3 sub-levels, found " + std::to_string(level.mSubLevelData.size()));
+            }
+            for (size_t j = 0; j < level.mSubLevelData.size(); ++j)
+                SubLevel(file, Sub(entry, At("mSubLevelData", j)), level.mSubLevelData[j], items);
+        }
+    }
+
+private:
+    void RoomItems(const char* file, const std::string& entry, const LevelData& level, const std::vector<RoomFacts>& rooms) {
+        auto room = std::find_if(rooms.begin(), rooms.end(), [&](const RoomFacts& f) { return f.mRestaurant == level.mRestaurant; });
+        if (room == rooms.end()) {
+            Problem(file, entry, "mRestaurant", std::string("no room for ") + EnumName(level.mRestaurant));
+            return;
+        }
+        for (size_t k = 0; k < level.mRestaurantItemsList.size(); ++k) {
+            const TableDishes item = level.mRestaurantItemsList[k];
+            if (std::find(room->mItems.begin(), room->mItems.end(), item) == room->mItems.end())
+                Problem(file, entry, At("mRestaurantItemsList", k),
+                        std::string("the ") + EnumName(level.mRestaurant) + " room has no station for " + EnumName(item));
+        }
+    }
+
+    void SubLevel(const char* file, const std::string& entry, const SubLevelData& s, const std::vector<TableDishes>& items) {
+        auto inPlay = [&](TableDishes t) { return std::find(items.begin(), items.end(), t) != items.end(); };
+        if (s.mTarget <= 0) Problem(file, entry, "mTarget", "target must be > 0");
+        if (s.mLevelType == LevelType::Timer && !(s.mTimeToServe > 0.0f))
+            Problem(file, entry, "mTimeToServe", "a Timer sub-level needs a playing time > 0");
+        if (s.mCustomerData.empty()) Problem(file, entry, "mCustomerData", "no customers");
+        if (s.mFreePowerData.mPowerUp.size() > 5)
+            Problem(file, Sub(entry, "mFreePowerData"), "mPowerUp", "at most 5 free power-ups");
+        if (!s.mFreePowerData.mPowerUp.empty() && s.mFreePowerData.mTimer <= 0)
+            Problem(file, Sub(entry, "mFreePowerData"), "mTimer", "free power-ups need a time > 0");
+        if (HasRepeats(s.mCondition)) Problem(file, entry, "mCondition", "a condition is listed twice");
+        for (size_t c = 0; c < s.mCustomerData.size(); ++c) {
+            const CustomerData& customer = s.mCustomerData[c];
+            const std::string ce = Sub(entry, At("mCustomerData", c));
+            if (customer.mDishData.empty()) Problem(file, ce, "mDishData", "a customer orders at least one dish");
+            for (size_t d = 0; d < customer.mDishData.size(); ++d) {
+                const DishData& dish = customer.mDishData[d];
+                const std::string de = Sub(ce, At("mDishData", d));
+                if (dish.mDishes == Dishes::None) Problem(file, de, "mDishes", "an ordered dish cannot be None");
+                if (dish.mTableDishes.empty()) Problem(file, de, "mTableDishes", "a dish is made of at least one item");
+                if (HasRepeats(dish.mTableDishes)) Problem(file, de, "mTableDishes", "an item is listed twice");
+                for (size_t k = 0; k < dish.mTableDishes.size(); ++k)
+                    if (!inPlay(dish.mTableDishes[k]))
+                        Problem(file, de, At("mTableDishes", k),
+                                std::string(EnumName(dish.mTableDishes[k])) + " is not in play in this level");
+            }
+        }
+        const std::string ie = Sub(entry, "mIntro");
+        if (s.mIntro.mCustomersToBoard < 0) Problem(file, ie, "mCustomersToBoard", "must not be negative");
+        for (size_t k = 0; k < s.mIntro.mIntroSteps.size(); ++k) {
+            const IntroSteps& step = s.mIntro.mIntroSteps[k];
+            const std::string se = Sub(ie, At("mIntroSteps", k));
+            if (!inPlay(step.mDishPlacement))
+                Problem(file, se, "mDishPlacement", std::string(EnumName(step.mDishPlacement)) + " is not in play in this level");
+            for (size_t t = 0; t < step.mDishes.size(); ++t)
+                if (!inPlay(step.mDishes[t]))
+                    Problem(file, se, At("mDishes", t), std::string(EnumName(step.mDishes[t])) + " is not in play in this level");
+            if (step.mShowDescription && step.mDescription.empty())
+                Problem(file, se, "mDescription", "a step that shows its description needs one");
+        }
+    }
+
+    std::vector<ContentError>& mOut;
+};
+
+}  // namespace
+
+std::vector<ContentError> ContentValidator::Validate(const GameContent& content, const std::vector<RoomFacts>* rooms) {
+    std::vector<ContentError> problems;
+    Checker check(problems);
+    check.Items(content.mItemDetails);
+    check.Achievements(content);
+    check.DailyTasks(content.mDailyTasksData);
+    check.Unlocks(content);
+    check.Levels(content.mLevelData, rooms);
+    if (rooms) {
+        for (const RoomFacts& room : *rooms)
+            if (room.mFigures < room.mCounterPlaces)
+                check.Problem("rooms.json", EnumName(room.mRestaurant), "mCustomerPositions",
+                              "more counter places (" + std::to_string(room.mCounterPlaces) + ") than customer figures (" +
+                                  std::to_string(room.mFigures) + ")");
+    }
+    return problems;
+}

@@ -1,0 +1,177 @@
+#include "game/data/SaveDataHandler.h"
+
+#include <chrono>
+#include <exception>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "game/data/Enums.h"
+#include "game/data/Modules.h"
+#include "platform/DateTimeText.h"
+#include "platform/FileStore.h"
+
+namespace {
+
+// Grows `list` to `length` with `initial(i)` for each new index i; never shortens it: entries a newer
+// build added stay.
+template <typename F>
+void Extend(std::vector<int32_t>& list, int length, F initial) {
+    for (int i = static_cast<int>(list.size()); i < length; ++i) list.push_back(initial(i));
+}
+
+std::string InDays(const LocalDateTime& now, int days) {
+    return DateTimeText::Format(DateTimeText::Add(now, std::chrono::hours(24 * days)));
+}
+
+}  // namespace
+
+void SaveDataHandler::OnCreate() {
+    Singleton<SaveDataHandler>::OnCreate();
+    if (IsDestroyed()) return;
+    if (Object()) SceneManager::DontDestroyOnLoad(Object());
+    Modules::BindSaveData(&mSaveData);
+
+    mPath = Modules::mSaveDataPath();
+    if (FileStore::Exists(mPath) && ReadData()) {
+        SetData();
+        return;
+    }
+    if (!mWritesBlocked) WriteData();
+    mStartedFresh = true;
+    InitializeData();
+}
+
+void SaveDataHandler::OnFocus(bool hasFocus) {
+    if (!hasFocus) WriteData();
+}
+
+void SaveDataHandler::OnDestroy() {
+    // A duplicate destroyed at creation never bound its record; only the owner unbinds.
+    if (!mPath.empty() && &Modules::Save() == &mSaveData) Modules::BindSaveData(nullptr);
+}
+
+void SaveDataHandler::LoadData() { SetData(); }
+
+bool SaveDataHandler::SavingData() { return WriteData(); }
+
+bool SaveDataHandler::ReadData() {
+    std::string error;
+    if (auto bytes = FileStore::ReadAll(mPath, &error)) {
+        try {
+            mSaveData = DeserializeSaveData(*bytes);
+            NormalizeTimes();
+            return true;
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+    }
+    // Never overwrite what we could not read: it may be the only copy of the player's progress.
+    std::string asideError;
+    auto aside = FileStore::SetAside(mPath, &asideError);
+    if (aside) {
+        Log::Error("save file %s unreadable (%s); kept as %s, starting from first-start values", mPath.c_str(),
+                   error.c_str(), aside->c_str());
+    } else {
+        mWritesBlocked = true;
+        Log::Error("save file %s unreadable (%s) and cannot be moved aside (%s); starting from first-start values "
+                   "without saving this run",
+                   mPath.c_str(), error.c_str(), asideError.c_str());
+    }
+    mSaveData = SaveData();
+    return false;
+}
+
+bool SaveDataHandler::WriteData() {
+    if (mWritesBlocked) {
+        Log::Error("save file %s not written: an unreadable file is still in its place", mPath.c_str());
+        return false;
+    }
+    std::string error;
+    try {
+        if (FileStore::WriteAtomically(mPath, SerializeSaveData(mSaveData), &error)) return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    Log::Error("save file not written: %s", error.c_str());
+    return false;
+}
+
+void SaveDataHandler::InitializeData() {
+    SaveData& d = mSaveData;
+    Modules::FTotalCoins(Modules::FTotalCoins() + 250);
+    Modules::FTotalDiamonds(Modules::FTotalDiamonds() + 2);
+    Modules::FTotalEnergy(Modules::FTotalEnergy() + 5);
+
+    d.mVolumeSound = 1.0f;
+    d.mVolumeMusic = 1.0f;
+    d.mVibrationStatus = true;
+    d.mIsFirstVisit = true;
+
+    d.mEnergyRefillTime = "";
+    d.mEnergyUnlimitedTime = "";
+    d.mDailyBonusCollectedTime = "";
+
+    const LocalDateTime now = Clock::LocalNow();
+    d.mSaleTime = InDays(now, Modules::mSaleDays);
+    d.mStorePackTime = InDays(now, Modules::mStorePackDays);
+    d.mSaleCoinsTime = InDays(now, Modules::mSaleCoinsDays);
+    d.mSaleDiamondsTime = InDays(now, Modules::mSaleDiamondsDays);
+
+    d.mIntroLevelsCompleted.clear();
+    d.mTicketCollectedLevels.clear();
+
+    d.mDiscardCount = 2;
+    d.mLevelCupCake = 1;
+    d.mNameProfile = "You";
+
+    for (int i = 0; i < Modules::mTasksToShow; ++i) {
+        d.mDailyTasksOnBoard.push_back(i);
+        d.mDailyTasksCollected.push_back(0);
+    }
+    d.mDailyTaskTime = DateTimeText::Format(now);
+    Modules::mRefreshDailyTasks = true;
+
+    SetData();
+}
+
+void SaveDataHandler::SetData() {
+    SaveData& d = mSaveData;
+    Extend(d.mRestaurantsUnlocked, Modules::mTotalRestaurants, [](int i) { return i == 0 ? 1 : 0; });
+    Extend(d.mSubLevelCompleted, Modules::mTotalLevels, [](int) { return 0; });
+    Extend(d.mTableItemsLevel, Modules::mTotalRestaurantItems, [](int) { return 1; });
+    Extend(d.mPowerUpsUnlocked, Modules::mTotalPowerUps, [](int i) {
+        return i == static_cast<int>(PowerUp::MoreCustomers) || i == static_cast<int>(PowerUp::MoreTime) ? 1 : 0;
+    });
+    Extend(d.mPowerUpsAvailable, Modules::mTotalPowerUps, [](int) { return 3; });
+    Extend(d.mAchievements, Modules::mTotalAchievements, [](int) { return 0; });
+    Extend(d.mAchievementsCollectedData, Modules::mTotalAchievements, [](int) { return 0; });
+    Extend(d.mAvatarsUnlocked, Modules::mTotalAvatars, [](int i) { return i == 0 ? 1 : 0; });
+    Extend(d.mAvatarsFramesUnlocked, Modules::mTotalAvatarFrames, [](int i) { return i == 0 ? 1 : 0; });
+    Extend(d.mDailyTasks, Modules::mTotalDailyTasks, [](int) { return 0; });
+    Extend(d.mTicketsCollectedInEachRestaurant, Modules::mTotalRestaurants, [](int) { return 0; });
+    Extend(d.mStarsEarnedInEachRestaurant, Modules::mTotalRestaurants, [](int) { return 0; });
+
+    Modules::mDiscardCount = d.mDiscardCount;
+    for (int32_t t : d.mDailyTasksActivated) Modules::mDailyTasksActivated.push_back(static_cast<DailyTasksType>(t));
+}
+
+void SaveDataHandler::NormalizeTimes() {
+    SaveData& d = mSaveData;
+    struct Stamp {
+        const char* mName;
+        std::optional<std::string>* mText;
+    };
+    const Stamp stamps[] = {
+        {"mEnergyRefillTime", &d.mEnergyRefillTime},     {"mEnergyUnlimitedTime", &d.mEnergyUnlimitedTime},
+        {"mDailyBonusCollectedTime", &d.mDailyBonusCollectedTime}, {"mSaleTime", &d.mSaleTime},
+        {"mStorePackTime", &d.mStorePackTime},           {"mSaleCoinsTime", &d.mSaleCoinsTime},
+        {"mSaleDiamondsTime", &d.mSaleDiamondsTime},     {"mDailyTaskTime", &d.mDailyTaskTime},
+        {"mCupCakeTime", &d.mCupCakeTime},
+    };
+    for (const Stamp& s : stamps) {
+        if (!*s.mText || (*s.mText)->empty()) continue;
+        if (auto t = DateTimeText::ParseStored(**s.mText, s.mName)) **s.mText = DateTimeText::Format(*t);
+        else **s.mText = "";
+    }
+}

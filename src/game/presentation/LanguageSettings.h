@@ -1,0 +1,36 @@
+// Where the language choice is kept and what the device says its language is. The game installs
+// the stored-settings store of the platform at start; tests install a fake.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+class LanguageSettings {
+public:
+    virtual ~LanguageSettings() = default;
+    virtual std::optional<int> GetInt(const std::string& key) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    // The device language as the platform names it ("English", "French").
+    virtual std::string SystemLanguage() const = 0;
+
+    // The store in use; an in-memory one until the game installs another.
+    static LanguageSettings& Current();
+    static void Install(std::unique_ptr<LanguageSettings> settings);
+};
+
+// Keeps the values for the run only; the stand-in when no stored-settings store is installed.
+class MemoryLanguageSettings : public LanguageSettings {
+public:
+    explicit MemoryLanguageSettings(std::string systemLanguage = "English")
+        : mSystemLanguage(std::move(systemLanguage)) {}
+    std::optional<int> GetInt(const std::string& key) const override;
+    void SetInt(const std::string& key, int value) override { mValues[key] = value; }
+    std::string SystemLanguage() const override { return mSystemLanguage; }
+    bool Has(const std::string& key) const { return mValues.count(key) != 0; }
+
+private:
+    std::string mSystemLanguage;
+    std::map<std::string, int> mValues;
+};

@@ -1,0 +1,132 @@
+#include "platform/FileStore.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void Say(std::string* error, const std::string& what) {
+    if (error) *error = what + ": " + std::strerror(errno);
+}
+
+std::string FolderOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool WriteFully(int fd, const uint8_t* p, size_t n) {
+    while (n > 0) {
+        ssize_t w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool FileStore::WriteAtomically(const std::string& path, std::span<const uint8_t> data, std::string* error) {
+    std::string temp = path + ".tmp-XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        Say(error, "cannot create a temporary file beside " + path);
+        return false;
+    }
+    auto fail = [&](const std::string& what) {
+        Say(error, what);
+        int saved = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        errno = saved;
+        return false;
+    };
+    if (!WriteFully(fd, data.data(), data.size())) return fail("cannot write " + temp);
+    if (::fsync(fd) != 0) return fail("cannot flush " + temp);
+    ::fchmod(fd, 0644);
+    if (::close(fd) != 0) {
+        Say(error, "cannot close " + temp);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        Say(error, "cannot rename " + temp + " to " + path);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The rename itself lives in the folder: flush it too, or a power loss could bring back the old file.
+    int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+std::optional<std::vector<uint8_t>> FileStore::ReadAll(const std::string& path, std::string* error) {
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) {
+        Say(error, "cannot open " + path);
+        return std::nullopt;
+    }
+    std::vector<uint8_t> out;
+    uint8_t buffer[65536];
+    for (;;) {
+        ssize_t r = ::read(fd, buffer, sizeof buffer);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            Say(error, "cannot read " + path);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (r == 0) break;
+        out.insert(out.end(), buffer, buffer + r);
+    }
+    ::close(fd);
+    return out;
+}
+
+bool FileStore::Exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+std::optional<std::string> FileStore::SetAside(const std::string& path, std::string* error) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string base = path + ".unreadable-" + stamp;
+    for (int n = 1; n < 1000; ++n) {
+        std::string target = n == 1 ? base : base + "-" + std::to_string(n);
+        // link() refuses an existing target, so an earlier set-aside copy can never be replaced.
+        if (::link(path.c_str(), target.c_str()) == 0) {
+            if (::unlink(path.c_str()) != 0) {
+                Say(error, "cannot remove " + path + " after copying it to " + target);
+                return std::nullopt;
+            }
+            return target;
+        }
+        if (errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP) {
+            // A file system without hard links: check, then rename (nothing else writes beside the save).
+            if (Exists(target)) continue;
+            if (::rename(path.c_str(), target.c_str()) == 0) return target;
+        }
+        if (errno != EEXIST) {
+            Say(error, "cannot move " + path + " aside");
+            return std::nullopt;
+        }
+    }
+    if (error) *error = "too many set-aside copies of " + path;
+    return std::nullopt;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// File operations for the files the player cannot afford to lose.
+class FileStore {
+public:
+    // Replaces `path` with `data` so that, whatever happens mid-way (crash, kill, power loss), the file
+    // afterwards is either the old content or the new one: the data goes to a temporary file in the same
+    // folder, is flushed to the disk, and is then renamed over the old file. Returns false (and says why
+    // in `error`) when it could not; the old file is then untouched.
+    static bool WriteAtomically(const std::string& path, std::span<const uint8_t> data, std::string* error = nullptr);
+
+    // The whole file, or nullopt (with the reason) when it cannot be read.
+    static std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, std::string* error = nullptr);
+
+    static bool Exists(const std::string& path);
+
+    // Moves a file that could not be read out of the way, to `path` + ".unreadable-<local time>" (a
+    // counter is added if that name is taken: an earlier copy is never overwritten). Returns the new
+    // path, or nullopt when the file could not be moved.
+    static std::optional<std::string> SetAside(const std::string& path, std::string* error = nullptr);
+};

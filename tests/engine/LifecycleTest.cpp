@@ -1,0 +1,206 @@
+#include "EngineFixture.h"
+
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+
+using Log_ = std::vector<std::string>;
+
+TEST_F(EngineTest, HooksRunInDocumentedOrderThroughCreateShowFrameHideDestroy) {
+    Log_ log;
+    SceneObject* o = SceneObject::Create("o");
+    o->AddComponent<Recorder>(&log, "");
+    EXPECT_EQ(log, (Log_{"create", "shown"}));
+
+    Engine::Step(0.1f);
+    Engine::Step(0.1f);
+    EXPECT_EQ(log, (Log_{"create", "shown", "first", "frame", "frame"}));
+
+    log.clear();
+    o->SetActive(false);
+    Engine::Step(0.1f);
+    o->SetActive(true);
+    Engine::Step(0.1f);
+    // OnFirstFrame happens once in a component's life, not once per showing.
+    EXPECT_EQ(log, (Log_{"hidden", "shown", "frame"}));
+
+    log.clear();
+    o->Destroy();
+    EXPECT_TRUE(log.empty()) << "destroy is deferred to the end of the frame";
+    Engine::Step(0.1f);
+    EXPECT_EQ(log, (Log_{"hidden", "destroy"}));
+}
+
+TEST_F(EngineTest, ComponentAddedToInactiveObjectIsCreatedButNotShownUntilActivated) {
+    Log_ log;
+    SceneObject* parent = SceneObject::Create("parent");
+    parent->SetActive(false);
+    SceneObject* child = SceneObject::Create("child", parent);
+    child->AddComponent<Recorder>(&log, "");
+    Engine::Step(0.1f);
+    EXPECT_EQ(log, (Log_{"create"}));
+    EXPECT_TRUE(child->ActiveSelf());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+
+    parent->SetActive(true);
+    Engine::Step(0.1f);
+    EXPECT_EQ(log, (Log_{"create", "shown", "first", "frame"}));
+}
+
+TEST_F(EngineTest, HidingParentHidesChildrenAndChildKeepsOwnFlag) {
+    Log_ log;
+    SceneObject* parent = SceneObject::Create("parent");
+    SceneObject* child = SceneObject::Create("child", parent);
+    child->SetActive(false);
+    child->AddComponent<Recorder>(&log, "child");
+    parent->SetActive(false);
+    child->SetActive(true);  // still hidden through the parent
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    parent->SetActive(true);
+    EXPECT_EQ(log, (Log_{"child.create", "child.shown"}));
+}
+
+TEST_F(EngineTest, DisabledComponentGetsNoFrameButObjectStaysActive) {
+    Log_ log;
+    SceneObject* o = SceneObject::Create("o");
+    auto* r = o->AddComponent<Recorder>(&log, "");
+    Engine::Step(0.1f);
+    log.clear();
+    r->SetEnabled(false);
+    Engine::Step(0.1f);
+    r->SetEnabled(true);
+    Engine::Step(0.1f);
+    EXPECT_EQ(log, (Log_{"hidden", "shown", "frame"}));
+    EXPECT_TRUE(o->ActiveInHierarchy());
+}
+
+namespace {
+// Destroys another object from its OnFrame, optionally creates one.
+class Destroyer : public Component {
+public:
+    explicit Destroyer(SceneObject* victim) : mVictim(victim) {}
+    void OnFrame(float) override {
+        if (SceneObject* v = mVictim.Get()) v->Destroy();
+        mSawVictimAfterDestroy = mVictim.Get() != nullptr;
+    }
+    Ref<SceneObject> mVictim;
+    bool mSawVictimAfterDestroy = false;
+};
+
+class Spawner : public Component {
+public:
+    explicit Spawner(std::vector<std::string>* log) : mLog(log) {}
+    void OnFrame(float) override {
+        if (mSpawned) return;
+        mSpawned = true;
+        SceneObject* made = SceneObject::Create("spawned", Object());
+        made->AddComponent<Recorder>(mLog, "new");
+        Object()->AddComponent<Recorder>(mLog, "added");
+    }
+    std::vector<std::string>* mLog;
+    bool mSpawned = false;
+};
+}  // namespace
+
+TEST_F(EngineTest, ObjectDestroyedDuringFrameGetsNoLaterHookAndIsDeletedAtFrameEnd) {
+    Log_ log;
+    SceneObject* killer = SceneObject::Create("killer");
+    SceneObject* victim = SceneObject::Create("victim");
+    SceneObject* victimChild = SceneObject::Create("child", victim);
+    auto* d = killer->AddComponent<Destroyer>(victim);
+    victim->AddComponent<Recorder>(&log, "v");
+    victimChild->AddComponent<Recorder>(&log, "c");
+    Ref<SceneObject> ref = victim;
+    Ref<SceneObject> childRef = victimChild;
+
+    Engine::Step(0.1f);
+    EXPECT_TRUE(d->mSawVictimAfterDestroy) << "still allocated until the end of the frame";
+    EXPECT_EQ(log, (Log_{"v.create", "v.shown", "c.create", "c.shown", "v.hidden", "v.destroy", "c.hidden",
+                         "c.destroy"}));
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(childRef.Get(), nullptr);
+    EXPECT_EQ(Engine::FindObject("victim"), nullptr);
+}
+
+TEST_F(EngineTest, DestroyingBothParentAndChildInOneFrameDeletesOnce) {
+    Log_ log;
+    SceneObject* parent = SceneObject::Create("parent");
+    SceneObject* child = SceneObject::Create("child", parent);
+    child->AddComponent<Recorder>(&log, "c");
+    child->Destroy();
+    parent->Destroy();
+    child->Destroy();
+    Engine::Step(0.1f);
+    EXPECT_EQ(Only(log, "destroy"), (Log_{"c.destroy"}));
+    EXPECT_TRUE(Engine::Scenes()[0]->Roots().empty());
+}
+
+TEST_F(EngineTest, ObjectsAndComponentsAddedInFrameStartOnNextFrame) {
+    Log_ log;
+    SceneObject* o = SceneObject::Create("o");
+    o->AddComponent<Spawner>(&log);
+    Engine::Step(0.1f);
+    EXPECT_EQ(log, (Log_{"new.create", "new.shown", "added.create", "added.shown"}));
+    log.clear();
+    Engine::Step(0.1f);
+    EXPECT_EQ(log, (Log_{"new.first", "new.frame", "added.first", "added.frame"}));
+    EXPECT_NE(o->Find("spawned"), nullptr);
+}
+
+TEST_F(EngineTest, DestroyingOnlyAComponentKeepsTheObject) {
+    Log_ log;
+    SceneObject* o = SceneObject::Create("o");
+    auto* a = o->AddComponent<Recorder>(&log, "a");
+    o->AddComponent<Recorder>(&log, "b");
+    Engine::Step(0.1f);
+    log.clear();
+    a->Destroy();
+    EXPECT_EQ(o->GetComponent<Recorder>()->mLabel, "b") << "a destroyed component is no longer found";
+    Engine::Step(0.1f);
+    EXPECT_EQ(log, (Log_{"b.frame", "a.hidden", "a.destroy"}));
+    EXPECT_EQ(o->GetComponents<Recorder>().size(), 1u);
+    EXPECT_EQ(o->Components().size(), 1u);
+}
+
+TEST_F(EngineTest, MessagesReachEveryComponentOfTheObjectOnly) {
+    Log_ log;
+    SceneObject* o = SceneObject::Create("o");
+    SceneObject* child = SceneObject::Create("child", o);
+    o->AddComponent<Recorder>(&log, "a");
+    o->AddComponent<Recorder>(&log, "b");
+    child->AddComponent<Recorder>(&log, "c");
+    log.clear();
+    o->SendMessage(Message::FShowStuffing);
+    EXPECT_EQ(log, (Log_{"a.msg1", "b.msg1"}));
+}
+
+TEST_F(EngineTest, FocusChangeReachesActiveComponentsOnly) {
+    Log_ log;
+    SceneObject* shown = SceneObject::Create("shown");
+    SceneObject* hidden = SceneObject::Create("hidden");
+    shown->AddComponent<Recorder>(&log, "s");
+    hidden->AddComponent<Recorder>(&log, "h");
+    hidden->SetActive(false);
+    log.clear();
+    Engine::SetFocus(false);
+    Engine::SetFocus(true);
+    EXPECT_EQ(log, (Log_{"s.blur", "s.focus"}));
+    EXPECT_TRUE(Engine::HasFocus());
+}
+
+TEST_F(EngineTest, FindAndComponentLookupsFollowTheHierarchy) {
+    SceneObject* root = SceneObject::Create("Room");
+    SceneObject* table = SceneObject::Create("Table", root);
+    SceneObject* slot = SceneObject::Create("Slot", table);
+    Log_ log;
+    auto* deep = slot->AddComponent<Recorder>(&log, "deep");
+    EXPECT_EQ(root->Find("Table/Slot"), slot);
+    EXPECT_EQ(root->Find("Table/Nope"), nullptr);
+    EXPECT_EQ(root->Find(""), nullptr);
+    EXPECT_EQ(Engine::FindObject("Room/Table/Slot"), slot);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), deep);
+    EXPECT_EQ(slot->GetComponentInParent<Recorder>(), deep);
+    EXPECT_EQ(table->GetComponentInParent<Recorder>(), nullptr);
+    table->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), deep);
+}

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/AppInfo.h"
+#include "platform/Settings.h"
+
+namespace fs = std::filesystem;
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mDir = fs::temp_directory_path() / ("sizzle-settings-" + std::to_string(::getpid()));
+        fs::remove_all(mDir);
+        AppInfo::SetDataPath(mDir.string());
+        Settings::Reload();
+    }
+    void TearDown() override {
+        AppInfo::SetDataPath("");
+        Settings::Reload();
+        fs::remove_all(mDir);
+    }
+    fs::path mDir;
+};
+
+TEST_F(SettingsTest, ValuesSurviveAReloadAndKindsDoNotMix) {
+    EXPECT_FALSE(Settings::HasKey("LanguageIndex"));
+    EXPECT_EQ(Settings::GetInt("LanguageIndex", 4), 4);
+    Settings::SetInt("LanguageIndex", 2);
+    Settings::SetString("player_name", "Zo\xC3\xAB");
+    Settings::SetString("previous_pkg", "com.example");
+    Settings::DeleteKey("previous_pkg");
+
+    Settings::Reload();  // as a new run would
+    EXPECT_EQ(Settings::GetInt("LanguageIndex"), 2);
+    EXPECT_EQ(Settings::GetString("player_name"), "Zo\xC3\xAB");
+    EXPECT_FALSE(Settings::HasKey("previous_pkg"));
+    // Asking for the other kind gives the default, as the engine's store does.
+    EXPECT_EQ(Settings::GetString("LanguageIndex", "none"), "none");
+    EXPECT_EQ(Settings::GetInt("player_name", -1), -1);
+}
+
+TEST_F(SettingsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
+    fs::create_directories(mDir);
+    std::ofstream(Settings::FilePath()) << "{ not json";
+    EXPECT_EQ(Settings::GetInt("LanguageIndex", 1), 1);
+    Settings::SetInt("LanguageIndex", 3);
+    bool kept = false;
+    for (auto& e : fs::directory_iterator(mDir))
+        kept |= e.path().filename().string().rfind("settings.json.unreadable-", 0) == 0;
+    EXPECT_TRUE(kept);
+    Settings::Reload();
+    EXPECT_EQ(Settings::GetInt("LanguageIndex"), 3);
+}
+
+TEST(AppInfo, DataPathFollowsXdgUnlessOverridden) {
+    fs::path dir = fs::temp_directory_path() / ("sizzle-xdg-" + std::to_string(::getpid()));
+    const char* old = std::getenv("XDG_DATA_HOME");
+    std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", dir.c_str(), 1);
+    AppInfo::SetDataPath("");
+    EXPECT_EQ(AppInfo::DataPath(), (dir / "sizzle-street").string());
+    EXPECT_TRUE(fs::is_directory(dir / "sizzle-street"));
+    AppInfo::SetDataPath((dir / "other/").string());
+    EXPECT_EQ(AppInfo::SaveDataPath(), (dir / "other" / "SaveData.sd").string());
+    AppInfo::SetDataPath("");
+    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+    fs::remove_all(dir);
+}

@@ -1,0 +1,170 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "ScreensFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/presentation/Observers.h"
+
+using Localization::TextReader;
+
+TEST_F(ScreensTest, HeaderGivesTrimmedUpperCaseLanguagesAndFirstRowWins) {
+    TextReader r;
+    r.Parse("KEY\tEnglish\tFrench\nA\ta1\ta2\nA\tdup1\tdup2\n");
+    ASSERT_EQ(r.allLanguages.size(), 2u);
+    EXPECT_EQ(TextReader::numberOfLanguages, 2);
+    EXPECT_EQ(r.allLanguages[0].name, "ENGLISH");
+    EXPECT_EQ(r.allLanguages[1].name, "FRENCH");
+    EXPECT_EQ(r.allLanguages[0].ValueOfKey("A"), "a1");
+    EXPECT_EQ(r.allLanguages[1].ValueOfKey("A"), "a2");
+}
+
+TEST_F(ScreensTest, ReaderCopesWithShortRowsTrailingRowsAndWindowsLineEnds) {
+    TextReader r;
+    r.Parse("KEY\tEnglish\tFrench\r\nShort\tonly english\r\n Spaced \t keep \tgardez\r\n\r\n\n");
+    ASSERT_EQ(r.allLanguages.size(), 2u);
+    EXPECT_EQ(r.allLanguages[0].ValueOfKey("Short"), "only english");
+    EXPECT_FALSE(r.allLanguages[1].HasKey("Short"));
+    EXPECT_EQ(r.allLanguages[1].ValueOfKey("Short"), "");
+    // Keys and texts are used exactly as written.
+    EXPECT_EQ(r.allLanguages[0].ValueOfKey(" Spaced "), " keep ");
+    EXPECT_EQ(r.allLanguages[1].ValueOfKey(" Spaced "), "gardez");
+    EXPECT_FALSE(r.allLanguages[0].HasKey(""));
+}
+
+TEST_F(ScreensTest, EmptyTableHasNoLanguagesAndLookupsAreBlank) {
+    TextReader r;
+    EXPECT_FALSE(r.Parse(""));
+    EXPECT_TRUE(r.allLanguages.empty());
+    mReader->Parse("");
+    EXPECT_EQ(LanguageHandler::GetCurrentLanguageText("LEVEL"), "");
+}
+
+TEST_F(ScreensTest, LookupFollowsStoredIndexAndFallsBackWhenOutOfRange) {
+    EXPECT_EQ(LanguageHandler::GetCurrentLanguageText("LEVEL"), "LEVEL");
+    EXPECT_EQ(LanguageHandler::GetCurrentLanguageText("Missing key"), "");
+    LanguageHandler::SetLanguageIndex(1);
+    EXPECT_EQ(LanguageHandler::GetCurrentLanguageText("LEVEL"), "NIVEAU");
+    // A stored index from a table that had more columns reads as the first language.
+    mSettings->SetInt("LanguageIndex", 7);
+    EXPECT_EQ(LanguageHandler::currentLanguageIndex(), 0);
+    EXPECT_EQ(LanguageHandler::GetCurrentLanguageText("LEVEL"), "LEVEL");
+    mSettings->SetInt("LanguageIndex", -2);
+    EXPECT_EQ(LanguageHandler::GetCurrentLanguageText("LEVEL"), "LEVEL");
+}
+
+TEST_F(ScreensTest, FirstStartChoosesDeviceLanguageOnlyWhenTableHasIt) {
+    struct Case {
+        const char* device;
+        bool stored;
+        int index;
+    } cases[] = {{"French", true, 1}, {"english", true, 0}, {"German", false, 0}};
+    for (const Case& c : cases) {
+        auto s = std::make_unique<MemoryLanguageSettings>(c.device);
+        MemoryLanguageSettings* raw = s.get();
+        LanguageSettings::Install(std::move(s));
+        LanguageHandler::SetLanguageIndex();
+        EXPECT_EQ(raw->Has("LanguageIndex"), c.stored) << c.device;
+        EXPECT_EQ(LanguageHandler::currentLanguageIndex(), c.index) << c.device;
+    }
+    // A choice already stored is kept whatever the device says.
+    auto s = std::make_unique<MemoryLanguageSettings>("French");
+    s->SetInt("LanguageIndex", 0);
+    LanguageSettings::Install(std::move(s));
+    LanguageHandler::SetLanguageIndex();
+    EXPECT_EQ(LanguageHandler::currentLanguageIndex(), 0);
+}
+
+TEST_F(ScreensTest, ChoiceByNameIgnoresUnknownNames) {
+    LanguageHandler::SetLanguageIndex("french");
+    EXPECT_EQ(LanguageHandler::currentLanguageIndex(), 1);
+    LanguageHandler::SetLanguageIndex("Klingon");
+    EXPECT_EQ(LanguageHandler::currentLanguageIndex(), 1);
+}
+
+TEST_F(ScreensTest, ObserversWaitForSceneLoadThenFollowEveryLanguageChange) {
+    LanguageHandler::isSceneLoading = true;
+    SceneObject* a = SceneObject::Create("A");
+    a->AddComponent<Text>("placeholder");
+    a->AddComponent<UITextObserver>("LEVEL");
+    EXPECT_EQ(a->GetComponent<Text>()->mText, "placeholder");  // waits for the load
+    LanguageHandler::OnSceneLoaded();
+    EXPECT_EQ(a->GetComponent<Text>()->mText, "LEVEL");
+
+    // Shown in a loaded scene: written at once.
+    SceneObject* b = SceneObject::Create("B");
+    b->AddComponent<Text>("");
+    b->AddComponent<UITextObserver>("COINS TO EARN:");
+    EXPECT_EQ(b->GetComponent<Text>()->mText, "COINS TO EARN:");
+
+    // Pictures follow the index whatever their key.
+    SceneObject* c = SceneObject::Create("C");
+    auto* img = c->AddComponent<Image>();
+    auto* io = c->AddComponent<ImageObserver>("no such key");
+    io->targetImg = img;
+    io->sourceSprites = {Sprite::Emoji("🇬🇧"), Sprite::Emoji("🇫🇷")};
+    io->OnLanguageChanged("");
+    EXPECT_EQ(img->mSprite.mEmoji, "🇬🇧");
+
+    LanguageHandler::SetLanguageIndex(1);
+    EXPECT_EQ(a->GetComponent<Text>()->mText, "NIVEAU");
+    EXPECT_EQ(b->GetComponent<Text>()->mText, "PIÈCES À GAGNER :");
+    EXPECT_EQ(img->mSprite.mEmoji, "🇫🇷");
+
+    // Hidden observers are no longer rewritten.
+    a->SetActive(false);
+    LanguageHandler::SetLanguageIndex(0);
+    EXPECT_EQ(a->GetComponent<Text>()->mText, "NIVEAU");
+    EXPECT_EQ(b->GetComponent<Text>()->mText, "COINS TO EARN:");
+}
+
+TEST_F(ScreensTest, HandlerOfNewSceneWritesObserversOnceItsSceneRuns) {
+    SceneObject* h = SceneObject::Create("Handler");
+    h->AddComponent<LanguageHandler>();
+    Engine::Step(1.0f / 60);
+    EXPECT_FALSE(LanguageHandler::isSceneLoading);
+    h->Destroy();
+    Engine::Step(1.0f / 60);
+    EXPECT_TRUE(LanguageHandler::isSceneLoading);
+    SceneObject* o = SceneObject::Create("Label");
+    o->AddComponent<Text>("");
+    o->AddComponent<UITextObserver>("LEVEL");
+    EXPECT_EQ(o->GetComponent<Text>()->mText, "");
+    SceneObject::Create("Handler2")->AddComponent<LanguageHandler>();
+    Engine::Step(1.0f / 60);
+    EXPECT_EQ(o->GetComponent<Text>()->mText, "LEVEL");
+}
+
+// Every key the code looks up by a literal must be in the packaged table, in every language.
+TEST(PackagedTable, HoldsEveryKeyTheCodeUses) {
+    namespace fs = std::filesystem;
+    Localization::TextReader table;
+    ASSERT_TRUE(table.LoadResource(SIZZLE_CONTENT_DIR));
+    ASSERT_FALSE(table.allLanguages.empty());
+    EXPECT_EQ(table.allLanguages[0].name, "ENGLISH");
+
+    std::regex use(R"re(GetCurrentLanguageText\(\s*"((?:[^"\\]|\\.)*)"\s*\))re");
+    std::set<std::string> missing;
+    int found = 0;
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(SIZZLE_SOURCE_DIR) / "src")) {
+        auto ext = e.path().extension();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        std::ifstream in(e.path());
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string text = ss.str();
+        for (std::sregex_iterator it(text.begin(), text.end(), use), end; it != end; ++it) {
+            std::string key = (*it)[1];
+            ++found;
+            for (const auto& lang : table.allLanguages)
+                if (!lang.HasKey(key)) missing.insert(lang.name + ": " + key + " (" + e.path().filename().string() + ")");
+        }
+    }
+    EXPECT_GT(found, 0);
+    for (const auto& m : missing) ADD_FAILURE() << "missing localization key " << m;
+    // English texts are their keys.
+    for (const auto& [k, v] : table.allLanguages[0].keyValuePair) EXPECT_EQ(k, v);
+}
