@@ -35,18 +35,18 @@ public:
     virtual void OnShown() {}
     virtual void OnHidden() {}
     virtual void OnFirstFrame() {}
-    virtual void OnFrame(float dt) {}
+    virtual void OnFrame(float /*dt*/) {}
     // The pointer went down on this object's collider (topmost by drawing order).
     virtual void OnPress() {}
     // The pointer that pressed this object went up, wherever it is now.
     virtual void OnRelease() {}
     // The pointer that pressed this object moved off its collider while held (once per press).
     virtual void OnDragOff() {}
-    virtual void OnContactBegin(SceneObject& other) {}
-    virtual void OnContactEnd(SceneObject& other) {}
-    virtual void OnFocus(bool hasFocus) {}
+    virtual void OnContactBegin(SceneObject& /*other*/) {}
+    virtual void OnContactEnd(SceneObject& /*other*/) {}
+    virtual void OnFocus(bool /*hasFocus*/) {}
     virtual void OnDestroy() {}
-    virtual void OnMessage(Message message) {}
+    virtual void OnMessage(Message /*message*/) {}
 
     SceneObject* Object() const { return mObject; }
     SceneObject* gameObject() const { return mObject; }

@@ -56,6 +56,7 @@ EngineState::~EngineState() {
 void EngineState::Register(Component* c) {
     c->mRegistryIndex = mComponents.size();
     mComponents.push_back(c);
+    ++mComponentAdditions;
 }
 
 void EngineState::Unregister(Component* c) {
@@ -217,6 +218,8 @@ Component* FindLiveComponent(bool (*matches)(Component*)) {
     return nullptr;
 }
 
+uint64_t ComponentAdditions() { return EngineState::Get().mComponentAdditions; }
+
 // ---------------------------------------------------------------- frame
 
 bool Engine::InStep() { return EngineState::Get().mInStep; }
@@ -274,19 +277,22 @@ void Engine::Step(float dt) {
 
     // 6. contacts
     {
-        std::vector<Collider2D*> live;
-        for (Collider2D* c : e.mColliders)
-            if (c->IsLive()) live.push_back(c);
+        // Only pairs with a trigger can touch: pair each trigger with every other live collider.
+        std::vector<Collider2D*> triggers, solids;
+        for (Collider2D* c : e.mColliders) {
+            if (!c->IsLive()) continue;
+            (c->mIsTrigger ? triggers : solids).push_back(c);
+        }
         std::vector<EngineState::Contact> now;
-        for (size_t i = 0; i < live.size(); ++i)
-            for (size_t j = i + 1; j < live.size(); ++j) {
-                Collider2D* a = live[i];
-                Collider2D* b = live[j];
-                if (!a->mIsTrigger && !b->mIsTrigger) continue;
-                if (a->Object() == b->Object()) continue;
-                if (a > b) std::swap(a, b);
-                if (a->Overlaps(*b)) now.push_back({a, b});
-            }
+        auto consider = [&now](Collider2D* a, Collider2D* b) {
+            if (a->Object() == b->Object()) return;
+            if (a > b) std::swap(a, b);
+            if (a->Overlaps(*b)) now.push_back({a, b});
+        };
+        for (size_t i = 0; i < triggers.size(); ++i) {
+            for (size_t j = i + 1; j < triggers.size(); ++j) consider(triggers[i], triggers[j]);
+            for (Collider2D* s : solids) consider(triggers[i], s);
+        }
         auto has = [](const std::vector<EngineState::Contact>& v, const EngineState::Contact& c) {
             return std::any_of(v.begin(), v.end(), [&](auto& x) { return x.a == c.a && x.b == c.b; });
         };
@@ -304,6 +310,11 @@ void Engine::Step(float dt) {
             Deliver(b, [a](Component* k) { k->OnContactEnd(*a); });
         }
         for (auto& c : begun) {
+            if (!c.a->IsLive() || !c.b->IsLive()) {
+                // An earlier hook of this pass destroyed or hid one side: the contact never began.
+                std::erase_if(e.mContacts, [&c](auto& x) { return x.a == c.a && x.b == c.b; });
+                continue;
+            }
             SceneObject* a = c.a->Object();
             SceneObject* b = c.b->Object();
             Deliver(a, [b](Component* k) { k->OnContactBegin(*b); });

@@ -2,7 +2,9 @@
 //
 //   Engine::Step(1.0f / 60);            // one frame
 //   Engine::RunFrames(120, 1.0f / 60);  // headless fixed-step driver
-//   Engine::Reset();                    // tests: destroy everything, time back to 0
+//   Engine::Reset();                    // tests: destroy everything (hooks run), drop scene
+//                                       // registrations, time and input back to start;
+//                                       // the Clock fake and the Random seed are left alone
 //
 // One frame (Step) runs, in order:
 //   1. time advances (Time::DeltaTime = dt * time scale)

@@ -45,6 +45,7 @@ struct EngineState {
     // Every live component in creation order; a deleted one leaves a null until the end of the frame.
     std::vector<Component*> mComponents;
     bool mComponentsHaveHoles = false;
+    uint64_t mComponentAdditions = 0;
     std::vector<Collider2D*> mColliders;
     std::vector<Body1D*> mBodies;
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-class SceneObject;
+#include "engine/SceneObject.h"
 
 class Scene {
 public:

@@ -17,6 +17,14 @@ void SceneManager::Load(std::string name) {
         Log::Error("SceneManager::Load: scene '%s' is not registered", name.c_str());
         return;
     }
+    if (e.mAsync) {
+        // One switch at a time: a direct load wins over a background one still in progress.
+        Log::Error("SceneManager::Load: '%s' cancels the pending load of '%s'", name.c_str(),
+                   e.mAsync->mName.c_str());
+        e.mAsync->mDone = true;
+        e.mAsync->mFailed = true;
+        e.mAsync.reset();
+    }
     e.mPendingScene = std::move(name);
 }
 

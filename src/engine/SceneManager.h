@@ -9,7 +9,8 @@
 //   SceneManager::DontDestroyOnLoad(obj);                 // obj (a root, or its root) survives loads
 //
 // A switch destroys every object of the old scene (OnHidden, OnDestroy), then runs the new scene's
-// builder; objects created by the builder belong to the new scene. The background load takes
+// builder; objects created by the builder belong to the new scene. Load cancels a background load
+// that has not switched yet (its operation ends Failed). The background load takes
 // SetBackgroundLoadFrames() frames (default 2) to reach 0.9.
 #pragma once
 

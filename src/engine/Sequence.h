@@ -9,7 +9,7 @@
 //   StartSequence(FCallCustomerIn(2.5f));  // runs at once up to the first wait
 //
 // Awaitables (only inside a Sequence):
-//   Wait(s)          game time; frozen while the time scale is 0
+//   Wait(s)          game time; frozen while the time scale is 0 (Wait(0) still ends next frame)
 //   WaitRealtime(s)  real time; goes on while the time scale is 0
 //   NextFrame()      the next frame
 //   EndOfFrame()     later in this frame, after hooks, sequences, tweens and contacts
@@ -19,6 +19,8 @@
 // when the component is destroyed or on StopSequence/StopAllSequences; its coroutine frame (and its
 // locals) is destroyed. A sequence that hides its own object runs on to its next wait, then stops.
 // Sequences resumed in one frame continue in the order in which they were started.
+// A sequence's parameters live in its frame: take them by value (a reference parameter to a
+// temporary dangles after the first wait), and prefer member functions to capturing lambdas.
 #pragma once
 
 #include <coroutine>

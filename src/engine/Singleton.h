@@ -9,21 +9,29 @@
 // Singleton<T>::OnCreate() first).
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
 class Component;
 // Looks through every loaded scene; internal to Singleton.
 Component* FindLiveComponent(bool (*matches)(Component*));
+// Counts components ever added; a failed search stays valid until it changes.
+uint64_t ComponentAdditions();
 
 template <class T>
 class Singleton : public Component {
 public:
     static T* Instance() {
         if (T* t = sInstance.Get(); t && !t->IsDestroyed()) return t;
+        // Menu code asks for the level's manager every frame: do not rescan for a miss.
+        if (sMissAt == ComponentAdditions()) return nullptr;
         sInstance = static_cast<T*>(FindLiveComponent(
             [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }));
-        return sInstance.Get();
+        T* found = sInstance.Get();
+        sMissAt = found ? ~uint64_t(0) : ComponentAdditions();
+        return found;
     }
 
     void OnCreate() override {
@@ -37,4 +45,5 @@ public:
 
 private:
     inline static Ref<T> sInstance;
+    inline static uint64_t sMissAt = ~uint64_t(0);
 };

@@ -8,7 +8,9 @@
 // The start value is taken when the tween starts (after its delay). A tween advances from the frame
 // after it was made; game tweens run on game time (frozen at time scale 0), Realtime(true) ones on
 // real time. Loops(n): n runs in all (-1 forever); Yoyo runs every other one backwards. OnComplete is
-// called once, after the last run. A tween dies with its target (or Link) object, without completing.
+// called once, after the last run. A tween dies with its target (or Link) object, without completing:
+// link a value tween to the object its setter writes to, or the setter may outlive what it touches.
+// Tweens keep running while their object is hidden.
 #pragma once
 
 #include <functional>

@@ -20,6 +20,10 @@ public:
 
     static bool Exists(const std::string& path);
 
+    // Deletes temporary files that an interrupted WriteAtomically of `path` left beside it (the process
+    // died between creating and renaming them). Call at start-up, before anything writes `path`.
+    static void RemoveStaleTemporaries(const std::string& path);
+
     // Moves a file that could not be read out of the way, to `path` + ".unreadable-<local time>" (a
     // counter is added if that name is taken: an earlier copy is never overwritten). Returns the new
     // path, or nullopt when the file could not be moved.

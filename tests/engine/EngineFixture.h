@@ -20,6 +20,8 @@ protected:
         Engine::Reset();
         Time::SetTimeScale(1.0f);
     }
+    // A member, not a local: the reset in TearDown still runs the recorders' last hooks.
+    std::vector<std::string> log;
 };
 
 // Writes every hook it receives, prefixed with its label, into a shared log.

@@ -6,7 +6,6 @@
 using Log_ = std::vector<std::string>;
 
 TEST_F(EngineTest, HooksRunInDocumentedOrderThroughCreateShowFrameHideDestroy) {
-    Log_ log;
     SceneObject* o = SceneObject::Create("o");
     o->AddComponent<Recorder>(&log, "");
     EXPECT_EQ(log, (Log_{"create", "shown"}));
@@ -31,7 +30,6 @@ TEST_F(EngineTest, HooksRunInDocumentedOrderThroughCreateShowFrameHideDestroy) {
 }
 
 TEST_F(EngineTest, ComponentAddedToInactiveObjectIsCreatedButNotShownUntilActivated) {
-    Log_ log;
     SceneObject* parent = SceneObject::Create("parent");
     parent->SetActive(false);
     SceneObject* child = SceneObject::Create("child", parent);
@@ -47,7 +45,6 @@ TEST_F(EngineTest, ComponentAddedToInactiveObjectIsCreatedButNotShownUntilActiva
 }
 
 TEST_F(EngineTest, HidingParentHidesChildrenAndChildKeepsOwnFlag) {
-    Log_ log;
     SceneObject* parent = SceneObject::Create("parent");
     SceneObject* child = SceneObject::Create("child", parent);
     child->SetActive(false);
@@ -60,7 +57,6 @@ TEST_F(EngineTest, HidingParentHidesChildrenAndChildKeepsOwnFlag) {
 }
 
 TEST_F(EngineTest, DisabledComponentGetsNoFrameButObjectStaysActive) {
-    Log_ log;
     SceneObject* o = SceneObject::Create("o");
     auto* r = o->AddComponent<Recorder>(&log, "");
     Engine::Step(0.1f);
@@ -102,7 +98,6 @@ public:
 }  // namespace
 
 TEST_F(EngineTest, ObjectDestroyedDuringFrameGetsNoLaterHookAndIsDeletedAtFrameEnd) {
-    Log_ log;
     SceneObject* killer = SceneObject::Create("killer");
     SceneObject* victim = SceneObject::Create("victim");
     SceneObject* victimChild = SceneObject::Create("child", victim);
@@ -122,7 +117,6 @@ TEST_F(EngineTest, ObjectDestroyedDuringFrameGetsNoLaterHookAndIsDeletedAtFrameE
 }
 
 TEST_F(EngineTest, DestroyingBothParentAndChildInOneFrameDeletesOnce) {
-    Log_ log;
     SceneObject* parent = SceneObject::Create("parent");
     SceneObject* child = SceneObject::Create("child", parent);
     child->AddComponent<Recorder>(&log, "c");
@@ -135,7 +129,6 @@ TEST_F(EngineTest, DestroyingBothParentAndChildInOneFrameDeletesOnce) {
 }
 
 TEST_F(EngineTest, ObjectsAndComponentsAddedInFrameStartOnNextFrame) {
-    Log_ log;
     SceneObject* o = SceneObject::Create("o");
     o->AddComponent<Spawner>(&log);
     Engine::Step(0.1f);
@@ -147,7 +140,6 @@ TEST_F(EngineTest, ObjectsAndComponentsAddedInFrameStartOnNextFrame) {
 }
 
 TEST_F(EngineTest, DestroyingOnlyAComponentKeepsTheObject) {
-    Log_ log;
     SceneObject* o = SceneObject::Create("o");
     auto* a = o->AddComponent<Recorder>(&log, "a");
     o->AddComponent<Recorder>(&log, "b");
@@ -162,7 +154,6 @@ TEST_F(EngineTest, DestroyingOnlyAComponentKeepsTheObject) {
 }
 
 TEST_F(EngineTest, MessagesReachEveryComponentOfTheObjectOnly) {
-    Log_ log;
     SceneObject* o = SceneObject::Create("o");
     SceneObject* child = SceneObject::Create("child", o);
     o->AddComponent<Recorder>(&log, "a");
@@ -174,7 +165,6 @@ TEST_F(EngineTest, MessagesReachEveryComponentOfTheObjectOnly) {
 }
 
 TEST_F(EngineTest, FocusChangeReachesActiveComponentsOnly) {
-    Log_ log;
     SceneObject* shown = SceneObject::Create("shown");
     SceneObject* hidden = SceneObject::Create("hidden");
     shown->AddComponent<Recorder>(&log, "s");
@@ -191,7 +181,6 @@ TEST_F(EngineTest, FindAndComponentLookupsFollowTheHierarchy) {
     SceneObject* root = SceneObject::Create("Room");
     SceneObject* table = SceneObject::Create("Table", root);
     SceneObject* slot = SceneObject::Create("Slot", table);
-    Log_ log;
     auto* deep = slot->AddComponent<Recorder>(&log, "deep");
     EXPECT_EQ(root->Find("Table/Slot"), slot);
     EXPECT_EQ(root->Find("Table/Nope"), nullptr);

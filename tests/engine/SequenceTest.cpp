@@ -54,9 +54,23 @@ Sequence Outer(Log_* log, int* destroyed) {
     log->push_back(At("outer.end"));
 }
 
-Sequence HideSelf(Log_* log, SceneObject* self) {
+Sequence Instant(Log_* log) {
+    log->push_back("instant");
+    co_return;
+}
+
+Sequence OuterOfInstant(Log_* log) {
+    co_await Instant(log);
+    co_await Instant(log);
+    log->push_back(At("outer"));
+}
+
+Sequence EndSelf(Log_* log, SceneObject* self, bool destroy) {
     co_await NextFrame();
-    self->SetActive(false);
+    if (destroy)
+        self->Destroy();
+    else
+        self->SetActive(false);
     log->push_back("after-hide");  // runs: the sequence stops at its next wait
     co_await NextFrame();
     log->push_back("never");
@@ -72,7 +86,6 @@ protected:
     }
     SceneObject* obj = nullptr;
     Host* host = nullptr;
-    Log_ log;
 };
 
 TEST_F(SequenceTest, RunsAtOnceUpToFirstWaitAndWaitZeroResumesNextFrame) {
@@ -132,10 +145,20 @@ TEST_F(SequenceTest, HidingAParentOrDestroyingStopsToo) {
     EXPECT_EQ(log, (Log_{"step1"}));
 }
 
-TEST_F(SequenceTest, SequenceHidingItsOwnObjectRunsToItsNextWaitThenStops) {
-    host->StartSequence(HideSelf(&log, obj));
-    Engine::RunFrames(5, 0.1f);
-    EXPECT_EQ(log, (Log_{"after-hide"}));
+TEST_F(SequenceTest, SequenceHidingOrDestroyingItsOwnObjectRunsToItsNextWaitThenStops) {
+    for (bool destroy : {false, true}) {
+        log.clear();
+        SceneObject* self = SceneObject::Create("self");
+        self->AddComponent<Host>()->StartSequence(EndSelf(&log, self, destroy));
+        Engine::RunFrames(5, 0.1f);
+        EXPECT_EQ(log, (Log_{"after-hide"})) << (destroy ? "destroy" : "hide");
+    }
+}
+
+TEST_F(SequenceTest, AwaitingASequenceThatNeverWaitsContinuesAtOnce) {
+    host->StartSequence(OuterOfInstant(&log));
+    EXPECT_EQ(log, (Log_{"instant", "instant", "outer@0"}));
+    EXPECT_EQ(host->RunningSequenceCount(), 0);
 }
 
 TEST_F(SequenceTest, SequencesResumedInOneFrameContinueInStartOrder) {

@@ -48,7 +48,6 @@ TEST_F(EngineTest, SetParentKeepsWorldOrLocalTransformAsAsked) {
 }
 
 TEST_F(EngineTest, ReparentingUnderHiddenParentHidesAndSiblingIndexReorders) {
-    std::vector<std::string> log;
     SceneObject* hidden = SceneObject::Create("hidden");
     hidden->SetActive(false);
     SceneObject* o = SceneObject::Create("o");

@@ -7,9 +7,9 @@
 #include "platform/DateTimeText.h"
 
 namespace {
-LocalDateTime At(int y, int mo, int d, int h, int mi, int s) {
+LocalDateTime At(int y, int mo, int d, int h, int mi, int s, int ms = 0) {
     LocalDateTime t;
-    t.year = y; t.month = mo; t.day = d; t.hour = h; t.minute = mi; t.second = s;
+    t.year = y; t.month = mo; t.day = d; t.hour = h; t.minute = mi; t.second = s; t.millisecond = ms;
     return t;
 }
 }  // namespace
@@ -38,14 +38,14 @@ TEST(DateTimeText, ReadsTheAcceptedFormsLeniently) {
         {"12/23/2026", At(2026, 12, 23, 0, 0, 0)},
         {"  12/23/2026 11:19:33 AM ", At(2026, 12, 23, 11, 19, 33)},
         {"2026-12-23T11:19:33", At(2026, 12, 23, 11, 19, 33)},   // ISO 8601 without zone: local
-        {"2026-12-23 11:19:33.1234567", At(2026, 12, 23, 11, 19, 33)},
+        {"2026-12-23 11:19:33.1234567", At(2026, 12, 23, 11, 19, 33, 123)},
         {"2026-12-23", At(2026, 12, 23, 0, 0, 0)},
         {"2024-02-29T00:00:00", At(2024, 2, 29, 0, 0, 0)},
     };
     for (const Case& c : cases) {
         auto t = DateTimeText::Parse(c.text);
         ASSERT_TRUE(t) << c.text;
-        EXPECT_EQ(*t, c.want) << c.text;  // milliseconds are compared too, except the fraction case below
+        EXPECT_EQ(*t, c.want) << c.text;
     }
 }
 

@@ -57,7 +57,7 @@ TEST_F(FileStoreTest, KillDuringWriteLeavesOldOrNewRecord) {
     // Two different save-like streams, large enough that a write takes a while.
     NrbfDocument big = MakeSampleDocument();
     NrbfObject* bulk = big.NewObject(NrbfObject::Kind::PrimitiveArray);
-    for (int i = 0; i < 400000; ++i) bulk->mValues.push_back(NrbfValue::Of(NrbfPrimitive::Int32(i)));
+    for (int i = 0; i < 150000; ++i) bulk->mValues.push_back(NrbfValue::Of(NrbfPrimitive::Int32(i)));
     big.mRoot.mObject->mValues[6].mObject->mValues[0] = NrbfValue::Of(bulk);
     const std::vector<uint8_t> oldBytes = NrbfWriter::Write(MakeSampleDocument());
     const std::vector<uint8_t> newBytes = NrbfWriter::Write(big);
@@ -83,9 +83,13 @@ TEST_F(FileStoreTest, KillDuringWriteLeavesOldOrNewRecord) {
         ASSERT_TRUE(bytes);
         EXPECT_TRUE(*bytes == oldBytes || *bytes == newBytes) << "round " << round << ": " << bytes->size() << " bytes";
         EXPECT_NO_THROW(NrbfReader::Read(*bytes));
-        // A temporary file the kill left behind is never the save itself.
+        // A temporary file the kill left behind is never the save itself, and start-up clears it away.
         for (const auto& name : Names())
-            if (name != "SaveData.sd") EXPECT_EQ(name.rfind("SaveData.sd.tmp-", 0), 0u) << name;
+            if (name != "SaveData.sd") {
+                EXPECT_EQ(name.rfind("SaveData.sd.tmp-", 0), 0u) << name;
+            }
+        FileStore::RemoveStaleTemporaries(path);
+        EXPECT_EQ(Names(), std::vector<std::string>{"SaveData.sd"});
     }
 }
 

@@ -67,7 +67,9 @@ TEST(NrbfArrangements, NullRunsInArraysAndMembers) {
         for (const auto& v : a.mValues) strings += !v.IsNull();
         EXPECT_GE(strings, 1);
         for (const auto& v : a.mValues)
-            if (!v.IsNull()) EXPECT_EQ(v.mObject->mString, "a");
+            if (!v.IsNull()) {
+                EXPECT_EQ(v.mObject->mString, "a");
+            }
     }
 
     // A null run may also cover consecutive non-primitive members of a class.

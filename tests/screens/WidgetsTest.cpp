@@ -83,12 +83,13 @@ TEST_F(ScreensTest, ToastsQueuedInOneFrameShowOneAfterAnother) {
     toasts->FShowToast("Third");
     EXPECT_TRUE(panel->ActiveSelf());
     EXPECT_EQ(text->mText, "First");
+    // Each message holds the panel for 1.15 s: check in the middle of each slot.
     const char* order[] = {"First", "Second", "Third"};
+    Run(0.5f);
     for (int i = 0; i < 3; ++i) {
-        Run(1.1f);
-        EXPECT_EQ(text->mText, order[i]) << "still on message " << i;
+        EXPECT_EQ(text->mText, order[i]) << "slot " << i;
         EXPECT_TRUE(panel->ActiveSelf());
-        Run(0.1f);
+        Run(1.15f);
     }
     EXPECT_FALSE(panel->ActiveSelf());
     EXPECT_TRUE(toasts->mToastMessages.empty());

@@ -4,6 +4,8 @@
 #include <vector>
 #include "engine/render/RenderDevice.h"
 
+struct SDL_Surface;
+
 typedef struct _TTF_Font TTF_Font;
 
 /// Food, people and icon pictures are colour emoji glyphs, rendered once into atlas pages of square
@@ -12,7 +14,7 @@ typedef struct _TTF_Font TTF_Font;
 class EmojiAtlas {
 public:
     static constexpr int kCell = 128;   // pixels per cell
-    static constexpr int kPage = 2048;  // pixels per page side
+    static constexpr int kPage = 1024;  // pixels per page side
 
     explicit EmojiAtlas(RenderDevice& device);
     ~EmojiAtlas();
@@ -31,6 +33,8 @@ public:
 
 private:
     TextureRegion Add(const std::string& glyph);
+    /// Puts a prepared picture (trimmed and fitted to a cell, or null) into the next free cell.
+    TextureRegion Place(const std::string& glyph, SDL_Surface* cell);
     RenderDevice& mDevice;
     TTF_Font* mFont = nullptr;
     std::vector<SDL_Texture*> mPages;

@@ -70,7 +70,7 @@ float ShapeRaster::RoundedBoxDistance(float px, float py, float hx, float hy, fl
     return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - r;
 }
 
-PixelBuffer ShapeRaster::Render(const ShapeStyle& s) {
+PixelBuffer ShapeRaster::Render(const ShapeStyle& s, bool flatSpans) {
     PixelBuffer out;
     out.mWidth = std::max(1, s.mWidth);
     out.mHeight = std::max(1, s.mHeight);
@@ -81,10 +81,29 @@ PixelBuffer ShapeRaster::Render(const ShapeStyle& s) {
     const float rimWidth = s.mTrim == Trim::None ? 0.f : std::max(3.f, minHalf * 0.16f);
     const TrimLook trim = LookOf(s.mTrim, Lerp(top, bottom, 0.5f));
 
-    for (int y = 0; y < out.mHeight; ++y) {
+    // Deep inside the outline every pixel of a row has the same colour (the gradient varies by row
+    // only), so each row shades its two edge bands per pixel and fills the middle in one go. That
+    // keeps full-screen backdrops and large panels cheap at start-up.
+    const float margin = std::max({2.f, rimWidth + 2.f, s.mOutlineWidth + 2.f, s.mGloss ? minHalf * 0.35f + 1.f : 0.f,
+                                   s.mKind == ShapeKind::Shadow ? std::max(1.f, s.mBlur) * 2 + 1.f : 0.f});
+    auto distanceAt = [&](float px, float py) {
+        switch (s.mKind) {
+            case ShapeKind::RoundedRect: return RoundedBoxDistance(px, py, hx - 0.5f, hy - 0.5f, s.mRadius);
+            case ShapeKind::Shadow: {
+                float blur = std::max(1.f, s.mBlur);
+                return RoundedBoxDistance(px, py, hx - blur, hy - blur, s.mRadius) - blur;
+            }
+            case ShapeKind::Circle: {
+                float nx = px / (hx - 0.5f), ny = py / (hy - 0.5f);
+                return (std::sqrt(nx * nx + ny * ny) - 1) * (minHalf - 0.5f);
+            }
+            default: return 1.f;  // rings: no flat interior
+        }
+    };
+    auto shade = [&](int x, int y) {
         const float py = y + 0.5f - hy;
         const float v = (y + 0.5f) / out.mHeight;  // 0 at the top
-        for (int x = 0; x < out.mWidth; ++x) {
+        {
             const float px = x + 0.5f - hx;
             float d = 0;  // signed distance to the outer edge, negative inside
             float inner = -1e9f;  // for rings: distance to the hole (positive inside the hole)
@@ -97,7 +116,7 @@ PixelBuffer ShapeRaster::Render(const ShapeStyle& s) {
                     float dd = RoundedBoxDistance(px, py, hx - blur, hy - blur, s.mRadius);
                     float a = 1 - Smooth(-blur, blur, dd);
                     out.mPixels[size_t(y) * out.mWidth + x] = Rgba8{0, 0, 0, uint8_t(std::lround(a * s.mTop.a))};
-                    continue;
+                    return;
                 }
                 case ShapeKind::Circle:
                 case ShapeKind::Ring: {
@@ -112,7 +131,7 @@ PixelBuffer ShapeRaster::Render(const ShapeStyle& s) {
             }
             float cover = Clamp01(0.5f - d);
             if (s.mKind == ShapeKind::Ring) cover *= Clamp01(0.5f - inner);
-            if (cover <= 0) continue;
+            if (cover <= 0) return;
 
             Rgbaf c = Lerp(top, bottom, v);
             if (s.mGloss) {
@@ -143,7 +162,26 @@ PixelBuffer ShapeRaster::Render(const ShapeStyle& s) {
             out.mPixels[size_t(y) * out.mWidth + x] =
                 Rgba8{uint8_t(std::lround(Clamp01(c.r) * 255)), uint8_t(std::lround(Clamp01(c.g) * 255)),
                       uint8_t(std::lround(Clamp01(c.b) * 255)), uint8_t(std::lround(Clamp01(c.a) * 255))};
+
         }
+    };
+    for (int y = 0; y < out.mHeight; ++y) {
+        const float py = y + 0.5f - hy;
+        int left = out.mWidth, right = -1;  // flat span [left, right]
+        if (flatSpans && s.mKind != ShapeKind::Ring && distanceAt(0.5f - (out.mWidth % 2 ? 0.5f : 0.f), py) <= -margin) {
+            left = out.mWidth / 2;
+            while (left > 0 && distanceAt(left - 1 + 0.5f - hx, py) <= -margin) --left;
+            right = out.mWidth - 1 - left;
+        }
+        if (left > right) {
+            for (int x = 0; x < out.mWidth; ++x) shade(x, y);
+            continue;
+        }
+        for (int x = 0; x < left; ++x) shade(x, y);
+        shade(left, y);
+        const Rgba8 flat = out.mPixels[size_t(y) * out.mWidth + left];
+        std::fill(out.mPixels.begin() + ptrdiff_t(size_t(y) * out.mWidth + left), out.mPixels.begin() + ptrdiff_t(size_t(y) * out.mWidth + right + 1), flat);
+        for (int x = right + 1; x < out.mWidth; ++x) shade(x, y);
     }
     return out;
 }

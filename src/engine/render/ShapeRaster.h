@@ -18,7 +18,9 @@ class ShapeRaster {
 public:
     /// Renders one shape at its own pixel size. A Shadow shape is a blurred rounded rectangle of black
     /// whose alpha comes from `mTop.a`; its `mBlur` pixels of soft edge lie inside the given size.
-    static PixelBuffer Render(const ShapeStyle& style);
+    /// `flatSpans` fills the flat middle of each row in one go (same pixels, much faster); false shades
+    /// every pixel, which tests use as the reference.
+    static PixelBuffer Render(const ShapeStyle& style, bool flatSpans = true);
 
     /// Signed distance of point (px, py) from a rounded box centred at the origin with half extents
     /// (hx, hy) and corner radius r: negative inside.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "game/data/SaveDataHandler.h"
 #include "platform/AppInfo.h"
 #include "platform/DateTimeText.h"
 
@@ -53,6 +54,8 @@ void Modules::BindSaveData(SaveData* record) {
 
 SaveData& Modules::Save() {
     if (gBoundRecord) return *gBoundRecord;
+    // A handler that has not bound itself (yet) is still the owner of the record.
+    if (SaveDataHandler* handler = SaveDataHandler::Instance()) return handler->mSaveData;
     static bool warned = false;
     if (!warned) {
         warned = true;

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string>
 #include <vector>
 
 #include "engine/Event.h"
@@ -144,8 +145,9 @@ public:
     // ---- the save record ----
     // SaveDataHandler binds its record when it is created and unbinds (nullptr) when it is destroyed.
     static void BindSaveData(SaveData* record);
-    // The bound record. Without one (a test, or a scene run without the save component) a scratch record
-    // stands in so that nothing crashes; it is never written to disk. Logged once.
+    // The bound record, else the live SaveDataHandler's. Without either (a test, or a scene run without
+    // the save component) a scratch record stands in so that nothing crashes; it is never written to
+    // disk. Logged once.
     static SaveData& Save();
 
     // ---- properties over the save record ----

@@ -33,6 +33,7 @@ void SaveDataHandler::OnCreate() {
     Modules::BindSaveData(&mSaveData);
 
     mPath = Modules::mSaveDataPath();
+    FileStore::RemoveStaleTemporaries(mPath);
     if (FileStore::Exists(mPath) && ReadData()) {
         SetData();
         return;

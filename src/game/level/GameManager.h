@@ -27,8 +27,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Singleton.h"
 #include "engine/render/Sprite.h"
@@ -103,6 +105,9 @@ public:
     bool mLevelEnded = false;
     // A customers-level end check fell while play was paused (second chance); it runs on resume.
     bool mEndCheckPending = false;
+    // Call-in sequences started and not yet ended (shared: a leaving customer's sequence may outlive
+    // the manager at scene unload).
+    std::shared_ptr<int> mPendingCallIns = std::make_shared<int>(0);
 
     // ---- engine hooks ----
     void OnCreate() override;
@@ -176,4 +181,12 @@ private:
     void FSetCustomersText();
     void FSetTimerText();
     static SubLevelData sEmptySubLevel;
+
+    // Rest scale of an item while its squash runs.
+    struct SquashRest {
+        Ref<SceneObject> mItem;
+        Vec2 mScale;
+        double mUntil = 0.0;
+    };
+    std::vector<SquashRest> mSquashRest;
 };

@@ -1,0 +1,138 @@
+#include "app/App.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/Showcase.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/render/FrontEnd.h"
+
+namespace {
+// Taken while the program loads, so "start to first frame" includes everything main does.
+const auto kProcessStart = std::chrono::steady_clock::now();
+
+std::vector<App::Registrar>& Registrars() {
+    static std::vector<App::Registrar> r;
+    return r;
+}
+std::vector<App::OptionAdder>& Adders() {
+    static std::vector<App::OptionAdder> a;
+    return a;
+}
+App* gCurrent = nullptr;
+
+double MsSinceStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
+}
+}  // namespace
+
+void App::AddSceneRegistrar(Registrar r) { Registrars().push_back(std::move(r)); }
+void App::AddOptions(OptionAdder a) { Adders().push_back(std::move(a)); }
+App* App::Current() { return gCurrent; }
+
+void App::RequestQuit(int exitCode) {
+    mQuit = true;
+    mExitCode = exitCode;
+}
+
+int App::Run(int argc, const char* const* argv) {
+    gCurrent = this;
+    CommandLine& cl = mOptions;
+    cl.AddFlag("help", "show this help");
+    cl.AddFlag("headless", "no window and no sound; fixed 1/60 s frames, as fast as possible");
+    cl.AddOption("screenshot", "FILE", "write the frame as a PNG (at --at seconds) and exit");
+    cl.AddOption("at", "SECONDS", "game time of the screenshot (default 0: the first frame)");
+    cl.AddOption("frames", "N", "stop after N frames");
+    cl.AddFlag("showcase", "open the engine showcase scene");
+    cl.AddOption("data-dir", "DIR", "folder for save files and settings");
+    cl.AddOption("content-dir", "DIR", "folder of the authored content");
+    cl.AddOption("seed", "N", "seed of the random source");
+    cl.AddFlag("timing", "print start-up and frame timings");
+    for (auto& a : Adders()) a(cl);
+    if (!cl.Parse(argc, argv)) {
+        std::fprintf(stderr, "sizzle: %s\n%s", cl.Error().c_str(), cl.Usage().c_str());
+        return 2;
+    }
+    if (cl.Has("help")) {
+        std::printf("%s", cl.Usage().c_str());
+        return 0;
+    }
+    double at = 0;
+    long long frames = 0, seed = 0;
+    if (cl.Has("at") && (!cl.GetFloat("at", at) || at < 0)) {
+        std::fprintf(stderr, "sizzle: --at needs a number of seconds >= 0\n");
+        return 2;
+    }
+    if (cl.Has("frames") && (!cl.GetInt("frames", frames) || frames < 1)) {
+        std::fprintf(stderr, "sizzle: --frames needs a whole number >= 1\n");
+        return 2;
+    }
+    if (cl.Has("seed")) {
+        if (!cl.GetInt("seed", seed) || seed < 0 || seed > 0xFFFFFFFFLL) {
+            std::fprintf(stderr, "sizzle: --seed needs a whole number 0..4294967295\n");
+            return 2;
+        }
+        Random::Seed(uint32_t(seed));
+    }
+    mHeadless = cl.Has("headless");
+    mDataDir = cl.Get("data-dir");
+    mContentDir = cl.Get("content-dir");
+    const std::string shot = cl.Get("screenshot");
+    const bool timing = cl.Has("timing");
+
+    Showcase::Register();
+    for (auto& r : Registrars()) r(*this);
+    if (cl.Has("showcase")) mFirstScene = Showcase::kSceneName;
+
+    FrontEnd front;
+    FrontEndOptions fo;
+    fo.mHeadless = mHeadless;
+    if (!front.Open(fo)) {
+        std::fprintf(stderr, "sizzle: cannot open the display: %s\n", front.Error().c_str());
+        return 1;
+    }
+    if (!SceneManager::IsRegistered(mFirstScene)) {
+        std::fprintf(stderr, "sizzle: no scene named '%s'\n", mFirstScene.c_str());
+        return 1;
+    }
+    SceneManager::Load(mFirstScene);
+    Engine::Step(0);  // performs the switch, so the first drawn frame already shows the scene
+
+    const float fixedDt = 1.0f / 60.0f;
+    double last = front.Seconds();
+    long long frame = 0;
+    int exitCode = 0;
+    bool running = true;
+    while (running && !mQuit) {
+        if (!mHeadless) running = front.PumpEvents();
+        float dt = fixedDt;
+        if (!mHeadless) {
+            double now = front.Seconds();
+            dt = float(std::min(0.1, std::max(0.0, now - last)));
+            last = now;
+        }
+        Engine::Step(dt);
+        ++frame;
+        const bool shotDue = !shot.empty() && Time::RealTime() + 1e-4 >= at;
+        // Headless runs draw only what someone will look at: the first frame and the screenshot.
+        if (!mHeadless || frame == 1 || shotDue) front.Render();
+        if (frame == 1 && timing) std::printf("first frame drawn %.1f ms after start\n", MsSinceStart());
+        if (shotDue) {
+            if (!front.SaveScreenshot(shot)) {
+                std::fprintf(stderr, "sizzle: %s\n", front.Error().c_str());
+                exitCode = 1;
+            }
+            break;
+        }
+        if (frames > 0 && frame >= frames) break;
+    }
+    if (mQuit) exitCode = mExitCode;
+    Engine::Reset();
+    front.Close();
+    gCurrent = nullptr;
+    return exitCode;
+}

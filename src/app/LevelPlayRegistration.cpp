@@ -1,0 +1,66 @@
+// Hooks the level scene and the autoplayer into the program.
+//
+//   sizzle --headless --autoplay --levels 1-15 --data-dir /tmp/fresh
+//
+// The autoplayer starts from a fresh save and refuses a data folder that already holds one, so it can
+// never overwrite a player's progress.
+#include <cstdio>
+#include <filesystem>
+
+#include "app/App.h"
+#include "engine/SceneManager.h"
+#include "game/data/LoadDataHandler.h"
+#include "game/data/Modules.h"
+#include "platform/AppInfo.h"
+#include "scenes/Autoplayer.h"
+#include "scenes/GameScene.h"
+
+namespace {
+
+constexpr const char* kAutoplaySceneName = "Autoplay";
+
+const bool kRegistered = [] {
+    App::AddOptions([](CommandLine& cl) {
+        cl.AddFlag("autoplay", "play the levels by itself through the pointer, from a fresh save");
+        cl.AddOption("levels", "A-B", "levels the autoplayer plays, 1-based (default 1-15)");
+    });
+    App::AddSceneRegistrar([](App& app) {
+        const std::string content = app.ContentDir().empty() ? SIZZLE_CONTENT_DIR : app.ContentDir();
+        if (!app.DataDir().empty()) AppInfo::SetDataPath(app.DataDir());
+        std::string error;
+        if (!Modules::mDataLoaded && !LoadDataHandler::LoadAll(content, error)) {
+            std::fprintf(stderr, "sizzle: %s\n", error.c_str());
+            app.RequestQuit(1);
+            return;
+        }
+        if (!RegisterGameScene(content, error)) {
+            std::fprintf(stderr, "sizzle: %s\n", error.c_str());
+            app.RequestQuit(1);
+            return;
+        }
+        if (!app.Options().Has("autoplay")) return;
+        Autoplayer::Range range;
+        if (!Autoplayer::ParseRange(app.Options().Get("levels", "1-15"), range)) {
+            std::fprintf(stderr, "sizzle: --levels needs A-B with 1 <= A <= B\n");
+            app.RequestQuit(2);
+            return;
+        }
+        std::error_code ec;
+        if (std::filesystem::exists(AppInfo::SaveDataPath(), ec)) {
+            std::fprintf(stderr, "sizzle: --autoplay starts from a fresh save; %s already holds one (use --data-dir)\n",
+                         AppInfo::DataPath().c_str());
+            app.RequestQuit(2);
+            return;
+        }
+        // The first scene is whatever opens the level; the autoplayer opens each sub-level itself.
+        app.SetFirstScene(kAutoplaySceneName);
+        SceneManager::Register(kAutoplaySceneName, [range](Scene&) {
+            Autoplayer::Start(range, [](int code) {
+                if (App* a = App::Current()) a->RequestQuit(code);
+            });
+        });
+    });
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <string>
+#include "engine/render/RenderDevice.h"
+
+/// Everything the app needs from the platform's window, keyboard, pointer and sound, so the app and
+/// the game never touch SDL: open, pump events into the UI input, draw frames, take screenshots.
+struct FrontEndOptions {
+    bool mHeadless = false;
+    std::string mTitle = "Sizzle Street";
+    std::string mAssetDir;   // built assets (sounds/); empty = the build's own
+    std::string mFontPath = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+    std::string mEmojiPath = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    int mWindowW = 1280;
+    int mWindowH = 720;
+};
+
+class FrontEnd {
+public:
+    FrontEnd();
+    ~FrontEnd();
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
+
+    /// Opens the window or the offscreen frame, the fonts, the emoji atlas and (unless headless) the
+    /// sound. Missing fonts are reported but not fatal: the game runs without text or pictures.
+    bool Open(const FrontEndOptions& options);
+    void Close();
+    const std::string& Error() const { return mError; }
+
+    /// Feeds pending window, pointer, keyboard and focus events to the game. False once the player
+    /// closed the window.
+    bool PumpEvents();
+    /// Draws the loaded scenes.
+    void Render();
+    bool SaveScreenshot(const std::string& path);
+    /// Seconds since Open on the wall clock (for windowed frame times).
+    double Seconds() const;
+
+    RenderDevice& Device() { return mDevice; }
+
+private:
+    RenderDevice mDevice;
+    std::string mError;
+    bool mHeadless = false;
+    bool mTextInput = false;
+    uint64_t mStart = 0;
+};

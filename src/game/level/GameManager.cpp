@@ -1,0 +1,686 @@
+#include "game/level/GameManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+#include "game/data/Modules.h"
+#include "game/level/CustomerController.h"
+#include "game/level/LevelCounters.h"
+#include "game/level/SpecialPowerButton.h"
+#include "game/ui/framework/BackButtonHandler.h"
+#include "game/ui/framework/UIManagerMain.h"
+
+// The kitchen stations are built beside the session; until their headers exist the session simply has
+// no plates to auto-serve and no cookers to freeze.
+#if __has_include("game/level/stations/DishServeController.h")
+#include "game/level/stations/DishServeController.h"
+#define SIZZLE_HAS_PLATES 1
+#endif
+#if __has_include("game/level/stations/DishCookingController.h")
+#include "game/level/stations/DishCookingController.h"
+#define SIZZLE_HAS_COOKERS 1
+#endif
+
+SubLevelData GameManager::sEmptySubLevel;
+
+namespace {
+template <class T>
+bool Contains(const std::vector<T>& list, const T& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+template <class T>
+void EraseFirst(std::vector<T>& list, const T& value) {
+    auto it = std::find(list.begin(), list.end(), value);
+    if (it != list.end()) list.erase(it);
+}
+void SetCookersRunning(const std::vector<DishCookingController*>& cookers, bool running) {
+#ifdef SIZZLE_HAS_COOKERS
+    for (DishCookingController* c : cookers)
+        if (c) c->mCookDish = running;
+#else
+    (void)cookers;
+    (void)running;
+#endif
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// engine hooks
+
+void GameManager::OnCreate() { Singleton<GameManager>::OnCreate(); }
+
+void GameManager::OnShown() {
+    Ref<GameManager> self(this);
+    BackButtonHandler::FRegister([self] {
+        if (GameManager* gm = self.Get()) gm->FBackAction();
+    });
+}
+
+void GameManager::OnHidden() { BackButtonHandler::FUnregister(); }
+
+void GameManager::OnFirstFrame() {
+    FCreateLevel();
+    // The interstitial preload of the service layer belongs here once that layer exists.
+}
+
+void GameManager::OnFrame(float dt) {
+    if (!mIsPlay) return;
+    if (mCountDown) {
+        mCountDownTimer -= dt;
+        if (mCountDownTimer <= 0.0f) {
+            mCountDown = false;
+            mCountDownTimer = 0.0f;
+            FShowResult();
+        }
+        FSetTimerText();
+    }
+    FUpdateSpecialPowerUps(dt);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// room set-up and queries
+
+void GameManager::FCreateCustomers(int count, const std::function<SceneObject*(int)>& factory) {
+    for (int i = 0; i < count; ++i) {
+        SceneObject* fig = factory(int(mCustomers.size()));
+        if (!fig || !fig->GetComponent<CustomerController>()) {
+            Log::Error("customer figure %d has no CustomerController; skipped", i);
+            continue;
+        }
+        mCustomers.push_back(fig);
+    }
+}
+
+const SubLevelData& GameManager::MSubLevel() const {
+    const auto& subs = mLevelDataCurrent.mSubLevelData;
+    if (mSubLevelNo >= 0 && mSubLevelNo < int(subs.size())) return subs[mSubLevelNo];
+    return sEmptySubLevel;
+}
+
+int GameManager::MCustomersInSubLevel() const { return int(MSubLevel().mCustomerData.size()); }
+
+CustomerController* GameManager::FCustomer(int customerId) const {
+    if (customerId < 0 || customerId >= int(mCustomers.size()) || !mCustomers[customerId]) return nullptr;
+    return mCustomers[customerId]->GetComponent<CustomerController>();
+}
+
+std::vector<CustomerController*> GameManager::FCustomersInRoom() const {
+    std::vector<CustomerController*> out;
+    for (int id : mCustomersOnBoardId)
+        if (CustomerController* c = FCustomer(id)) out.push_back(c);
+    return out;
+}
+
+UIManagerMain* GameManager::FUIManagerMain() const {
+    return mUIManagerMain ? mUIManagerMain : UIManagerMain::Instance();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// level creation
+
+void GameManager::FCreateLevel() {
+    UIManagerMain* ui = FUIManagerMain();
+    SaveData& save = Modules::Save();
+
+    // 1. reset
+    mIsIntro = false;
+    mShowingIntro = false;
+    mIntroStepsCompleted = 0;
+    mIntroDish.clear();
+    if (ui && ui->mPanelHighlighter) ui->mPanelHighlighter->SetActive(false);
+    if (mFxConfetti) mFxConfetti->SetActive(false);
+    mCoinsToDeduct = mCustomersIn = mCustomersOut = mLevelPayment = 0;
+    mCustomersOnBoardId.clear();
+    mCustomersPlacementFilled.clear();
+    mCustomerOrder.clear();
+    mDishServeController.clear();
+    mDishCookingController.clear();
+    mIsPlay = false;
+    mLevelEnded = false;
+    mEndCheckPending = false;
+    mMakeAllCustomersHappy = mMakeSingleCustomerHappy = false;
+    mSingleCustomerIndex.Reset();
+
+    // 2. park every figure
+    for (SceneObject* fig : mCustomers) {
+        if (!fig) continue;
+        Vec2 p = fig->Position();
+        fig->SetPosition({mCustomerPositionIn, p.y});
+        fig->SetActive(false);
+    }
+
+    // 3. the level and sub-level
+    mLevelNo = Modules::mLevelNoCurrent;
+    if (mLevelNo >= 0 && mLevelNo < int(Modules::mLevelData.size())) {
+        mLevelDataCurrent = Modules::mLevelData[mLevelNo];
+    } else {
+        Log::Error("level %d is not in the level table; playing an empty level", mLevelNo);
+        mLevelDataCurrent = LevelData{};
+    }
+    const auto& completed = save.mSubLevelCompleted;
+    mSubLevelNo = (mLevelNo >= 0 && mLevelNo < int(completed.size())) ? completed[mLevelNo] : 0;
+    if (!mLevelDataCurrent.mSubLevelData.empty())
+        mSubLevelNo = std::clamp(mSubLevelNo, 0, int(mLevelDataCurrent.mSubLevelData.size()) - 1);
+    const SubLevelData& sub = MSubLevel();
+    mTargetType = sub.mTargetType;
+
+    // 4. HUD, then the level-start card (both fill next frame, in this order)
+    if (ui) {
+        ui->FShowPage(PagesMain::GamePlay, 0.0f);
+        ui->FShowPage(PagesMain::LevelTarget, 0.0f);
+    }
+
+    // 5. clock off
+    mCountDown = false;
+
+    // 6. the room
+    for (RestaurantData& r : mRestaurantData)
+        if (r.mRestuarant) r.mRestuarant->SetActive(false);
+    const int roomIndex = ToInt(mLevelDataCurrent.mRestaurant);
+    if (roomIndex >= 0 && roomIndex < int(mRestaurantData.size())) {
+        mRestaurantDataCurrent = mRestaurantData[roomIndex];
+    } else {
+        Log::Error("no room for restaurant %d", roomIndex);
+        mRestaurantDataCurrent = RestaurantData{};
+    }
+    if (mRestaurantDataCurrent.mRestuarant) mRestaurantDataCurrent.mRestuarant->SetActive(true);
+    mMaxCustomersOnBoard = int(mRestaurantDataCurrent.mCustomerPositions.size());
+
+    // 7. every copy of every kitchen item hidden
+    for (TableItems& item : mRestaurantDataCurrent.mRestaurantItems)
+        for (SceneObject* copy : item.mItems)
+            if (copy) copy->SetActive(false);
+
+    // 8. the copies in play, at their upgrade levels
+    mTableItems.clear();
+    for (TableDishes name : mLevelDataCurrent.mRestaurantItemsList) {
+        for (TableItems& item : mRestaurantDataCurrent.mRestaurantItems) {
+            if (item.mRestaurantItemsName != name) continue;
+            for (TableItemsUpgrade& pics : item.mItemsUpgradeLevel)
+                for (SceneObject* pic : pics.mItems)
+                    if (pic) pic->SetActive(false);
+            const int level = FItemLevel(item.mRestaurantItemsName);
+            const int pictureLevel = item.mDependOnOtherItem ? FItemLevel(item.mItemShowUpgrade) : level;
+            for (int d = 0; d < level && d < int(item.mItems.size()); ++d) {
+                if (d < int(item.mItemsUpgradeLevel.size())) {
+                    auto& pics = item.mItemsUpgradeLevel[d].mItems;
+                    if (pictureLevel >= 1 && pictureLevel - 1 < int(pics.size()) && pics[pictureLevel - 1])
+                        pics[pictureLevel - 1]->SetActive(true);
+                }
+                mTableItems.push_back(item.mItems[d]);
+            }
+        }
+    }
+
+    // 9. power-ups
+    mPowerUp.fill(false);
+    mTimerPowerUp.fill(0.0f);
+    for (int i = 0; i < Modules::mTotalPowerUps; ++i) {
+        const PowerUp p = static_cast<PowerUp>(i);
+        if (Contains(Modules::mPowerUpsSelected, p)) {
+            mPowerUp[i] = true;
+            // Taken straight from the record: the HUD is not listening yet.
+            if (i < int(save.mPowerUpsAvailable.size())) save.mPowerUpsAvailable[i] -= 1;
+            if (p == PowerUp::ComboExtender) FAddAchievement(AchievementsTypes::UseSuperCooker);
+            if (p == PowerUp::InstantCook) FAddAchievement(AchievementsTypes::UseInstantCook);
+            if (p == PowerUp::DoublePay) FAddAchievement(AchievementsTypes::UseDoublePay);
+            Modules::FDailyTask(DailyTasksType::UseBoosts, 1);
+        } else if (Contains(mLevelDataCurrent.mDefaultPower, p)) {
+            mPowerUp[i] = true;
+        }
+        if (Contains(Modules::mFreePowerUpsSelected, p) && !mPowerUp[i]) {
+            Modules::mPowerUpsSelected.push_back(p);
+            mPowerUp[i] = true;
+            mTimerPowerUp[i] = Modules::mTimerFreePowerUps;
+        }
+    }
+
+    // 10. conditions
+    mCondition.fill(false);
+    for (Condition c : sub.mCondition)
+        if (ToInt(c) >= 0 && ToInt(c) < int(mCondition.size())) mCondition[ToInt(c)] = true;
+
+    // 11./12. The room's music and the "level_start_" report belong to the audio and telemetry layers.
+}
+
+// ---------------------------------------------------------------------------------------------------
+// play
+
+void GameManager::FStartGame() {
+    if (mLevelEnded) return;
+    mIsPlay = true;
+    const SubLevelData& sub = MSubLevel();
+    const std::string key = Modules::SubLevelKey(mLevelNo, mSubLevelNo);
+    if (!sub.mIntro.mIntroSteps.empty() && !Contains(Modules::Save().mIntroLevelsCompleted, key)) mIsIntro = true;
+    if (sub.mLevelType == LevelType::Timer) {
+        mCountDownTimer = sub.mTimeToServe;
+        // With a tutorial the clock waits for its last step.
+        mCountDown = !mIsIntro;
+        FSetTimerText();
+    }
+    UIManagerMain* ui = FUIManagerMain();
+    SaveData& save = Modules::Save();
+    if (save.mIsFirstVisit && ui) {
+        save.mIsFirstVisit = false;
+        ui->FShowPage(PagesMain::Welcome, kWelcomeDelay);  // its close step starts cooking
+    } else {
+        save.mIsFirstVisit = false;
+        FStartCooking();
+    }
+    if (ui) ui->FCallSelectedPowerUps();
+}
+
+void GameManager::FStartCooking() {
+    FStartCallCustomerIn(0.0f);
+    for (SceneObject* copy : mTableItems) {
+        if (!copy) continue;
+        copy->SetActive(true);
+        copy->SendMessage(Message::FCallStart);
+    }
+}
+
+void GameManager::FStartCallCustomerIn(float delay) { StartSequence(FCallCustomerIn(delay)); }
+
+namespace {
+// Counts a call-in sequence from its start to its end, however it ends (its frame is destroyed when its
+// owner is hidden).
+struct CallInGuard {
+    std::shared_ptr<int> mCount;
+    explicit CallInGuard(std::shared_ptr<int> count) : mCount(std::move(count)) { ++*mCount; }
+    ~CallInGuard() { --*mCount; }
+    CallInGuard(const CallInGuard&) = delete;
+    CallInGuard& operator=(const CallInGuard&) = delete;
+};
+}  // namespace
+
+Sequence GameManager::FCallCustomerIn(float delay) {
+    CallInGuard guard(mPendingCallIns);
+    co_await Wait(delay);
+    const SubLevelData& sub = MSubLevel();
+    const int count = int(sub.mCustomerData.size());
+    // The figure check only matters for a room authored with more places than figures, which could
+    // otherwise never find a free figure.
+    if (!mIsPlay || int(mCustomersOnBoardId.size()) >= mMaxCustomersOnBoard ||
+        int(mCustomersOnBoardId.size()) >= int(mCustomers.size()) || mCustomersIn >= count)
+        co_return;
+
+    const int id = MCustomerId();
+    const int place = MCustomerPlacementId();
+    SceneObject* fig = mCustomers[id];
+    fig->SetActive(true);
+    fig->SetPosition({mCustomerPositionIn, fig->Position().y});
+    if (CustomerController* c = fig->GetComponent<CustomerController>())
+        c->FCallCustomer(id, place, sub.mCustomerData[mCustomersIn].mDishData);
+    mCustomersOnBoardId.push_back(id);
+    mCustomersPlacementFilled.push_back(place);
+    mCustomersIn += 1;
+    // Shown before a timer level's list starts over, so its text counts down to 0 and not back up.
+    FSetCustomersText();
+    if (sub.mLevelType == LevelType::Timer && mCustomersIn >= count) mCustomersIn = 0;
+
+    co_await Wait(delay);
+    if (mIsIntro && mCustomersIn >= sub.mIntro.mCustomersToBoard) co_return;
+    // The successor belongs to the manager even when a leaving customer started this sequence.
+    FStartCallCustomerIn(mCustomerInterval);
+}
+
+int GameManager::MCustomerId() const {
+    const int n = int(mCustomers.size());
+    int id;
+    do {
+        id = Random::Range(0, n);
+    } while (Contains(mCustomersOnBoardId, id));
+    return id;
+}
+
+int GameManager::MCustomerPlacementId() const {
+    const int n = int(mRestaurantDataCurrent.mCustomerPositions.size());
+    int place;
+    do {
+        place = Random::Range(0, n);
+    } while (Contains(mCustomersPlacementFilled, place));
+    return place;
+}
+
+void GameManager::FCallCustomerReset(int customerId, int placementId) {
+    if (customerId >= 0 && customerId < int(mCustomers.size()) && mCustomers[customerId]) {
+        SceneObject* fig = mCustomers[customerId];
+        fig->SetPosition({mCustomerPositionIn, fig->Position().y});
+        fig->SetActive(false);
+    }
+    if (int(mCustomersOnBoardId.size()) == int(mCustomers.size())) FStartCallCustomerIn(0.0f);
+    EraseFirst(mCustomersOnBoardId, customerId);
+    EraseFirst(mCustomersPlacementFilled, placementId);
+    // Every pending call-in may have met the full room while this customer walked out; with none left
+    // the remaining customers would never come and the level would never end.
+    const bool remaining = MSubLevel().mLevelType == LevelType::Timer || mCustomersIn < MCustomersInSubLevel();
+    if (mIsPlay && !mIsIntro && remaining && *mPendingCallIns == 0) FStartCallCustomerIn(mCustomerInterval);
+}
+
+void GameManager::PausePlay() {
+    mIsPlay = false;
+    for (CustomerController* c : FCustomersInRoom()) c->mDishOrdered = false;
+}
+
+void GameManager::FResumePlay() {
+    if (mLevelEnded) return;
+    mIsPlay = true;
+    // Only customers waiting with their order shown: walking ones get patience on arrival, leaving ones
+    // never again, and those who came during a tutorial keep none.
+    for (CustomerController* c : FCustomersInRoom())
+        if (c->mWaiting && !c->mLeaving && c->mOrderBarMasked) c->mDishOrdered = true;
+    if (mEndCheckPending) {
+        mEndCheckPending = false;
+        FRunEndCheck();
+    }
+}
+
+void GameManager::FResumeCooking() { SetCookersRunning(mDishCookingController, true); }
+
+void GameManager::FTweenItem(SceneObject* item, float t) {
+    if (!item) return;
+    // A wobble started while another still runs squashes around the same rest scale, so quick taps
+    // never leave the item distorted.
+    Vec2 rest = item->LocalScale();
+    const double now = Time::GameTimeExact();
+    auto it = std::find_if(mSquashRest.begin(), mSquashRest.end(),
+                           [item](const SquashRest& r) { return r.mItem.Get() == item; });
+    if (it != mSquashRest.end() && now < it->mUntil)
+        rest = it->mScale;
+    std::erase_if(mSquashRest, [now](const SquashRest& r) { return !r.mItem.Get() || now >= r.mUntil; });
+    mSquashRest.push_back({Ref<SceneObject>(item), rest, now + 5.0 * t});
+
+    const Vec2 steps[5] = {{1.15f, 0.85f}, {0.85f, 1.15f}, {1.1f, 0.9f}, {0.9f, 1.1f}, {1.0f, 1.0f}};
+    for (int k = 0; k < 5; ++k)
+        Tween::Scale(item, rest.Scaled(steps[k]), t).Delay(float(k) * t).Ease(Ease::Linear);
+}
+
+void GameManager::FBackAction() {
+    if (UIManagerMain* ui = FUIManagerMain()) ui->FButtonsGamePlay(int(UIManagerMain::ButtonsGamePlay::Pause));
+}
+
+void GameManager::FSetCustomersText() {
+    if (UIManagerMain* ui = FUIManagerMain()) ui->mTextCustomers = std::to_string(MCustomersInSubLevel() - mCustomersIn);
+}
+
+void GameManager::FSetTimerText() {
+    UIManagerMain* ui = FUIManagerMain();
+    if (!ui) return;
+    const float t = std::max(0.0f, mCountDownTimer);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", int(t / 60.0f), int(std::fmod(t, 60.0f)));
+    ui->mTextTimer = buf;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// scoring and end
+
+Sequence GameManager::FOrderServed(int pay, bool isServed) {
+    co_await Wait(Modules::mTimeCollection);
+    if (isServed) {
+        const int prev = mLevelPayment;
+        if (FIsPowerUp(PowerUp::DoublePay)) pay *= 2;
+        UIManagerMain* ui = FUIManagerMain();
+        if (ui && ui->mCheckBooster && mTargetType == TargetType::Coins) {
+            const int tip = std::clamp(ui->mBoosterCount - 1, 0, int(Modules::mComboBoosterReward.size()) - 1);
+            pay += Modules::mComboBoosterReward[tip];
+            Modules::FDailyTask(DailyTasksType::EarnTips, pay);
+        }
+        mLevelPayment += pay;
+        if (ui) ui->FProgressData(float(prev), float(mLevelPayment));
+    }
+    if (MSubLevel().mLevelType != LevelType::Customers) co_return;
+    if (!mIsPlay) {
+        // Paused for the second chance: the last departure's check would be lost, so it waits for
+        // the resume.
+        if (!mLevelEnded && mCustomersOut >= MCustomersInSubLevel()) mEndCheckPending = true;
+        co_return;
+    }
+    FRunEndCheck();
+}
+
+void GameManager::FRunEndCheck() {
+    if (mIsPlay && MSubLevel().mLevelType == LevelType::Customers && mCustomersOut >= MCustomersInSubLevel())
+        FShowResult();
+}
+
+void GameManager::FDeductPayment(int amount) {
+    if (mTargetType == TargetType::Coins) {
+        const int prev = mLevelPayment;
+        mLevelPayment = std::max(0, prev - amount);
+        if (UIManagerMain* ui = FUIManagerMain()) ui->FProgressData(float(prev), float(mLevelPayment));
+    } else {
+        mCoinsToDeduct += amount;
+    }
+}
+
+void GameManager::FShowResult() {
+    if (mLevelPayment < MSubLevel().mTarget) {
+        FShowPreLevelFail();
+    } else {
+        FShowComplete();
+        FCallAllCustomerOut();
+    }
+    SetCookersRunning(mDishCookingController, false);
+}
+
+void GameManager::FShowPreLevelFail() {
+    UIManagerMain* ui = FUIManagerMain();
+    if (MSubLevel().mLevelType == LevelType::Customers) {
+        // Everyone has left already; play is not paused.
+        if (ui) ui->FShowPage(PagesMain::MoreCustomers, 0.0f);
+    } else {
+        PausePlay();
+        if (ui) ui->FShowPage(PagesMain::MoreTime, 0.0f);
+    }
+}
+
+void GameManager::FShowComplete() {
+    if (mLevelEnded) return;
+    mIsPlay = false;
+    mLevelEnded = true;
+    const SubLevelData& sub = MSubLevel();
+    SaveData& save = Modules::Save();
+    if (sub.mRewardType == RewardType::Ticket) {
+        Modules::FTotalTickets(Modules::FTotalTickets() + 1);
+        Modules::FAddTicketDataToRestaurant(mLevelNo);
+        save.mTicketCollectedLevels.push_back(Modules::SubLevelKey(mLevelNo, mSubLevelNo));
+    }
+    // The energy the map took to start the level comes back on completion.
+    if (!save.mIsUnlimtedEnergy) Modules::FTotalEnergy(Modules::FTotalEnergy() + 1);
+    if (UIManagerMain* ui = FUIManagerMain()) ui->FShowPage(PagesMain::LevelComplete, 2.0f);
+    mDishCookingController.clear();
+}
+
+void GameManager::FShowFail(float delay) {
+    // Customers still waiting can run out of patience after a NoAngry failure; the level fails once.
+    if (mLevelEnded) return;
+    mIsPlay = false;
+    mLevelEnded = true;
+    if (UIManagerMain* ui = FUIManagerMain()) ui->FShowPage(PagesMain::LevelFail, delay);
+    mDishCookingController.clear();
+}
+
+void GameManager::FCallAllCustomerOut() {
+    for (CustomerController* c : FCustomersInRoom())
+        // One already walking out has left; sending it again would count its departure twice.
+        if (!c->mLeaving) c->FMoveCustomerOut(0.0f, false, true);
+}
+
+void GameManager::FAddMoreCustomers(int customersToAdd) {
+    // Never more than have been called: the records called again must exist.
+    const int n = std::clamp(customersToAdd, 0, mCustomersIn);
+    mCustomersIn -= n;
+    mCustomersOut -= n;
+    FStartCallCustomerIn(0.0f);
+    FResumeCooking();
+}
+
+void GameManager::FAddMoreTime(float timeToAdd) {
+    FResumePlay();
+    FStartCallCustomerIn(0.0f);
+    FResumeCooking();
+    mCountDown = true;
+    mCountDownTimer += timeToAdd;
+}
+
+void GameManager::FAskSecondChance(Condition condition) {
+    if (!mIsPlay) return;
+    PausePlay();
+    Modules::mConditionSecondChance = condition;
+    if (UIManagerMain* ui = FUIManagerMain()) ui->FShowPage(PagesMain::SecondChance, 0.0f);
+}
+
+void GameManager::FAddSecondChance() {
+    FResumePlay();
+    FResumeCooking();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// tutorial
+
+Sequence GameManager::FShowIntro(float delay) {
+    co_await Wait(delay);
+    mShowingIntro = true;
+    const auto& steps = MSubLevel().mIntro.mIntroSteps;
+    if (mIntroStepsCompleted < 0 || mIntroStepsCompleted >= int(steps.size())) co_return;
+    const IntroSteps& step = steps[mIntroStepsCompleted];
+    mIntroDish = step.mDishes;
+
+    UIManagerMain* ui = FUIManagerMain();
+    for (const TableItems& item : mRestaurantDataCurrent.mRestaurantItems) {
+        if (item.mRestaurantItemsName != step.mDishPlacement) continue;
+        if (ui && ui->mPanelHighlighter && !item.mItems.empty() && item.mItems[0]) {
+            ui->mPanelHighlighter->SetPosition(item.mItems[0]->Position());
+            ui->mPanelHighlighter->SetActive(true);
+        }
+        break;
+    }
+    if (step.mShowDescription) {
+        Modules::mIntroDescription = step.mDescription;
+        if (ui) ui->FShowPage(PagesMain::Intro, 0.0f);
+    }
+}
+
+void GameManager::FIntroSteps() {
+    if (!mIsIntro) return;
+    const auto& steps = MSubLevel().mIntro.mIntroSteps;
+    const int done = mIntroStepsCompleted;
+    mIntroStepsCompleted += 1;
+    // The done step's gates no longer apply; the next step's apply once it is shown.
+    mIntroDish.clear();
+    if (UIManagerMain* ui = FUIManagerMain()) {
+        ui->FClosePage(PagesMain::Intro, 0.0f);
+        if (ui->mPanelHighlighter) ui->mPanelHighlighter->SetActive(false);
+    }
+    if (mIntroStepsCompleted < int(steps.size())) {
+        switch (steps[done].mIntroNextStepState) {
+            case IntroNextStepState::Immediate: StartSequence(FShowIntro(0.0f)); break;
+            case IntroNextStepState::Delay: StartSequence(FShowIntro(kIntroDelay)); break;
+            case IntroNextStepState::Stop: break;
+        }
+        return;
+    }
+    FIntroFinished();
+    if (MSubLevel().mLevelType == LevelType::Timer) mCountDown = true;
+}
+
+void GameManager::FIntroFinished() {
+    mIntroStepsCompleted = 0;
+    mIsIntro = false;
+    const std::string key = Modules::SubLevelKey(mLevelNo, mSubLevelNo);
+    auto& taught = Modules::Save().mIntroLevelsCompleted;
+    if (!Contains(taught, key)) taught.push_back(key);
+}
+
+bool GameManager::FSelectedIntroDish(const std::vector<TableDishes>& tableDishes) const {
+    if (!mIsIntro) return false;
+    int found = 0;
+    for (TableDishes d : tableDishes)
+        if (Contains(mIntroDish, d)) ++found;
+    return found == int(mIntroDish.size()) && found == int(tableDishes.size());
+}
+
+bool GameManager::FSelectedIntroDish(TableDishes tableDish) const {
+    return mIsIntro && mIntroDish.size() == 1 && mIntroDish[0] == tableDish;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// power-ups
+
+void GameManager::FActivateSpecialPowerUp(PowerUp powerUp, SpecialPowerButton* itemSpecialPowerData) {
+    if (powerUp == PowerUp::CupCake) {
+        if (mMakeAllCustomersHappy) return;
+        std::vector<CustomerController*> room = FCustomersInRoom();
+        if (room.empty()) return;
+        mTotalTimerSingleHappy = Modules::mTimerCustomerHappy;
+        Modules::mTimerSpecialPowerUp = Modules::mTimerCustomerHappy;
+        mTimerSingleHappy = 0.0f;
+        CustomerController* chosen = nullptr;
+        float lowest = 0.0f;
+        for (CustomerController* c : room) {
+            const float y = c->mOrderFill ? c->mOrderFill->Position().y : 0.0f;
+            if (!chosen || y < lowest) {
+                chosen = c;
+                lowest = y;
+            }
+        }
+        mSingleCustomerIndex = chosen;
+        chosen->mInHappy = true;
+        if (itemSpecialPowerData) {
+            if (SceneObject* start = itemSpecialPowerData->MPointBezier(); start && chosen->mOrderBar)
+                start->SetPosition(chosen->mOrderBar->Position());
+            itemSpecialPowerData->FShowPower();
+        }
+        mMakeSingleCustomerHappy = true;
+    } else if (powerUp == PowerUp::BigMagicPudding) {
+        mTotalTimerAllHappy = Modules::mTimerCustomerHappy;
+        Modules::mTimerSpecialPowerUp = Modules::mTimerCustomerHappy;
+        mTimerAllHappy = 0.0f;
+        for (CustomerController* c : FCustomersInRoom()) c->mInHappy = true;
+        if (itemSpecialPowerData) itemSpecialPowerData->FShowPower();
+        mMakeAllCustomersHappy = true;
+    }
+}
+
+void GameManager::MakeCustomersHappy(PowerUp powerUp) {
+    if (powerUp == PowerUp::CupCake) {
+        if (CustomerController* c = mSingleCustomerIndex.Get()) c->BeHappy();
+    } else if (powerUp == PowerUp::BigMagicPudding) {
+        for (CustomerController* c : FCustomersInRoom()) c->BeHappy();
+    }
+}
+
+void GameManager::FUpdateSpecialPowerUps(float dt) {
+    if (mMakeAllCustomersHappy) {
+        mTimerAllHappy += dt;
+        if (mTimerAllHappy >= mTotalTimerAllHappy) {
+            for (CustomerController* c : FCustomersInRoom()) c->BeNormal();
+            mMakeAllCustomersHappy = false;
+        }
+    }
+    if (mMakeSingleCustomerHappy) {
+        mTimerSingleHappy += dt;
+        if (mTimerSingleHappy >= mTotalTimerSingleHappy) {
+            if (!mMakeAllCustomersHappy)
+                if (CustomerController* c = mSingleCustomerIndex.Get()) c->BeNormal();
+            mMakeSingleCustomerHappy = false;
+        }
+    }
+}
+
+void GameManager::FAutoServe() {
+    if (!FIsPowerUp(PowerUp::HelpingHand)) return;
+#ifdef SIZZLE_HAS_PLATES
+    // Copy: a plate that serves can change the list.
+    std::vector<DishServeController*> plates = mDishServeController;
+    for (DishServeController* p : plates)
+        if (p) p->FServe();
+#endif
+}

@@ -1,0 +1,23 @@
+#include "game/ui/level/LevelScreens.h"
+
+#include "engine/SceneObject.h"
+#include "game/presentation/LanguageHandler.h"
+#include "game/presentation/LoadingPage.h"
+#include "game/ui/framework/Pages.h"
+#include "game/ui/level/PageGamePlay.h"
+#include "game/ui/level/PageLevelTarget.h"
+#include "game/ui/level/PageResult.h"
+#include "game/ui/level/PageWelcome.h"
+
+std::vector<Ref<SceneObject>> BuildLevelScreens(SceneObject* canvas, UIManagerMain* manager) {
+    if (!canvas->GetComponent<LanguageHandler>()) canvas->AddComponent<LanguageHandler>();
+    std::vector<Ref<SceneObject>> pages(size_t(PagesMain::Loading) + 1);
+    pages[size_t(PagesMain::GamePlay)] = PageGamePlay::Build(canvas, manager);
+    pages[size_t(PagesMain::LevelTarget)] = PageLevelTarget::Build(canvas, manager);
+    pages[size_t(PagesMain::Welcome)] = PageWelcome::Build(canvas, manager);
+    pages[size_t(PagesMain::Intro)] = PageIntro::Build(canvas, manager);
+    pages[size_t(PagesMain::LevelComplete)] = PageLevelComplete::Build(canvas, manager);
+    pages[size_t(PagesMain::LevelFail)] = PageLevelFail::Build(canvas, manager);
+    pages[size_t(PagesMain::Loading)] = LoadingPage::Build(canvas);
+    return pages;
+}

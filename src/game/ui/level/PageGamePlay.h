@@ -1,0 +1,44 @@
+// The level HUD: target icon with the progress counter and bar, the combo steps over the combo
+// timer bar, customers or time left, pause, the icons of the power-ups in play and the two special
+// power-up buttons. The combo and progress rules live in UIManagerMain; this page shows them.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "game/ui/framework/Page.h"
+
+class Image;
+class Text;
+class EffectTextCount;
+class ItemPowerController;
+class ItemSpecialPowerData;
+class UIManagerMain;
+
+class PageGamePlay : public Page {
+public:
+    static SceneObject* Build(SceneObject* canvas, UIManagerMain* manager);
+
+    void FPageData() override;
+    void OnFrame(float dt) override;
+
+    UIManagerMain* mManager = nullptr;
+    std::array<Ref<SceneObject>, 3> mTargetIcons;  // by TargetType
+    Text* mTextCollected = nullptr;
+    EffectTextCount* mCollectedCount = nullptr;
+    Image* mFillProgress = nullptr;
+    Image* mFillCombo = nullptr;
+    Text* mTextCustomers = nullptr;
+    Text* mTextTimer = nullptr;
+    Text* mComboLabel = nullptr;
+    std::vector<SceneObject*> mComboSteps;
+    std::vector<ItemPowerController*> mIconPowerUp;  // by PowerUp
+    std::vector<ItemSpecialPowerData*> mItemSpecialPowerData;
+    std::vector<SceneObject*> mIconsConditions;
+
+private:
+    int mShownCollected = 0;
+    float mShownFill = 0;
+    int mShownCombo = 0;
+};

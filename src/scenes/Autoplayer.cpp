@@ -1,0 +1,393 @@
+#include "scenes/Autoplayer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Letterbox.h"
+#include "engine/ui/UIInput.h"
+#include "game/data/EnumNames.h"
+#include "game/data/Modules.h"
+#include "game/data/SaveData.h"
+#include "game/data/SceneName.h"
+#include "game/level/CustomerController.h"
+#include "game/level/GameManager.h"
+#include "game/level/stations/DishCookingController.h"
+#include "game/level/stations/DishRawController.h"
+#include "game/level/stations/DishServeController.h"
+#include "game/level/stations/SqueezeController.h"
+
+namespace {
+
+enum PointerKind { kDown = 0, kMove = 1, kUp = 2 };
+
+bool Contains(const std::vector<TableDishes>& v, TableDishes t) { return std::find(v.begin(), v.end(), t) != v.end(); }
+
+bool SameSet(const std::vector<TableDishes>& a, const std::vector<TableDishes>& b) {
+    if (a.size() != b.size()) return false;
+    for (TableDishes t : a)
+        if (!Contains(b, t)) return false;
+    return true;
+}
+
+bool Subset(const std::vector<TableDishes>& small, const std::vector<TableDishes>& big) {
+    for (TableDishes t : small)
+        if (!Contains(big, t)) return false;
+    return true;
+}
+
+// A dish still to be served, and how urgent it is (patience left: 0 full .. -1.8 empty).
+struct Want {
+    const DishData* mDish;
+    float mPatience;
+};
+
+// What the kitchen in play holds this frame.
+struct Kitchen {
+    std::vector<DishRawController*> mRaw;
+    std::vector<DishCookingController*> mCookers;
+    std::vector<DishServeController*> mPlates;
+    std::vector<SqueezeController*> mBottles;
+};
+
+Kitchen Survey(GameManager& gm) {
+    Kitchen k;
+    for (SceneObject* o : gm.mTableItems) {
+        if (!o || !o->ActiveInHierarchy()) continue;
+        if (auto* r = o->GetComponent<DishRawController>()) k.mRaw.push_back(r);
+        if (auto* c = o->GetComponent<DishCookingController>()) k.mCookers.push_back(c);
+        if (auto* p = o->GetComponent<DishServeController>()) k.mPlates.push_back(p);
+        if (auto* s = o->GetComponent<SqueezeController>()) k.mBottles.push_back(s);
+    }
+    return k;
+}
+
+bool PlateFits(const DishServeController& p, const DishData& d) {
+    for (TableDishes t : d.mTableDishes)
+        if (p.FSlotFor(t) < 0) return false;
+    return true;
+}
+
+// The plate a tap on this cooker or station would fill: the first usable one, as the station decides.
+DishServeController* FirstTaker(const std::vector<DishServeController*>& plates, TableDishes item) {
+    for (DishServeController* p : plates) {
+        if (!p->FTakesItems()) continue;
+        int s = p->FSlotFor(item);
+        if (s >= 0 && p->FIsSlotReady(static_cast<size_t>(s))) return p;
+    }
+    return nullptr;
+}
+
+const char* TargetName(TargetType t) {
+    switch (t) {
+        case TargetType::Coins: return "coins";
+        case TargetType::Likes: return "likes";
+        case TargetType::Dishes: return "dishes";
+    }
+    return "";
+}
+
+}  // namespace
+
+bool Autoplayer::ParseRange(const std::string& text, Range& out) {
+    int a = 0, b = 0;
+    char dash = 0, extra = 0;
+    int n = std::sscanf(text.c_str(), "%d%c%d%c", &a, &dash, &b, &extra);
+    if (n == 1) b = a;
+    else if (n != 3 || dash != '-') return false;
+    if (a < 1 || b < a) return false;
+    out = {a, b};
+    return true;
+}
+
+Autoplayer* Autoplayer::Start(Range range, std::function<void(int)> onFinished) {
+    SceneObject* o = SceneObject::Create("Autoplayer");
+    SceneManager::DontDestroyOnLoad(o);
+    auto* a = o->AddComponent<Autoplayer>();
+    a->mRange = range;
+    a->mOnFinished = std::move(onFinished);
+    a->mLevel = range.mFirst - 1;
+    a->mPhase = Phase::Opening;
+    return a;
+}
+
+std::string Autoplayer::FormatResult(const Result& r) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "%d-%d %-4s  target %d %s  reached %d  time %.1f s%s%s", r.mLevel + 1,
+                  r.mSubLevel + 1, r.mWon ? "won" : "LOST", r.mTarget, TargetName(r.mTargetType), r.mReached,
+                  r.mSeconds, r.mNote.empty() ? "" : "  ", r.mNote.c_str());
+    return buf;
+}
+
+void Autoplayer::OnFrame(float dt) {
+    switch (mPhase) {
+        case Phase::Opening: FOpenNext(); break;
+        case Phase::Playing:
+        case Phase::Ending: FPlay(dt); break;
+        case Phase::Done: break;
+    }
+}
+
+void Autoplayer::FOpenNext() {
+    const int levels = static_cast<int>(Modules::mLevelData.size());
+    const SaveData& save = Modules::Save();
+    // The first sub-level not yet won, from the level the range is at.
+    while (mLevel < mRange.mLast && mLevel < levels && mLevel < static_cast<int>(save.mSubLevelCompleted.size()) &&
+           save.mSubLevelCompleted[mLevel] >= 3)
+        ++mLevel;
+    if (mLevel >= mRange.mLast || mLevel >= levels) {
+        mPhase = Phase::Done;
+        int lost = 0;
+        for (const Result& r : mResults) lost += r.mWon ? 0 : 1;
+        if (mLevel < mRange.mLast && mLevel >= levels) {
+            std::printf("autoplay: level %d is not authored (there are %d levels)\n", mLevel + 1, levels);
+            lost = 1;
+        }
+        std::printf("autoplay: %zu sub-levels, %d lost\n", mResults.size(), lost);
+        std::fflush(stdout);
+        if (mOnFinished) mOnFinished(lost ? 1 : 0);
+        return;
+    }
+    mSubLevel = save.mSubLevelCompleted[mLevel];
+    mStarsBefore = mSubLevel;
+    Modules::mLevelNoCurrent = mLevel;
+    // What the pre-level page would hand over: no bought power-ups, the sub-level's free ones.
+    const SubLevelData& sub = Modules::mLevelData[mLevel].mSubLevelData[mSubLevel];
+    Modules::mPowerUpsSelected.clear();
+    Modules::mFreePowerUpsSelected = sub.mFreePowerData.mPowerUp;
+    Modules::mTimerFreePowerUps = static_cast<float>(sub.mFreePowerData.mTimer);
+    SceneManager::Load(SceneName::mGameMain);
+    mElapsed = 0;
+    mThink = 0;
+    mEndWait = 0;
+    mPlayStarted = false;
+    mPhase = Phase::Playing;
+}
+
+void Autoplayer::FFinishSubLevel(bool won, const std::string& note) {
+    Result r;
+    r.mLevel = mLevel;
+    r.mSubLevel = mSubLevel;
+    r.mWon = won;
+    r.mNote = note;
+    r.mSeconds = mElapsed;
+    if (GameManager* gm = GameManager::Instance()) {
+        r.mTargetType = gm->mTargetType;
+        r.mTarget = gm->MSubLevel().mTarget;
+        r.mReached = gm->mLevelPayment;
+    }
+    mResults.push_back(r);
+    std::printf("%s\n", FormatResult(r).c_str());
+    std::fflush(stdout);
+    if (!won) {
+        mPhase = Phase::Done;
+        std::printf("autoplay: stopped at the first loss\n");
+        if (mOnFinished) mOnFinished(1);
+        return;
+    }
+    mPhase = Phase::Opening;
+}
+
+void Autoplayer::FPlay(float dt) {
+    GameManager* gm = GameManager::Instance();
+    if (!gm || SceneManager::ActiveSceneName() != SceneName::mGameMain) return;
+    mElapsed += dt;
+    if (gm->mIsPlay) mPlayStarted = true;
+    if (mElapsed > mGiveUpAfter) return FFinishSubLevel(false, "gave up: the sub-level did not end");
+
+    const SubLevelData& sub = gm->MSubLevel();
+    if (mPhase == Phase::Ending || gm->mLevelEnded) {
+        // The complete page records the star a moment after the level ends; a failure records none.
+        mPhase = Phase::Ending;
+        mEndWait += dt;
+        const SaveData& save = Modules::Save();
+        if (save.mSubLevelCompleted[mLevel] > mStarsBefore) return FFinishSubLevel(true, "");
+        if (mEndWait > 8.0f)
+            return FFinishSubLevel(false, gm->mLevelPayment >= sub.mTarget ? "ended without a star" : "");
+        return;
+    }
+    if (!mPlayStarted) return;
+    if (!gm->mIsPlay) {
+        // Paused by the game itself: an offer before failing, or a second chance for a broken condition.
+        // The player has nothing to pay with here, so this is a loss.
+        mEndWait += dt;
+        if (mEndWait > 1.5f) {
+            const bool offer = gm->mLevelPayment < sub.mTarget &&
+                               (sub.mLevelType == LevelType::Timer ? gm->mCountDownTimer <= 0.0f
+                                                                   : gm->mCustomersOut >= gm->MCustomersInSubLevel());
+            return FFinishSubLevel(false, offer ? "below target" : "a condition was broken");
+        }
+        return;
+    }
+    // A customers level below target offers more customers without pausing: everyone has left.
+    if (sub.mLevelType == LevelType::Customers && gm->mCustomersOut >= gm->MCustomersInSubLevel() &&
+        gm->mCustomersOnBoardId.empty() && gm->mLevelPayment < sub.mTarget) {
+        mEndWait += dt;
+        if (mEndWait > 2.0f) return FFinishSubLevel(false, "below target");
+        return;
+    }
+    mEndWait = 0;
+    if (mBusy) return;
+    mThink -= dt;
+    if (mThink > 0) return;
+    if (FDecide(*gm)) mThink = mThinkInterval;
+}
+
+bool Autoplayer::FDecide(GameManager& gm) {
+    Kitchen k = Survey(gm);
+    const bool intro = gm.mIsIntro;
+    auto introAllows = [&](TableDishes item) { return !intro || (gm.mIntroDish.size() == 1 && gm.mIntroDish[0] == item); };
+
+    // Dishes still wanted, the most impatient customer first.
+    std::vector<Want> wants;
+    for (const CustomerOrder& o : gm.mCustomerOrder) {
+        CustomerController* c = gm.FCustomer(o.mId);
+        const float patience = c ? c->MPatience() : 0.0f;
+        for (size_t j = 0; j < o.mOrders->size(); ++j)
+            if (!(*o.mOrdersReceived)[j]) wants.push_back({&(*o.mOrders)[j], patience});
+    }
+    std::stable_sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) { return a.mPatience < b.mPatience; });
+
+    // 1. A plate that is exactly a wanted dish goes out at once.
+    for (DishServeController* p : k.mPlates) {
+        if (!p->FTakesItems() || p->mDishPrepared.empty()) continue;
+        if (intro && !SameSet(p->mDishPrepared, gm.mIntroDish)) continue;
+        for (const Want& w : wants)
+            if (SameSet(w.mDish->mTableDishes, p->mDishPrepared)) {
+                FTap(p->Object()->Position());
+                return true;
+            }
+    }
+
+    // 2. Each plate works towards one wanted dish that its contents can still become.
+    std::map<DishServeController*, const DishData*> claim;
+    std::set<const DishData*> taken;
+    for (const Want& w : wants) {
+        DishServeController* best = nullptr;
+        for (DishServeController* p : k.mPlates) {
+            if (!p->FTakesItems() || claim.count(p) || !PlateFits(*p, *w.mDish)) continue;
+            if (!Subset(p->mDishPrepared, w.mDish->mTableDishes)) continue;
+            // A plate already on its way beats an empty one.
+            if (!best || p->mDishPrepared.size() > best->mDishPrepared.size()) best = p;
+        }
+        if (best) {
+            claim[best] = w.mDish;
+            taken.insert(w.mDish);
+        }
+    }
+
+    // 3. Cooked food goes onto the plate waiting for it before it can burn.
+    for (DishCookingController* c : k.mCookers) {
+        if (!c->mDishCooked) continue;
+        DishServeController* to = FirstTaker(c->mDishServeController, c->mItemName);
+        if (!to) continue;
+        if (!claim.count(to) || !Contains(claim[to]->mTableDishes, c->mItemName)) continue;
+        FTap(c->Object()->Position());
+        return true;
+    }
+
+    // 4. The next item of each claimed plate, most urgent dish first.
+    for (const Want& w : wants) {
+        DishServeController* plate = nullptr;
+        for (auto& [p, d] : claim)
+            if (d == w.mDish) plate = p;
+        if (!plate) continue;
+        for (size_t s = 0; s < plate->mDishServeData.size(); ++s) {
+            const DishServeData& slot = plate->mDishServeData[s];
+            const TableDishes item = slot.mRestaurantItemsName;
+            if (!Contains(w.mDish->mTableDishes, item) || !plate->FIsSlotReady(s)) continue;
+            for (SqueezeController* b : k.mBottles)
+                if (b->mRestaurantItemsName == item) {
+                    FDrag(b->Object()->Position(), plate->Object()->Position(), 1.05f);
+                    return true;
+                }
+            for (DishRawController* r : k.mRaw) {
+                if (r->mItemName != item || !introAllows(item)) continue;
+                if (r->mDishState == DishState::Serve && FirstTaker(r->mDishServeController, item) == plate) {
+                    FTap(r->Object()->Position());
+                    return true;
+                }
+                if (r->mDishState == DishState::ServeDelay && !r->mCookDish &&
+                    FirstTaker(r->mDishServeController, item) == plate) {
+                    FTap(r->Object()->Position());
+                    return true;
+                }
+            }
+        }
+    }
+
+    // 5. Put food on to cook for the plates that will want it, no more than they need.
+    for (DishRawController* r : k.mRaw) {
+        if (r->mDishState != DishState::Cook || !introAllows(r->mItemName)) continue;
+        int need = 0, cooking = 0;
+        bool freeCooker = false;
+        for (auto& [p, d] : claim) {
+            if (!Contains(d->mTableDishes, r->mItemName) || p->FIsItemPlaced(r->mItemName)) continue;
+            // Only for a plate whose base is there or is one tap away, so nothing waits long on the heat.
+            ++need;
+        }
+        const int inPlay = r->FDevicesInPlay(r->mDishCookingController.size());
+        for (int i = 0; i < inPlay; ++i) {
+            DishCookingController* c = r->mDishCookingController[i];
+            if (!c->Object()->ActiveInHierarchy()) continue;
+            if (!c->FIsOccupied()) freeCooker = true;
+            else if (c->mDishCookedState != DishCookedState::Burned) ++cooking;
+        }
+        if (need > cooking && freeCooker) {
+            FTap(r->Object()->Position());
+            return true;
+        }
+    }
+
+    // 6. Burned food blocks its cooker: throw it out, unless throwing is what the level forbids.
+    if (!gm.FIsCondition(Condition::NoThrow))
+        for (DishCookingController* c : k.mCookers)
+            if (c->mDishCookedState == DishCookedState::Burned && c->FIsOccupied())
+                if (SceneObject* food = c->FFoodPicture(DishCookedState::Burned); food && food->ActiveInHierarchy()) {
+                    FDoubleTap(food->Position());
+                    return true;
+                }
+    return false;
+}
+
+// ---------------------------------------------------------------- pointer
+
+void Autoplayer::FSendPointer(int kind, Vec2 world) {
+    Camera* cam = Camera::Main();
+    Vec2 canvas = cam ? cam->WorldToCanvas(world) : Vec2{world.x * 100.f, world.y * 100.f};
+    Vec2 win = UIInput::WindowSize();
+    if (win.x <= 0 || win.y <= 0) win = {Letterbox::kCanvasW, Letterbox::kCanvasH};
+    Letterbox box(win.x, win.y);
+    float wx, wy;
+    box.CanvasToWindow(canvas.x, canvas.y, wx, wy);
+    if (kind == kDown) UIInput::PointerDown({wx, wy});
+    else if (kind == kMove) UIInput::PointerMove({wx, wy});
+    else UIInput::PointerUp({wx, wy});
+}
+
+Sequence Autoplayer::FGesture(std::vector<std::pair<int, Vec2>> steps, float hold) {
+    mBusy = true;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].first == kUp && hold > 0) co_await Wait(hold);
+        FSendPointer(steps[i].first, steps[i].second);
+        co_await NextFrame();
+    }
+    mBusy = false;
+}
+
+void Autoplayer::FTap(Vec2 world) { StartSequence(FGesture({{kDown, world}, {kUp, world}}, 0)); }
+
+void Autoplayer::FDoubleTap(Vec2 world) {
+    StartSequence(FGesture({{kDown, world}, {kUp, world}, {kDown, world}, {kUp, world}}, 0));
+}
+
+void Autoplayer::FDrag(Vec2 from, Vec2 to, float hold) {
+    std::vector<std::pair<int, Vec2>> steps{{kDown, from}};
+    for (int i = 1; i <= 6; ++i) steps.push_back({kMove, Lerp(from, to, i / 6.0f)});
+    steps.push_back({kUp, to});
+    StartSequence(FGesture(std::move(steps), hold));
+}

@@ -1,0 +1,20 @@
+// The loading scene that starts the game: it creates the services kept for the whole run (text
+// table, sound, toasts), then its manager shows the loading page, which loads "GameMenu".
+//
+//   RegisterLoadingScene(contentDir);          // before the first scene loads
+//   SceneManager::Load(kLoadingSceneName);     // or make it the app's first scene
+#pragma once
+
+#include <string>
+
+class SceneObject;
+
+inline constexpr const char* kLoadingSceneName = "Loading";
+
+// Registers the loading scene; contentDir holds MultiLanguageData.tsv (empty: the build's content).
+void RegisterLoadingScene(const std::string& contentDir = {});
+
+// Creates the run-long services once (later calls do nothing): the text reader, the audio manager
+// and the toast queue on their own canvas. Scenes built without the loading scene (tests, the
+// showcase) may call it themselves.
+void EnsureRunServices(const std::string& contentDir = {});

@@ -1,0 +1,226 @@
+#include "scenes/art/CustomerArt.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/level/CustomerController.h"
+#include "game/level/CustomerOrderData.h"
+#include "game/level/stations/DishBurgerController.h"
+#include "game/level/stations/DishHotDogController.h"
+#include "game/data/EnumNames.h"
+#include "scenes/RoomLayout.h"
+#include "scenes/art/ArtKit.h"
+#include "scenes/art/FoodArt.h"
+#include "scenes/art/OrderTreeFollow.h"
+#include "scenes/art/PatienceBarArt.h"
+#include "scenes/art/StackArt.h"
+
+namespace {
+
+constexpr float kIconStep = 1.05f;
+constexpr int kDishSlots = 3;
+
+struct Person {
+    const char* mBase;
+    bool mToned;
+    CharacterGender mGender;
+};
+const Person kPeople[] = {
+    {"👩", true, CharacterGender::Female}, {"👨", true, CharacterGender::Male},
+    {"👵", true, CharacterGender::Female}, {"🧔", true, CharacterGender::Male},
+    {"👱‍♀️", false, CharacterGender::Female}, {"👴", true, CharacterGender::Male},
+    {"👧", true, CharacterGender::Female}, {"👦", true, CharacterGender::Male},
+    {"👩‍🦰", false, CharacterGender::Female}, {"🧑", true, CharacterGender::Male},
+};
+const char* kTones[] = {"", "🏻", "🏼", "🏽", "🏾", "🏿"};
+const Color kShirts[] = {{74, 134, 220, 255}, {236, 96, 120, 255}, {120, 190, 90, 255}, {150, 110, 200, 255},
+                         {250, 170, 60, 255}, {70, 180, 190, 255}, {220, 80, 70, 255}, {110, 120, 140, 255}};
+
+std::string Glyph(int index) {
+    const Person& p = kPeople[index % std::size(kPeople)];
+    std::string g = p.mBase;
+    if (p.mToned) g += kTones[(index * 7 + 3) % std::size(kTones)];
+    return g;
+}
+
+Color Darker(Color c) { return {uint8_t(c.r * 0.8f), uint8_t(c.g * 0.8f), uint8_t(c.b * 0.8f), c.a}; }
+
+SceneObject* Group(SceneObject* parent, const char* name, Vec2 pos, int order) {
+    SceneObject* g = SceneObject::Create(name, parent);
+    g->SetLocalPosition(pos);
+    g->SetOrder(order);
+    return g;
+}
+
+// One dish slot of the bubble: every dish kind the room can show, each with its part pictures.
+void DishSlot(SceneObject* icon, const std::vector<RoomOrderPicture>& pictures) {
+    auto* data = icon->AddComponent<CustomerOrderData>();
+    const int order = Layer::kBubbleFood;
+    for (const RoomOrderPicture& pic : pictures) {
+        CustomerOrders entry;
+        entry.mId = pic.mArt;
+        entry.mDishes = pic.mDishes;
+        if (pic.mArt == "Burger" || pic.mArt == "Hotdog") {
+            const bool burger = pic.mArt == "Burger";
+            LayeredPicture lp = burger ? FoodArt::Burger(icon, 0.62f, order) : FoodArt::Hotdog(icon, 0.52f, order);
+            lp.mRoot->SetLocalPosition({0, burger ? -0.02f : 0.02f});
+            entry.mOrder = lp.mRoot;
+            if (burger) {
+                auto* stack = lp.mRoot->AddComponent<DishBurgerController>();
+                stack->mPieceTop = lp.mTop;
+                stack->mPositionsY = lp.mTopY;
+                auto* fill = lp.mRoot->AddComponent<StackArt>();
+                for (TableDishes t : FoodArt::BurgerOrder())
+                    if (t != TableDishes::BurgerShopBurgers) fill->mFillings.push_back(lp.mLayers[t]);
+            } else {
+                auto* hd = lp.mRoot->AddComponent<DishHotDogController>();
+                hd->mPieceBack = lp.mTop;
+                hd->mPieceFront = lp.mFront;
+                hd->mPositionsBackPiece = lp.mBackPos;
+                hd->mPositionsFrontPiece = lp.mFrontPos;
+            }
+            for (TableDishes part : pic.mParts)
+                if (auto it = lp.mLayers.find(part); it != lp.mLayers.end())
+                    entry.mCustomerOrderItems.push_back({EnumName(part), part, it->second});
+        } else {
+            SceneObject* root = Group(icon, pic.mArt.c_str(), {0, 0}, order);
+            SceneObject* whole = pic.mArt == "Fries" ? ArtKit::AddEmoji(root, "Fries", "🍟", 0.8f, {0, 0}, order)
+                                                     : ArtKit::AddEmoji(root, "Cola", "🥤", 0.8f, {0, 0}, order);
+            entry.mOrder = root;
+            for (TableDishes part : pic.mParts) entry.mCustomerOrderItems.push_back({pic.mArt, part, whole});
+        }
+        entry.mOrder->SetActive(false);
+        data->mCustomerOrders.push_back(std::move(entry));
+    }
+}
+
+}  // namespace
+
+
+
+void CustomerLook::OnFrame(float dt) {
+    if (!mController || !mFigure) return;
+    mTime += dt;
+    const int feeling = static_cast<int>(mController->mCustomerFeeling);
+    if (feeling != mLastFeeling) {
+        if (mLastFeeling >= 0) mReact = 0.45f;
+        mLastFeeling = feeling;
+        static const char* kBadges[] = {"", "😟", "😠", "😍"};
+        if (mBadge) {
+            mBadge->mSprite = feeling == 0 ? Sprite{} : Sprite::Emoji(kBadges[feeling]);
+        }
+    }
+    if (mHearts) mHearts->SetActive(mController->mCustomerFeeling == CustomerFeeling::Happy);
+    Vec2 offset{0, 0};
+    float tilt = 0;
+    if (mController->mCanMove) {
+        // A walking bob: two steps a second.
+        offset.y = std::fabs(std::sin(mTime * 7.5f)) * 0.09f;
+        tilt = std::sin(mTime * 7.5f) * 3.f;
+    } else if (mReact > 0) {
+        mReact -= dt;
+        float k = mReact / 0.45f;
+        if (mController->mCustomerFeeling == CustomerFeeling::Happy) offset.y = std::sin((1 - k) * kPi) * 0.25f;
+        else offset.x = std::sin(mTime * 50.f) * 0.06f * k;
+    } else {
+        offset.y = std::sin(mTime * 2.f) * 0.02f;  // breathing
+    }
+    if (mController->mCustomerFeeling == CustomerFeeling::Angry && !mController->mCanMove)
+        offset.x += std::sin(mTime * 30.f) * 0.015f;
+    mFigure->SetLocalPosition(offset);
+    mFigure->SetLocalRotation(tilt);
+    if (mHearts && mHearts->ActiveSelf()) {
+        float t = std::fmod(mTime, 1.2f) / 1.2f;
+        mHearts->SetLocalPosition({-0.75f, 1.35f + t * 0.5f});
+    }
+}
+
+void BubbleArt::OnFrame(float) {
+    int n = 0;
+    for (SceneObject* icon : mIcons)
+        if (icon->ActiveSelf()) ++n;
+    if (n == mShown) return;
+    mShown = n;
+    const int shown = std::max(1, n);
+    const float width = 0.35f + kIconStep * float(shown);
+    if (auto* r = mPanel ? mPanel->GetComponent<SpriteRenderer>() : nullptr) r->mSize = {width, 1.5f};
+    int k = 0;
+    for (size_t i = 0; i < mIcons.size(); ++i) {
+        if (!mIcons[i]->ActiveSelf()) continue;
+        float x = -kIconStep * float(shown - 1) / 2 + kIconStep * float(k++);
+        mIcons[i]->SetLocalPosition({x, 0.14f});
+        if (i < mTicks.size()) mTicks[i]->SetLocalPosition({x + 0.34f, -0.2f});
+    }
+    if (mBar) {
+        if (auto* bar = mBar->GetComponent<PatienceBarArt>()) bar->mSize = {width - 0.4f, 0.17f};
+    }
+    if (mTail) mTail->SetLocalPosition({-width / 2 + 0.3f, -0.72f});
+    if (mLike) mLike->SetLocalPosition({width / 2 - 0.05f, 0.62f});
+}
+
+namespace CustomerArt {
+
+SceneObject* MakeFigure(SceneObject* parent, int index, const std::vector<RoomOrderPicture>& pictures) {
+    SceneObject* fig = SceneObject::Create("Customer" + std::to_string(index), parent);
+    auto* cc = fig->AddComponent<CustomerController>();
+    cc->mGender = kPeople[index % std::size(kPeople)].mGender;
+
+    // The body: its drawing order is what the customer logic switches (behind / in front).
+    SceneObject* body = Group(fig, "Body", {0, 0}, Layer::kCustomer);
+    body->AddComponent<OrderTreeFollow>();
+    cc->mCustomer = body;
+    SceneObject* look = Group(body, "Look", {0, 0}, Layer::kCustomer);
+    const Color shirt = kShirts[(index * 3 + 1) % std::size(kShirts)];
+    ArtKit::Add(look, "Shirt", Sprite::Shape(ArtKit::Box(shirt, Darker(shirt), 0.55f)), {1.55f, 1.5f}, {0, -0.55f},
+                Layer::kCustomer);
+    ArtKit::Add(look, "Collar", Sprite::Shape(ArtKit::Disc(Color{255, 255, 255, 230}, Color{240, 240, 240, 230})),
+                {0.5f, 0.22f}, {0, 0.16f}, Layer::kCustomer);
+    ArtKit::AddEmoji(look, "Head", Glyph(index).c_str(), 1.45f, {0, 0.82f}, Layer::kCustomer);
+    SceneObject* badge = ArtKit::Add(look, "Mood", Sprite{}, {0.55f, 0.55f}, {0.62f, 1.48f}, Layer::kCustomer);
+    SceneObject* hearts = ArtKit::AddEmoji(look, "Hearts", "💗", 0.4f, {-0.75f, 1.4f}, Layer::kCustomer);
+    hearts->SetActive(false);
+    auto* lookc = body->AddComponent<CustomerLook>();
+    lookc->mController = cc;
+    lookc->mFigure = look;
+    lookc->mBadge = badge->GetComponent<SpriteRenderer>();
+    lookc->mHearts = hearts;
+
+    SceneObject* collect = Group(fig, "PointCollection", {0, 1.0f}, 0);
+    cc->mPointCollection = collect;
+
+    // The order bubble, up and to the right of the head.
+    SceneObject* bubble = Group(fig, "Bubble", {1.55f, 2.55f}, Layer::kBubble);
+    cc->mDishData = bubble;
+    auto* bart = bubble->AddComponent<BubbleArt>();
+    bart->mPanel = ArtKit::Add(bubble, "Panel", Sprite::Shape(ArtKit::Box(Color::White(), Color{246, 246, 250, 255}, 0.3f)),
+                               {1.4f, 1.5f}, {0, 0}, Layer::kBubble, true);
+    bart->mTail = ArtKit::Add(bubble, "Tail", Sprite::Shape(ArtKit::Box(Color::White(), Color{246, 246, 250, 255}, 0.04f)),
+                              {0.34f, 0.34f}, {-0.4f, -0.72f}, Layer::kBubble);
+    bart->mTail->SetLocalRotation(45.f);
+    for (int i = 0; i < kDishSlots; ++i) {
+        SceneObject* icon = Group(bubble, ("Dish" + std::to_string(i)).c_str(), {0, 0.14f}, Layer::kBubbleFood);
+        DishSlot(icon, pictures);
+        SceneObject* serve = Group(icon, "PointServe", {0, 0}, 0);
+        cc->mIconsDish.push_back(icon);
+        cc->mPointServe.push_back(serve);
+        bart->mIcons.push_back(icon);
+        SceneObject* tick = ArtKit::AddEmoji(bubble, "Tick", "✅", 0.38f, {0.3f, -0.2f}, Layer::kBubbleFood + 12);
+        cc->mDishTick.push_back(tick);
+        bart->mTicks.push_back(tick);
+    }
+    SceneObject* bar = Group(bubble, "OrderBar", {0, -0.5f}, Layer::kBubble + 1);
+    SceneObject* fill = Group(bar, "OrderFill", {0, 0}, Layer::kBubble + 1);
+    bar->AddComponent<PatienceBarArt>(fill, Vec2{1.0f, 0.17f});
+    cc->mOrderBar = bar;
+    cc->mOrderFill = fill;
+    SceneObject* like = ArtKit::AddEmoji(bubble, "Like", "👍", 0.5f, {0.6f, 0.6f}, Layer::kBubbleFood + 12);
+    cc->mLike = like;
+    bart->mBar = bar;
+    bart->mLike = like;
+    bubble->SetActive(false);
+    return fig;
+}
+
+}  // namespace CustomerArt

@@ -1,0 +1,45 @@
+// The customer figures: a person with a shirt, a mood badge that shows how they feel, a bob while
+// walking and a hop when served, and the order bubble with its dish pictures, ticks, like icon and
+// patience bar. Figures differ by person, skin tone and shirt so a queue looks like a crowd.
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+
+class CustomerController;
+class SceneObject;
+class SpriteRenderer;
+struct RoomOrderPicture;
+
+// Moves the body (walk bob, hop, shake) and swaps the mood badge from the customer's state.
+class CustomerLook : public Component {
+public:
+    CustomerController* mController = nullptr;
+    SceneObject* mFigure = nullptr;  // the part that bobs (the body's picture group)
+    SpriteRenderer* mBadge = nullptr;
+    SceneObject* mHearts = nullptr;
+    float mTime = 0;
+    int mLastFeeling = -1;
+    float mReact = 0;  // seconds left of the current reaction
+    void OnFrame(float dt) override;
+};
+
+// Sizes the bubble to the dishes shown and lays them out side by side over the patience bar.
+class BubbleArt : public Component {
+public:
+    std::vector<SceneObject*> mIcons;
+    std::vector<SceneObject*> mTicks;
+    SceneObject* mPanel = nullptr;
+    SceneObject* mTail = nullptr;
+    SceneObject* mBar = nullptr;
+    SceneObject* mLike = nullptr;
+    int mShown = -1;
+    void OnFrame(float dt) override;
+};
+
+namespace CustomerArt {
+// Builds figure `index` under `parent`: the CustomerController and every part it needs, with the
+// order pictures of `pictures` on each dish slot of the bubble.
+SceneObject* MakeFigure(SceneObject* parent, int index, const std::vector<RoomOrderPicture>& pictures);
+}

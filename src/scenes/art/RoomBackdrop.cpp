@@ -1,0 +1,139 @@
+#include "scenes/art/RoomBackdrop.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/SceneObject.h"
+#include "engine/render/RenderDevice.h"
+#include "scenes/art/ArtKit.h"
+
+namespace {
+
+constexpr int kW = 1920, kH = 1080;
+
+int FrameY(float worldY) { return int(std::lround((5.4f - worldY) * 100.f)); }
+
+// Straight-alpha "over" of src onto dst with src's top-left at (x, y).
+void Blend(PixelBuffer& dst, const PixelBuffer& src, int x, int y) {
+    for (int sy = 0; sy < src.mHeight; ++sy) {
+        int dy = y + sy;
+        if (dy < 0 || dy >= dst.mHeight) continue;
+        for (int sx = 0; sx < src.mWidth; ++sx) {
+            int dx = x + sx;
+            if (dx < 0 || dx >= dst.mWidth) continue;
+            const Rgba8 s = src.mPixels[size_t(sy) * src.mWidth + sx];
+            if (s.a == 0) continue;
+            Rgba8& d = dst.mPixels[size_t(dy) * dst.mWidth + dx];
+            const float a = s.a / 255.f, da = d.a / 255.f;
+            const float oa = a + da * (1 - a);
+            auto ch = [&](uint8_t sc, uint8_t dc) {
+                return uint8_t(std::clamp((sc * a + dc * da * (1 - a)) / std::max(oa, 1e-6f), 0.f, 255.f));
+            };
+            d = {ch(s.r, d.r), ch(s.g, d.g), ch(s.b, d.b), uint8_t(std::clamp(oa * 255.f, 0.f, 255.f))};
+        }
+    }
+}
+
+PixelBuffer Shape(ShapeStyle s, int w, int h) {
+    s.mWidth = std::max(1, w);
+    s.mHeight = std::max(1, h);
+    return ShapeRaster::Render(s);
+}
+
+PixelBuffer Rect(Color top, Color bottom, int w, int h, float radius = 0, Color outline = Color::Clear(),
+                 float outlineWidth = 0) {
+    return Shape(ArtKit::Box(top, bottom, radius / 100.f, Trim::None, false, outline, outlineWidth / 100.f), w, h);
+}
+
+void Window(PixelBuffer& dst, int cx, int top, int w, int h) {
+    const Color frame{150, 92, 56, 255}, frameDark{120, 70, 40, 255};
+    Blend(dst, Shape(Shapes::Shadow(24, 16, 50), w + 40, h + 40), cx - w / 2 - 16, top - 12);
+    Blend(dst, Rect(frame, frameDark, w, h, 22), cx - w / 2, top);
+    Blend(dst, Rect(Color{178, 224, 248, 255}, Color{140, 200, 236, 255}, w - 36, h - 36, 10), cx - w / 2 + 18, top + 18);
+    // A soft glare across the glass.
+    PixelBuffer glare = Rect(Color{255, 255, 255, 90}, Color{255, 255, 255, 20}, 40, h - 60, 14);
+    Blend(dst, glare, cx - w / 2 + 50, top + 30);
+    Blend(dst, Rect(frame, frame, 14, h - 36), cx - 7, top + 18);
+    Blend(dst, Rect(frame, frame, w - 36, 14), cx - w / 2 + 18, top + h / 2 - 7);
+    Blend(dst, Rect(Color{170, 108, 66, 255}, frameDark, w + 30, 22, 8), cx - w / 2 - 15, top + h - 8);
+}
+
+PixelBuffer PaintWall(int& top) {
+    top = 0;
+    const int h = FrameY(RoomGeometry::kCounterTopY) + 10;
+    PixelBuffer p{kW, h, std::vector<Rgba8>(size_t(kW) * h, Rgba8{255, 240, 224, 255})};
+    // Stripes of warm peach.
+    PixelBuffer stripe = Rect(Color{255, 226, 204, 255}, Color{255, 218, 196, 255}, 56, h);
+    for (int x = 28; x < kW; x += 112) Blend(p, stripe, x, 0);
+    // A wainscot band low on the wall.
+    Blend(p, Rect(Color{246, 200, 170, 255}, Color{236, 184, 152, 255}, kW, 90), 0, h - 100);
+    Blend(p, Rect(Color{255, 250, 240, 255}, Color{240, 226, 210, 255}, kW, 12), 0, h - 104);
+    // Windows behind the counter places, the menu board between the middle two.
+    Window(p, 540, 200, 380, 300);
+    Window(p, 1380, 200, 380, 300);
+    Blend(p, Shape(Shapes::Shadow(28, 18, 60), 400, 210), 760, 192);
+    Blend(p, Rect(Color{64, 74, 70, 255}, Color{48, 56, 54, 255}, 360, 170, 22, Color{150, 92, 56, 255}, 12), 780, 200);
+    // The awning: red and white scallops.
+    const int aw = 120;
+    for (int i = 0, x = 0; x < kW; ++i, x += aw) {
+        bool red = i % 2 == 0;
+        Color c = red ? Color{226, 60, 56, 255} : Color{255, 250, 244, 255};
+        Color d = red ? Color{200, 40, 42, 255} : Color{240, 232, 224, 255};
+        Blend(p, Rect(c, d, aw, 96), x, 0);
+        Blend(p, Shape(ArtKit::Disc(d, d), aw, 56), x, 68);
+    }
+    Blend(p, Rect(Color{180, 40, 40, 255}, Color{150, 30, 30, 255}, kW, 10), 0, 0);
+    return p;
+}
+
+PixelBuffer PaintCounter(int& top) {
+    top = FrameY(RoomGeometry::kCounterTopY) - 6;
+    const int h = kH - top;
+    PixelBuffer p{kW, h, std::vector<Rgba8>(size_t(kW) * h, Rgba8{0, 0, 0, 0})};
+    const int band = FrameY(RoomGeometry::kTableTopY) - top;
+    // Soft shadow the counter casts on the customers' side.
+    Blend(p, Rect(Color{0, 0, 0, 50}, Color{0, 0, 0, 0}, kW, 10), 0, 0);
+    Blend(p, Rect(Color{214, 140, 84, 255}, Color{176, 104, 58, 255}, kW, band + 20, 0), 0, 6);
+    Blend(p, Rect(Color{236, 170, 110, 255}, Color{214, 146, 90, 255}, kW, 18), 0, 6);
+    // Wood grain lines.
+    PixelBuffer grain = Rect(Color{160, 94, 52, 110}, Color{160, 94, 52, 110}, 220, 4, 2);
+    for (int i = 0; i < 9; ++i) Blend(p, grain, 60 + i * 210 + (i % 3) * 30, 36 + (i % 2) * 14);
+    // The kitchen table: a light counter-top inside a wooden frame.
+    Blend(p, Rect(Color{170, 100, 56, 255}, Color{140, 80, 44, 255}, kW, h - band), 0, band);
+    Blend(p, Shape(Shapes::Shadow(30, 14, 60), kW - 40, h - band - 10), 20, band + 6);
+    Blend(p, Rect(Color{250, 250, 252, 255}, Color{232, 236, 242, 255}, kW - 60, h - band - 24, 26), 30, band + 12);
+    Blend(p, Rect(Color{255, 255, 255, 255}, Color{246, 248, 250, 255}, kW - 60, 14, 7), 30, band + 12);
+    // A faint tile grid so the table does not look empty between stations.
+    PixelBuffer line = Rect(Color{214, 220, 230, 110}, Color{214, 220, 230, 110}, 2, h - band - 60);
+    for (int x = 230; x < kW - 60; x += 240) Blend(p, line, x, band + 40);
+    return p;
+}
+
+}  // namespace
+
+PixelBuffer RoomBackdrop::Paint(Part part, int& topY) {
+    return part == Part::Wall ? PaintWall(topY) : PaintCounter(topY);
+}
+
+RoomBackdrop::~RoomBackdrop() {
+    if (mTexture && mDevice && RenderDevice::Current() == mDevice)
+        mDevice->DestroyTexture(static_cast<SDL_Texture*>(mTexture));
+}
+
+void RoomBackdrop::Draw(RenderContext& ctx) {
+    if (!ctx.mDevice) return;
+    if (mDevice != ctx.mDevice || !mTexture) {
+        PixelBuffer pb = Paint(mPart, mTop);
+        TextureRegion r = ctx.mDevice->CreateTexture(pb);
+        mDevice = ctx.mDevice;
+        mTexture = r.mTexture;
+        mW = pb.mWidth;
+        mH = pb.mHeight;
+    }
+    TextureRegion r;
+    r.mTexture = static_cast<SDL_Texture*>(mTexture);
+    r.mW = mW;
+    r.mH = mH;
+    // Painted for the fixed camera of the level: a frame-sized picture drawn at its own place.
+    ctx.mDevice->Draw(r, mW / 2.f, mTop + mH / 2.f, float(mW), float(mH));
+}

@@ -1,0 +1,37 @@
+// The room's fixed scenery painted once into a picture the size of the frame: the striped wall with
+// its awning and windows behind the customers, and, as a second picture drawn in front of them, the
+// wooden counter and the kitchen table. Painting it once keeps a frame to two large copies however
+// much detail the scenery has.
+#pragma once
+
+#include <string>
+
+#include "engine/render/Renderable.h"
+#include "engine/render/ShapeRaster.h"
+
+struct TextureRegion;
+
+class RoomBackdrop : public Renderable {
+public:
+    enum class Part { Wall, Counter };
+    RoomBackdrop(Part part, std::string theme) : mPart(part), mTheme(std::move(theme)) {}
+    ~RoomBackdrop() override;
+
+    Part mPart;
+    std::string mTheme;
+    void Draw(RenderContext& ctx) override;
+
+    // The painted picture (frame pixels) and where its top edge lies in the frame.
+    static PixelBuffer Paint(Part part, int& topY);
+
+private:
+    RenderDevice* mDevice = nullptr;
+    void* mTexture = nullptr;  // SDL_Texture, owned through the device
+    int mTop = 0, mW = 0, mH = 0;
+};
+
+// Where the counter's top edge and the table start, in world y (the layout uses the same numbers).
+namespace RoomGeometry {
+constexpr float kCounterTopY = -0.55f;
+constexpr float kTableTopY = -1.15f;
+}

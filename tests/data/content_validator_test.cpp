@@ -1,0 +1,174 @@
+// What the game assumes of authored content, checked on the real files and on small faulty fixtures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/data/ContentLoader.h"
+#include "game/data/ContentValidator.h"
+#include "game/data/EnumNames.h"
+
+namespace {
+
+std::string Lines(const std::vector<ContentError>& problems) {
+    std::string all;
+    for (const auto& p : problems) all += std::string(p.what()) + "\n";
+    return all;
+}
+
+TEST(ContentValidator, TheShippedContentIsSound) {
+    const GameContent content = ContentLoader::LoadDirectory(SIZZLE_CONTENT_DIR);
+    const auto problems = ContentValidator::Validate(content);
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
+}
+
+TEST(ContentValidator, TheShippedItemTableFollowsTheEconomy) {
+    const GameContent content = ContentLoader::LoadDirectory(SIZZLE_CONTENT_DIR);
+    ASSERT_EQ(content.mItemDetails.size(), 112u);
+    // Upgrades get dearer restaurant by restaurant, so later kitchens take more levels to equip.
+    int cheapest[6];
+    std::fill(std::begin(cheapest), std::end(cheapest), 1 << 30);
+    for (const ItemDetails& d : content.mItemDetails) {
+        int& c = cheapest[ToInt(RestaurantOfItem(d.mItem))];
+        c = std::min(c, d.mUpgradeCost[0]);
+        EXPECT_GT(d.mUpgradeCost[1], d.mUpgradeCost[0]) << EnumName(d.mItem);
+    }
+    for (int r = 1; r < 6; ++r) EXPECT_GT(cheapest[r], cheapest[r - 1]) << r;
+}
+
+// The facts the validator needs from the shipped rooms: which items have stations, how many counter
+// places and customer figures each room has. Read by the record field names the room file shares with
+// the room records.
+std::vector<RoomFacts> ShippedRoomFacts() {
+    std::ifstream in(std::filesystem::path(SIZZLE_CONTENT_DIR) / "rooms.json");
+    const nlohmann::json doc = nlohmann::json::parse(in);
+    std::vector<RoomFacts> rooms;
+    for (const auto& r : doc.at("mRestaurantData")) {
+        RoomFacts f;
+        f.mRestaurant = EnumFromName<Restaurant>(r.at("mRestaurant").get<std::string>()).value();
+        for (const auto& item : r.at("mRestaurantItems"))
+            f.mItems.push_back(EnumFromName<TableDishes>(item.at("mRestaurantItemsName").get<std::string>()).value());
+        f.mCounterPlaces = static_cast<int>(r.at("mCustomerPositions").size());
+        f.mFigures = r.value("mFigures", f.mCounterPlaces);
+        rooms.push_back(f);
+    }
+    return rooms;
+}
+
+TEST(ContentValidator, TheShippedLevelsFitTheShippedRooms) {
+    const GameContent content = ContentLoader::LoadDirectory(SIZZLE_CONTENT_DIR);
+    const std::vector<RoomFacts> rooms = ShippedRoomFacts();
+    ASSERT_FALSE(rooms.empty());
+    const auto problems = ContentValidator::Validate(content, &rooms);
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
+}
+
+// Two sound levels; each case breaks one thing and expects the problem on that spot.
+GameContent SoundFixture() {
+    static const GameContent shipped = ContentLoader::LoadDirectory(SIZZLE_CONTENT_DIR);
+    GameContent c = shipped;
+    c.mLevelData.clear();
+    ContentLoader::ParseLevels(R"({"mLevelData": [
+      {"mRestaurant": "Burger", "mRestaurantItemsList": ["BurgerShopBurgers", "BurgerShopCutlets", "BurgerShopCheese"],
+       "mSubLevelData": [
+        {"mLevelType": "Customers", "mTargetType": "Coins", "mTarget": 5,
+         "mCustomerData": [{"mDishData": [{"mDishes": "Burger", "mTableDishes": ["BurgerShopBurgers", "BurgerShopCutlets"]}]}],
+         "mIntro": {"mIntroSteps": [{"mDishes": ["BurgerShopBurgers"], "mDishPlacement": "BurgerShopBurgers"}]}},
+        {"mLevelType": "Timer", "mTargetType": "Likes", "mTarget": 2, "mTimeToServe": 30,
+         "mCustomerData": [{"mDishData": [{"mDishes": "Burger", "mTableDishes": ["BurgerShopBurgers", "BurgerShopCheese"]}]}]},
+        {"mLevelType": "Customers", "mTargetType": "Dishes", "mTarget": 1,
+         "mCustomerData": [{"mDishData": [{"mDishes": "Burger", "mTableDishes": ["BurgerShopBurgers"]}]}]}]}]})",
+                               "levels.json", c);
+    return c;
+}
+
+TEST(ContentValidator, FaultsAreReportedAtTheirEntryAndField) {
+    ASSERT_TRUE(ContentValidator::Validate(SoundFixture()).empty()) << Lines(ContentValidator::Validate(SoundFixture()));
+
+    const struct Case {
+        const char* name;
+        void (*breakIt)(GameContent&);
+        const char* file;
+        const char* entry;
+        const char* field;
+    } cases[] = {
+        {"two sub-levels", [](GameContent& c) { c.mLevelData[0].mSubLevelData.pop_back(); },
+         "content/levels.json", "mLevelData[0]", "mSubLevelData"},
+        {"target 0", [](GameContent& c) { c.mLevelData[0].mSubLevelData[1].mTarget = 0; },
+         "content/levels.json", "mLevelData[0].mSubLevelData[1]", "mTarget"},
+        {"timer without time", [](GameContent& c) { c.mLevelData[0].mSubLevelData[1].mTimeToServe = 0; },
+         "content/levels.json", "mLevelData[0].mSubLevelData[1]", "mTimeToServe"},
+        {"dish not makeable",
+         [](GameContent& c) { c.mLevelData[0].mSubLevelData[2].mCustomerData[0].mDishData[0].mTableDishes.push_back(TableDishes::BurgerShopLettuce); },
+         "content/levels.json", "mLevelData[0].mSubLevelData[2].mCustomerData[0].mDishData[0]", "mTableDishes[1]"},
+        {"item of another room", [](GameContent& c) { c.mLevelData[0].mRestaurantItemsList.push_back(TableDishes::BBQRiceStove); },
+         "content/levels.json", "mLevelData[0]", "mRestaurantItemsList[3]"},
+        {"level in the wrong restaurant", [](GameContent& c) { c.mLevelData[0].mRestaurant = Restaurant::BBQ; },
+         "content/levels.json", "mLevelData[0]", "mRestaurant"},
+        {"customer without dishes", [](GameContent& c) { c.mLevelData[0].mSubLevelData[0].mCustomerData[0].mDishData.clear(); },
+         "content/levels.json", "mLevelData[0].mSubLevelData[0].mCustomerData[0]", "mDishData"},
+        {"no customers", [](GameContent& c) { c.mLevelData[0].mSubLevelData[0].mCustomerData.clear(); },
+         "content/levels.json", "mLevelData[0].mSubLevelData[0]", "mCustomerData"},
+        {"six free power-ups", [](GameContent& c) { c.mLevelData[0].mSubLevelData[0].mFreePowerData = {std::vector<PowerUp>(6, PowerUp::DoublePay), 5}; },
+         "content/levels.json", "mLevelData[0].mSubLevelData[0].mFreePowerData", "mPowerUp"},
+        {"tutorial on a hidden item",
+         [](GameContent& c) { c.mLevelData[0].mSubLevelData[0].mIntro.mIntroSteps[0].mDishPlacement = TableDishes::BurgerShopFries; },
+         "content/levels.json", "mLevelData[0].mSubLevelData[0].mIntro.mIntroSteps[0]", "mDishPlacement"},
+        {"two pay entries", [](GameContent& c) { c.mItemDetails[13].mPayment.pop_back(); },
+         "content/items.json", "mItemDetails[13]", "mPayment"},
+        {"pay falls", [](GameContent& c) { c.mItemDetails[13].mPayment = {5, 4, 6}; },
+         "content/items.json", "mItemDetails[13]", "mPayment"},
+        {"paying dustbin", [](GameContent& c) { c.mItemDetails[17].mPayment = {1, 1, 1}; },
+         "content/items.json", "mItemDetails[17]", "mPayment"},
+        {"item missing", [](GameContent& c) { c.mItemDetails.erase(c.mItemDetails.begin() + 13); },
+         "content/items.json", "mItemDetails", "mItem"},
+        {"free upgrade", [](GameContent& c) { c.mItemDetails[5].mUpgradeCost[1] = 0; },
+         "content/items.json", "mItemDetails[5]", "mUpgradeCost[1]"},
+        {"29 achievements", [](GameContent& c) { c.mAchievementsData.pop_back(); },
+         "content/achievements.json", "mAchievementsData", ""},
+        {"tiers not rising", [](GameContent& c) { c.mAchievementsData[4].mTarget = {10, 10, 20}; },
+         "content/achievements.json", "mAchievementsData[4]", "mTarget[1]"},
+        {"two tier rewards", [](GameContent& c) { c.mAchievementsReward.pop_back(); },
+         "content/achievements.json", "(top level)", "mAchievementsReward"},
+        {"task target 0", [](GameContent& c) { c.mDailyTasksData[3].mTarget = 0; },
+         "content/dailytasks.json", "mDailyTasksData[3]", "mTarget"},
+        {"booster unlocks out of order", [](GameContent& c) { c.mPowerUpUnlockLevels[2] = c.mPowerUpUnlockLevels[1]; },
+         "content/unlocks.json", "(top level)", "mPowerUpUnlockLevels[2]"},
+        {"first avatar locked", [](GameContent& c) { c.mAvatarUnlockLevels[0] = 3; },
+         "content/unlocks.json", "(top level)", "mAvatarUnlockLevels[0]"},
+    };
+    for (const Case& c : cases) {
+        GameContent content = SoundFixture();
+        c.breakIt(content);
+        const auto problems = ContentValidator::Validate(content);
+        const bool found = std::any_of(problems.begin(), problems.end(), [&](const ContentError& e) {
+            return e.File() == c.file && e.Entry() == c.entry && e.Field() == c.field;
+        });
+        EXPECT_TRUE(found) << c.name << ":\n" << Lines(problems);
+    }
+}
+
+TEST(ContentValidator, RoomFactsCheckStationsAndCounterPlaces) {
+    const GameContent content = SoundFixture();
+    RoomFacts burger{Restaurant::Burger, {TableDishes::BurgerShopBurgers, TableDishes::BurgerShopCutlets,
+                                          TableDishes::BurgerShopCheese}, 3, 4};
+    std::vector<RoomFacts> rooms{burger};
+    EXPECT_TRUE(ContentValidator::Validate(content, &rooms).empty());
+
+    rooms[0].mItems.pop_back();  // no cheese station
+    rooms[0].mFigures = 2;       // fewer figures than places
+    const auto problems = ContentValidator::Validate(content, &rooms);
+    const std::string all = Lines(problems);
+    EXPECT_NE(all.find("mLevelData[0], field mRestaurantItemsList[2]: the Burger room has no station for BurgerShopCheese"),
+              std::string::npos) << all;
+    EXPECT_NE(all.find("rooms.json: Burger, field mCustomerPositions"), std::string::npos) << all;
+
+    std::vector<RoomFacts> none;
+    EXPECT_FALSE(ContentValidator::Validate(content, &none).empty());  // a level without its room
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// Headless pictures of the level screens for eyeballing: set SIZZLE_SHOTS=<dir> and run
+//   screens_tests --gtest_filter=ScreenshotTour.*
+// Without the variable the test is skipped.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/render/FrontEnd.h"
+#include "game/data/LoadDataHandler.h"
+#include "game/data/Modules.h"
+#include "game/data/SaveData.h"
+#include "game/level/GameManager.h"
+#include "game/ui/framework/UIManagerMain.h"
+#include "game/ui/level/ItemPowerController.h"
+#include "game/ui/level/PageGamePlay.h"
+#include "scenes/GameScene.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/StandInMenu.h"
+
+namespace {
+
+void Frames(FrontEnd& front, float seconds) {
+    int n = int(seconds * 60 + 0.5f);
+    for (int i = 0; i < n; ++i) Engine::Step(1.0f / 60);
+    front.Render();
+}
+
+}  // namespace
+
+TEST(ScreenshotTour, LevelScreens) {
+    const char* dir = std::getenv("SIZZLE_SHOTS");
+    if (!dir) GTEST_SKIP() << "set SIZZLE_SHOTS to a folder to take the pictures";
+    std::string out = dir;
+    FrontEnd front;
+    FrontEndOptions fo;
+    fo.mHeadless = true;
+    ASSERT_TRUE(front.Open(fo)) << front.Error();
+    std::string error;
+    ASSERT_TRUE(LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error)) << error;
+    ASSERT_TRUE(RegisterGameScene(SIZZLE_CONTENT_DIR, error)) << error;
+    RegisterLoadingScene(SIZZLE_CONTENT_DIR);
+    RegisterStandInMenu();
+    const char* levelEnv = std::getenv("SIZZLE_SHOT_LEVEL");
+    Modules::mLevelNoCurrent = levelEnv ? std::atoi(levelEnv) : 0;
+    Modules::mPowerUpsSelected = {PowerUp::DoublePay, PowerUp::ComboExtender};
+
+    SceneManager::Load(kLoadingSceneName);
+    Engine::Step(0);
+    Frames(front, 0.05f);
+    front.SaveScreenshot(out + "/loading.png");
+    Frames(front, 1.0f);
+    front.SaveScreenshot(out + "/standin_menu.png");
+
+    SceneManager::Load("GameMain");
+    Engine::Step(0);
+    Frames(front, 0.9f);
+    front.SaveScreenshot(out + "/level_start.png");
+    Frames(front, 3.0f);
+    auto* ui = UIManagerMain::Instance();
+    ASSERT_NE(ui, nullptr);
+    if (auto* gm = GameManager::Instance()) {
+        gm->mTimerPowerUp[size_t(PowerUp::DoublePay)] = 30;
+        int target = gm->MSubLevel().mTarget;
+        ui->FProgressData(0, float(target) * 0.15f);
+        Frames(front, 0.3f);
+        ui->FProgressData(float(target) * 0.15f, float(target) * 0.3f);
+        Frames(front, 0.3f);
+        ui->FProgressData(float(target) * 0.3f, float(target) * 0.45f);
+    }
+    Frames(front, 1.5f);
+    front.SaveScreenshot(out + "/hud.png");
+
+    if (auto* gm = GameManager::Instance()) gm->mLevelPayment = 180;
+    ui->FShowPage(PagesMain::LevelComplete);
+    Frames(front, 2.1f);
+    front.SaveScreenshot(out + "/complete.png");
+    ui->FClosePage(PagesMain::LevelComplete);
+    Frames(front, 0.5f);
+    ui->FShowPage(PagesMain::LevelFail);
+    Frames(front, 1.6f);
+    front.SaveScreenshot(out + "/fail.png");
+    Engine::Reset();
+    front.Close();
+}
