@@ -95,12 +95,14 @@ int App::Run(int argc, const char* const* argv) {
         std::fprintf(stderr, "sizzle: cannot open the display: %s\n", front.Error().c_str());
         return 1;
     }
+    if (timing) std::printf("front end open %.1f ms after start\n", MsSinceStart());
     if (!SceneManager::IsRegistered(mFirstScene)) {
         std::fprintf(stderr, "sizzle: no scene named '%s'\n", mFirstScene.c_str());
         return 1;
     }
     SceneManager::Load(mFirstScene);
     Engine::Step(0);  // performs the switch, so the first drawn frame already shows the scene
+    if (timing) std::printf("first scene built %.1f ms after start\n", MsSinceStart());
 
     const float fixedDt = 1.0f / 60.0f;
     double last = front.Seconds();

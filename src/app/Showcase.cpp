@@ -260,15 +260,20 @@ void BuildWorld(SceneObject* root) {
         float x = -2.1f + c * 2.1f;
         Trim t = trims[c];
         // Grill with bars and a patty.
-        WorldShape(root, "Grill", P(x, -2.42f), {1.6f, 1.0f}, Shapes::Panel({78, 78, 86, 255}, {44, 44, 52, 255}, 16, t), true, -20);
+        WorldShape(root, "Grill", P(x, -2.3f), {1.6f, 0.9f}, Shapes::Panel({78, 78, 86, 255}, {44, 44, 52, 255}, 16, t), true, -20);
         for (int b = 0; b < 4; ++b)
-            WorldShape(root, "Bar", P(x, -2.12f - b * 0.2f), {1.2f, 0.06f}, Shapes::Panel({130, 130, 140, 255}, {110, 110, 120, 255}, 3), false, -19);
-        WorldShape(root, "Patty", P(x, -2.42f), {0.9f, 0.5f}, Shapes::Circle({150, 84, 48, 255}, {104, 54, 28, 255}, Trim::None, true), false, -18);
-        // Plate with a burger on it.
-        WorldShape(root, "Plate", P(x - 0.42f, -3.68f), {1.05f, 0.75f}, Shapes::Circle({255, 255, 255, 255}, {232, 226, 220, 255}, t), true, -20);
-        WorldEmoji(root, "🍔", P(x - 0.42f, -3.6f), 0.5f, -17);
-        // A cup.
-        WorldShape(root, "Cup", P(x + 0.52f, -3.62f), {0.5f, 0.7f}, Shapes::Panel({120, 196, 255, 255}, {70, 150, 226, 255}, 10, t, true), true, -20);
+            WorldShape(root, "Bar", P(x, -2.03f - b * 0.18f), {1.2f, 0.05f}, Shapes::Panel({130, 130, 140, 255}, {110, 110, 120, 255}, 3), false, -19);
+        WorldShape(root, "Patty", P(x, -2.3f), {0.9f, 0.46f}, Shapes::Circle({150, 84, 48, 255}, {104, 54, 28, 255}, Trim::None, true), false, -18);
+        // Plate with a burger on it, and a cup.
+        WorldShape(root, "Plate", P(x - 0.4f, -3.25f), {1.0f, 0.7f}, Shapes::Circle({255, 255, 255, 255}, {232, 226, 220, 255}, t), true, -20);
+        WorldEmoji(root, "🍔", P(x - 0.4f, -3.18f), 0.48f, -17);
+        WorldShape(root, "Cup", P(x + 0.52f, -3.2f), {0.46f, 0.64f}, Shapes::Panel({120, 196, 255, 255}, {70, 150, 226, 255}, 10, t, true), true, -20);
+        // Frying pan with an egg, and a fryer tray of chips.
+        WorldShape(root, "Handle", P(x - 0.05f, -4.2f), {0.6f, 0.14f}, Shapes::Panel({90, 60, 40, 255}, {60, 38, 24, 255}, 6), false, -21);
+        WorldShape(root, "Pan", P(x - 0.45f, -4.2f), {0.72f, 0.72f}, Shapes::Circle({70, 70, 78, 255}, {36, 36, 44, 255}, t), true, -20);
+        WorldEmoji(root, "🍳", P(x - 0.45f, -4.2f), 0.44f, -17);
+        WorldShape(root, "Tray", P(x + 0.5f, -4.22f), {0.72f, 0.5f}, Shapes::Panel({255, 214, 96, 255}, {236, 170, 50, 255}, 10, t), true, -20);
+        WorldEmoji(root, "🍟", P(x + 0.5f, -4.16f), 0.4f, -17);
     }
 }
 
@@ -388,9 +393,9 @@ void BuildMotion(SceneObject* canvas, ShowcaseController* ctl) {
     }
 
     // Animator: a customer who changes mood by state.
-    Image* stage = Panel(card, "Stage", P(-120, -220), {240, 190}, {255, 236, 214, 255}, {255, 220, 190, 255}, 26, false);
+    Image* stage = Panel(card, "Stage", P(-140, -220), {220, 190}, {255, 236, 214, 255}, {255, 220, 190, 255}, 26, false);
     (void)stage;
-    Image* who = Emoji(card, "👩", P(-120, -214), 120);
+    Image* who = Emoji(card, "👩", P(-140, -214), 120);
     auto* anim = who->Object()->AddComponent<Animator>();
     anim->mRealtime = true;
     anim->mStates[1] = {AnimPreset::Bounce, 22, 0.3f};
@@ -398,8 +403,8 @@ void BuildMotion(SceneObject* canvas, ShowcaseController* ctl) {
     anim->mStates[3] = {AnimPreset::Pulse, 0.12f, 0.4f};
     anim->mStates[4] = {AnimPreset::Shake, 12, 0.5f};
     ctl->mAnimator = anim;
-    Label(card, "Animator", P(110, -180), 30, kBrown, TextAlign::Left, 220);
-    ctl->mStateText = Label(card, "State 0: Idle", P(110, -226), 26, kOrangeDeep, TextAlign::Left, 220);
+    Label(card, "Animator", P(0, -180), 32, kBrown, TextAlign::Left, 260);
+    ctl->mStateText = Label(card, "State 0: Idle", P(0, -228), 28, kOrangeDeep, TextAlign::Left, 260);
 
     // Particles and sound.
     MakeButton(card, "Burst", "Burst!", P(-120, -374), {210, 80}, {255, 120, 170, 255}, {220, 60, 120, 255}, "🎉");
@@ -425,7 +430,7 @@ void Build(Scene&) {
     Label(canvas, "Kitchen Trims", P(0, -114), 36, kBrown, TextAlign::Center, 600, 0);
     const char* trimNames[3] = {"Plain", "Silver", "Gold"};
     const Color trimColours[3] = {kBrownSoft, {120, 130, 150, 255}, {214, 150, 20, 255}};
-    for (int c = 0; c < 3; ++c) Label(canvas, trimNames[c], P(-210 + c * 210.f, -170), 30, trimColours[c], TextAlign::Center, 200, 0);
+    for (int c = 0; c < 3; ++c) Label(canvas, trimNames[c], P(-210 + c * 210.f, -164), 30, trimColours[c], TextAlign::Center, 200, 0);
 
     BuildWidgets(canvas, ctl);
     BuildMotion(canvas, ctl);
@@ -447,7 +452,9 @@ void Build(Scene&) {
     stars->mSeed = 7;
     stars->mSizeStart = 48;
     stars->mLifetime = 1.4f;
-    stars->mGravity = -900;
+    stars->mGravity = -700;
+    stars->mSpeedMin = 220;
+    stars->mSpeedMax = 560;
     ctl->mStars = stars;
 }
 

@@ -17,7 +17,8 @@
 //   7. sequences waiting for the end of the frame
 //   8. deferred destroys (OnHidden, OnDestroy, delete)
 //   9. a pending scene switch; the input "this frame" flags are cleared
-// Pointer and focus calls are dispatched at once, between frames.
+// Pointer and focus calls are dispatched at once, between frames. Everything here (and every scene
+// object, component, sequence and tween) is game-thread only; worker threads hand work over first.
 //
 // Renderers read the graph: Scenes() (active first, then persistent), each Scene's Roots(), each
 // SceneObject's Children(), ActiveInHierarchy(), WorldTransform(), Order(); or CollectDrawOrder().

@@ -1,10 +1,12 @@
 #include "scenes/Autoplayer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <set>
 
+#include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -20,6 +22,7 @@
 #include "game/level/stations/DishRawController.h"
 #include "game/level/stations/DishServeController.h"
 #include "game/level/stations/SqueezeController.h"
+#include "scenes/GameScene.h"
 
 namespace {
 
@@ -82,6 +85,12 @@ DishServeController* FirstTaker(const std::vector<DishServeController*>& plates,
     return nullptr;
 }
 
+// SIZZLE_AUTOPLAY_TRACE=1 prints every gesture and, twice a second, what the player sees.
+bool Trace() {
+    static const bool on = std::getenv("SIZZLE_AUTOPLAY_TRACE") != nullptr;
+    return on;
+}
+
 const char* TargetName(TargetType t) {
     switch (t) {
         case TargetType::Coins: return "coins";
@@ -105,6 +114,7 @@ bool Autoplayer::ParseRange(const std::string& text, Range& out) {
 }
 
 Autoplayer* Autoplayer::Start(Range range, std::function<void(int)> onFinished) {
+    GameScene::EnsureSaveHandler();
     SceneObject* o = SceneObject::Create("Autoplayer");
     SceneManager::DontDestroyOnLoad(o);
     auto* a = o->AddComponent<Autoplayer>();
@@ -150,6 +160,12 @@ void Autoplayer::FOpenNext() {
         std::printf("autoplay: %zu sub-levels, %d lost\n", mResults.size(), lost);
         std::fflush(stdout);
         if (mOnFinished) mOnFinished(lost ? 1 : 0);
+        return;
+    }
+    if (mLevel >= static_cast<int>(save.mSubLevelCompleted.size())) {
+        std::printf("autoplay: the save record has no entry for level %d\n", mLevel + 1);
+        mPhase = Phase::Done;
+        if (mOnFinished) mOnFinished(1);
         return;
     }
     mSubLevel = save.mSubLevelCompleted[mLevel];
@@ -240,6 +256,8 @@ void Autoplayer::FPlay(float dt) {
 bool Autoplayer::FDecide(GameManager& gm) {
     Kitchen k = Survey(gm);
     const bool intro = gm.mIsIntro;
+    // Between two tutorial steps nothing counts: wait until the next step is on screen.
+    if (intro && gm.mIntroDish.empty()) return false;
     auto introAllows = [&](TableDishes item) { return !intro || (gm.mIntroDish.size() == 1 && gm.mIntroDish[0] == item); };
 
     // Dishes still wanted, the most impatient customer first.
@@ -252,6 +270,13 @@ bool Autoplayer::FDecide(GameManager& gm) {
     }
     std::stable_sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) { return a.mPatience < b.mPatience; });
 
+    if (Trace() && static_cast<int>(mElapsed * 2) != mTraceTick) {
+        mTraceTick = static_cast<int>(mElapsed * 2);
+        std::printf("  %.2f intro=%d step=%zu wants=%zu plates=%zu:", mElapsed, int(intro), gm.mIntroDish.size(), wants.size(),
+                    k.mPlates.size());
+        for (DishServeController* p : k.mPlates) std::printf(" [%zu%s]", p->mDishPrepared.size(), p->FTakesItems() ? "" : " flying");
+        std::printf("\n");
+    }
     // 1. A plate that is exactly a wanted dish goes out at once.
     for (DishServeController* p : k.mPlates) {
         if (!p->FTakesItems() || p->mDishPrepared.empty()) continue;
@@ -379,7 +404,9 @@ Sequence Autoplayer::FGesture(std::vector<std::pair<int, Vec2>> steps, float hol
     mBusy = false;
 }
 
-void Autoplayer::FTap(Vec2 world) { StartSequence(FGesture({{kDown, world}, {kUp, world}}, 0)); }
+void Autoplayer::FTap(Vec2 world) {
+    if (Trace()) std::printf("  %.2f tap %.2f %.2f -> %s\n", mElapsed, world.x, world.y,
+                             [&] { SceneObject* o = Engine::HitTest(world); return o ? o->Name().c_str() : "-"; }()); StartSequence(FGesture({{kDown, world}, {kUp, world}}, 0)); }
 
 void Autoplayer::FDoubleTap(Vec2 world) {
     StartSequence(FGesture({{kDown, world}, {kUp, world}, {kDown, world}, {kUp, world}}, 0));

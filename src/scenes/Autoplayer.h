@@ -81,4 +81,5 @@ private:
     bool mPlayStarted = false;
     int mStarsBefore = 0;
     std::vector<Result> mResults;
+    int mTraceTick = -1;
 };

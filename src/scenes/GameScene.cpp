@@ -82,13 +82,16 @@ const std::vector<RoomLayout>& Rooms() { return RoomStore(); }
 
 void AddPageBuilder(PageBuilder builder) { PageBuilders().push_back(std::move(builder)); }
 
+void EnsureSaveHandler() {
+    if (SaveDataHandler::Instance()) return;
+    SceneObject* save = SceneObject::Create("SaveData");
+    save->AddComponent<SaveDataHandler>();
+    SceneManager::DontDestroyOnLoad(save);
+}
+
 void Build(Scene&) {
     // A level opened straight from the command line has no earlier scene to carry the save.
-    if (!SaveDataHandler::Instance()) {
-        SceneObject* save = SceneObject::Create("SaveData");
-        save->AddComponent<SaveDataHandler>();
-        SceneManager::DontDestroyOnLoad(save);
-    }
+    EnsureSaveHandler();
     EnsureRunServices(ContentDir());
     SceneObject* cam = SceneObject::Create("Main Camera");
     cam->AddComponent<Camera>();

@@ -25,6 +25,8 @@ bool RegisterGameScene(const std::string& contentDir, std::string& error);
 namespace GameScene {
 // The rooms registration read (empty before).
 const std::vector<RoomLayout>& Rooms();
+// Creates the save's owner, kept across loads, unless an earlier scene did.
+void EnsureSaveHandler();
 // Builds the scene's objects (what the registered builder runs); public for tests and benchmarks.
 void Build(Scene& scene);
 // Pages of the level scene built elsewhere (pause, offers): each builder may fill its slots of `pages`

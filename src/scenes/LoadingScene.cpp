@@ -24,7 +24,6 @@ void EnsureRunServices(const std::string& contentDir) {
         using namespace PageBuilder;
         SceneObject* canvas = SceneObject::Create("ToastCanvas");
         canvas->AddComponent<Canvas>();
-        canvas->SetOrder(1000);  // toasts lie over every page of every scene
         Image* panel = Panel(canvas, "Toast", {0, -380}, {980, 110}, {70, 40, 24, 235}, {46, 26, 14, 235}, 55);
         Text* text = Label(panel->Object(), "Text", "", {0, 2}, 44, Color::White(), Theme::kInk, 3);
         text->mSize = {940, 100};
@@ -32,6 +31,7 @@ void EnsureRunServices(const std::string& contentDir) {
         auto* toasts = canvas->AddComponent<ToastController>();
         toasts->mToast = panel->Object();
         toasts->mTextDescription = text;
+        PageBuilder::ShiftOrder(canvas, 1000);  // toasts lie over every page of every scene
         panel->Object()->SetActive(false);
     }
 }

@@ -130,6 +130,12 @@ TEST(SaveRecord, WrongShapesAreErrors) {
          [](NrbfDocument&, NrbfObject& root, NrbfClassInfo& info) {
              root.mValues[info.FindMember("mNameProfile")] = NrbfValue::Of(NrbfPrimitive::Int32(1));
          }},
+        {"double beyond float range",
+         [](NrbfDocument&, NrbfObject& root, NrbfClassInfo& info) {
+             int i = info.FindMember("mVolumeSound");
+             info.mMembers[i].mPrimitiveType = NrbfPrimitiveType::Double;
+             root.mValues[i].mPrimitive.mReal = 1e300;
+         }},
         {"list size beyond capacity",
          [](NrbfDocument&, NrbfObject& root, NrbfClassInfo& info) {
              root.mValues[info.FindMember("mDailyTasks")].mObject->mValues[1].mPrimitive.mInt = 13;
@@ -196,6 +202,7 @@ TEST(SaveRecordJson, RefusesWhatWouldBeSilentlyWrong) {
         "{\"mTotalCoins\": 2.5}",
         "{\"mTotalCoins\": 3000000000}",        // beyond int32
         "{\"mVibrationStatus\": 1}",
+        "{\"mVolumeSound\": 1e300}",
         "{\"mNameProfile\": 5}",
         "{\"mDailyTasks\": [1, \"2\"]}",
         "{\"mIntroLevelsCompleted\": [null]}",

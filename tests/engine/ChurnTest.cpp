@@ -1,12 +1,13 @@
-// Random churn of objects, components, sequences, tweens and contacts over many frames, checking
-// the lifecycle rules every hook relies on. Run under the sanitizers it also proves the deferred
-// deletion and coroutine teardown are memory-clean.
+// Random churn of objects, components, sequences, tweens, contacts and scene switches over many
+// frames, checking the lifecycle rules every hook relies on. Run under the sanitizers it also
+// proves the deferred deletion and coroutine teardown are memory-clean.
 #include "EngineFixture.h"
 
 #include <set>
 
 #include "engine/Collider2D.h"
 #include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/Random.h"
 #include "engine/Tween.h"
 
@@ -125,7 +126,17 @@ TEST_F(EngineTest, RandomChurnKeepsEveryLifecycleRule) {
             o->AddComponent<Churner>();
             o->AddComponent<BoxCollider2D>(Vec2{1, 1})->mIsTrigger = true;
         }
+        SceneManager::Register("S", [](Scene&) {
+            for (int i = 0; i < 10; ++i) SceneObject::Create("root")->AddComponent<Churner>();
+        });
         for (int frame = 0; frame < 300; ++frame) {
+            // Scene switches (direct and held background ones) and survivors in the middle of it all.
+            if (frame % 97 == 0) SceneManager::Load("S");
+            if (frame % 61 == 0) {
+                auto& roots = Engine::Scenes()[0]->Roots();
+                if (!roots.empty()) SceneManager::DontDestroyOnLoad(roots.front().get());
+            }
+            if (frame % 89 == 0) SceneManager::LoadAsync("S")->AllowSceneActivation(frame % 2 == 1);
             Engine::Step(1.0f / 30);
             // Re-show some hidden roots and keep the population up.
             for (auto& r : Engine::Scenes()[0]->Roots())

@@ -75,6 +75,8 @@ protected:
         Time::SetTimeScale(1.0f);
         Modules::ResetState();
         Random::Seed(7);
+        mSave = SaveData{};
+        mPageLog.clear();
         mSave.mTableItemsLevel.assign(Modules::mTotalRestaurantItems, 1);
         mSave.mPowerUpsAvailable.assign(Modules::mTotalPowerUps, 5);
         mSave.mPowerUpsUnlocked.assign(Modules::mTotalPowerUps, 1);

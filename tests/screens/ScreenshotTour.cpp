@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/render/FrontEnd.h"
 #include "game/data/LoadDataHandler.h"
+#include "platform/AppInfo.h"
 #include "game/data/Modules.h"
 #include "game/data/SaveData.h"
 #include "game/level/GameManager.h"
@@ -36,6 +37,7 @@ TEST(ScreenshotTour, LevelScreens) {
     const char* dir = std::getenv("SIZZLE_SHOTS");
     if (!dir) GTEST_SKIP() << "set SIZZLE_SHOTS to a folder to take the pictures";
     std::string out = dir;
+    AppInfo::SetDataPath(out + "/data");  // the tour never touches the player's own save
     FrontEnd front;
     FrontEndOptions fo;
     fo.mHeadless = true;
@@ -46,12 +48,13 @@ TEST(ScreenshotTour, LevelScreens) {
     RegisterLoadingScene(SIZZLE_CONTENT_DIR);
     RegisterStandInMenu();
     const char* levelEnv = std::getenv("SIZZLE_SHOT_LEVEL");
-    Modules::mLevelNoCurrent = levelEnv ? std::atoi(levelEnv) : 0;
+    Modules::mLevelNoCurrent = levelEnv ? std::atoi(levelEnv) : 3;
     Modules::mPowerUpsSelected = {PowerUp::DoublePay, PowerUp::ComboExtender};
 
+    Modules::Save().mIsFirstVisit = false;
     SceneManager::Load(kLoadingSceneName);
     Engine::Step(0);
-    Frames(front, 0.05f);
+    front.Render();
     front.SaveScreenshot(out + "/loading.png");
     Frames(front, 1.0f);
     front.SaveScreenshot(out + "/standin_menu.png");
@@ -60,17 +63,19 @@ TEST(ScreenshotTour, LevelScreens) {
     Engine::Step(0);
     Frames(front, 0.9f);
     front.SaveScreenshot(out + "/level_start.png");
+    if (auto* gm = GameManager::Instance()) gm->mTimerPowerUp[size_t(PowerUp::DoublePay)] = 30;
     Frames(front, 3.0f);
     auto* ui = UIManagerMain::Instance();
     ASSERT_NE(ui, nullptr);
     if (auto* gm = GameManager::Instance()) {
-        gm->mTimerPowerUp[size_t(PowerUp::DoublePay)] = 30;
         int target = gm->MSubLevel().mTarget;
         ui->FProgressData(0, float(target) * 0.15f);
         Frames(front, 0.3f);
         ui->FProgressData(float(target) * 0.15f, float(target) * 0.3f);
         Frames(front, 0.3f);
         ui->FProgressData(float(target) * 0.3f, float(target) * 0.45f);
+        Frames(front, 0.3f);
+        ui->FProgressData(float(target) * 0.45f, float(target) * 0.6f);
     }
     Frames(front, 1.5f);
     front.SaveScreenshot(out + "/hud.png");

@@ -145,6 +145,28 @@ TEST_F(PlateTest, DoubleTapServesAMatchingPlateForFreeAndThrowsAnUnmatchedOneFor
     SetUp();
 }
 
+TEST_F(PlateTest, APlateInFlightTakesNothingAndTheItemGoesToTheNextPlate) {
+    SetLevel(TD::BurgerShopBurgerTrays, 2);
+    auto* t1 = MakePlate("Tray1", 0, {{kBun}, Needs(kPatty, kBun), Needs(kCheese, kPatty)});
+    auto* t2 = MakePlate("Tray2", 2, {{kBun}, Needs(kPatty, kBun), Needs(kCheese, kPatty)});
+    auto* cheese = MakeStation("Cheese", kCheese, DishState::Serve, TD::BurgerShopBurgerTrays, {t1, t2});
+    auto* customer = MakeCustomer(4, {{kBun, kPatty}});
+    Start({t1->Object(), t2->Object(), cheese->Object()});
+    Frame();
+    for (auto* tray : {t1, t2}) {
+        tray->FShowFood(kBun);
+        tray->FShowFood(kPatty);
+    }
+    t1->FServe();
+    ASSERT_TRUE(t1->mServe);
+    cheese->FShowDish();
+    EXPECT_FALSE(SlotFilled(t1, 2)) << "cheese would reach a customer who did not order it";
+    EXPECT_TRUE(SlotFilled(t2, 2));
+    Run(0.45f);
+    EXPECT_EQ(customer->mDishesReceived, 1);
+    EXPECT_EQ(customer->mTableDishes, (std::vector<TD>{kBun, kPatty}));
+}
+
 TEST_F(PlateTest, ThrowingAPlateWakesItsSelfServingMachine) {
     auto* cup = MakePlate("Cup", 0, {{TD::BurgerShopCokes}});
     auto* machine = MakeStation("Coke", TD::BurgerShopCokes, DishState::ServeItself, TD::BurgerShopCokeMachine, {cup}, 3.0f);

@@ -102,6 +102,27 @@ TEST_F(RawStationTest, SelfServingMachineStartsAfterPlayFillsInTurnAndRestartsAf
     EXPECT_TRUE(SlotFilled(c1, 0));
 }
 
+TEST_F(RawStationTest, ServingACupWhileTheMachinePreparesStartsItOverForThatCup) {
+    SetLevel(kCup, 2);
+    auto* c1 = MakePlate("Cup1", 0, {{kCoke}});
+    auto* c2 = MakePlate("Cup2", 2, {{kCoke}});
+    auto* machine = MakeStation("Coke", kCoke, DishState::ServeItself, kCup, {c1, c2}, 3.0f);
+    MakeCustomer(0, {{kCoke}});
+    Start({c1->Object(), c2->Object(), machine->Object()});
+    Run(5.0f);  // cup 1 full at 4 s, cup 2 half way
+    ASSERT_TRUE(SlotFilled(c1, 0));
+    ASSERT_EQ(machine->mDishIndex, 1);
+    c1->FServe();
+    Run(0.45f);
+    EXPECT_EQ(machine->mDishIndex, 0);
+    EXPECT_LT(machine->mCookTimer, 0.1f);
+    Run(3.0f);  // served at 5.4 s, so cup 1 is full again at 8.4 s
+    EXPECT_TRUE(SlotFilled(c1, 0));
+    EXPECT_FALSE(SlotFilled(c2, 0));
+    Run(3.1f);  // cup 2 starts once cup 1 is full
+    EXPECT_TRUE(SlotFilled(c2, 0));
+}
+
 TEST_F(RawStationTest, DelayedStationPreparesOneItemPerTapWithItsTimerAndPicture) {
     SetLevel(kTray, 2);
     SetLevel(kPatty, 2);

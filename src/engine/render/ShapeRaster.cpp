@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <thread>
+#include <vector>
 
 size_t ShapeStyle::Hash() const {
     auto mix = [](size_t h, uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); };
@@ -165,12 +168,19 @@ PixelBuffer ShapeRaster::Render(const ShapeStyle& s, bool flatSpans) {
 
         }
     };
-    for (int y = 0; y < out.mHeight; ++y) {
+    auto rows = [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
         const float py = y + 0.5f - hy;
         int left = out.mWidth, right = -1;  // flat span [left, right]
         if (flatSpans && s.mKind != ShapeKind::Ring && distanceAt(0.5f - (out.mWidth % 2 ? 0.5f : 0.f), py) <= -margin) {
-            left = out.mWidth / 2;
-            while (left > 0 && distanceAt(left - 1 + 0.5f - hx, py) <= -margin) --left;
+            // The distance only grows from the middle of a row outwards (the shapes are convex), so
+            // the edge of the flat span can be found by bisection.
+            int lo = 0, hi = out.mWidth / 2;
+            while (lo < hi) {
+                int mid = (lo + hi) / 2;
+                if (distanceAt(mid + 0.5f - hx, py) <= -margin) hi = mid; else lo = mid + 1;
+            }
+            left = hi;
             right = out.mWidth - 1 - left;
         }
         if (left > right) {
@@ -180,8 +190,20 @@ PixelBuffer ShapeRaster::Render(const ShapeStyle& s, bool flatSpans) {
         for (int x = 0; x < left; ++x) shade(x, y);
         shade(left, y);
         const Rgba8 flat = out.mPixels[size_t(y) * out.mWidth + left];
-        std::fill(out.mPixels.begin() + ptrdiff_t(size_t(y) * out.mWidth + left), out.mPixels.begin() + ptrdiff_t(size_t(y) * out.mWidth + right + 1), flat);
+        std::fill(out.mPixels.begin() + std::ptrdiff_t(size_t(y) * out.mWidth + left), out.mPixels.begin() + std::ptrdiff_t(size_t(y) * out.mWidth + right + 1), flat);
         for (int x = right + 1; x < out.mWidth; ++x) shade(x, y);
+    }
+    };
+    // Rows are independent: big shapes (backdrops, page panels) are split over a few threads.
+    const size_t pixels = size_t(out.mWidth) * size_t(out.mHeight);
+    const int parts = pixels >= 200000 ? 4 : 1;
+    if (parts == 1) {
+        rows(0, out.mHeight);
+    } else {
+        std::vector<std::thread> threads;
+        for (int i = 1; i < parts; ++i) threads.emplace_back(rows, out.mHeight * i / parts, out.mHeight * (i + 1) / parts);
+        rows(0, out.mHeight / parts);
+        for (std::thread& t : threads) t.join();
     }
     return out;
 }

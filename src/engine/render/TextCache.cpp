@@ -30,6 +30,9 @@ TTF_Font* TextCache::Font(int size, int outline) {
     auto it = mFonts.find(key);
     if (it != mFonts.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(mFontPath.c_str(), size);
+    // UI type is large and drawn at fixed sizes: unhinted outlines look as good and skip the slow
+    // bytecode interpreter.
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_NONE);
     if (f && outline > 0) TTF_SetFontOutline(f, outline);
     mFonts[key] = f;
     return f;

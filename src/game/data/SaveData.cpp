@@ -145,7 +145,10 @@ int32_t ToInt(const SaveDataMember& m, const NrbfValue& v) {
 float ToFloat(const SaveDataMember& m, const NrbfValue& v) {
     if (v.mKind != NrbfValue::Kind::Primitive) Bad(m, "is not a number");
     const NrbfPrimitive& p = v.mPrimitive;
-    if (p.mType == NrbfPrimitiveType::Single || p.mType == NrbfPrimitiveType::Double) return static_cast<float>(p.mReal);
+    if (p.mType == NrbfPrimitiveType::Single || p.mType == NrbfPrimitiveType::Double) {
+        if (std::isfinite(p.mReal) && std::fabs(p.mReal) > std::numeric_limits<float>::max()) Bad(m, "is out of range");
+        return static_cast<float>(p.mReal);
+    }
     if (IsInteger(p.mType)) return static_cast<float>(p.mInt);
     Bad(m, "is not a number");
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/nrbf/NrbfModel.h"  // NrbfError
+
 // The player's whole progress. Members are in the order they are stored in "/SaveData.sd"; the order and
 // the names are part of the file format shared with the .NET build, so never reorder or rename them.
 //

@@ -44,7 +44,8 @@ void SaveDataHandler::OnCreate() {
 }
 
 void SaveDataHandler::OnFocus(bool hasFocus) {
-    if (!hasFocus) WriteData();
+    // A duplicate waiting for its end-of-frame removal has no file of its own.
+    if (!hasFocus && !mPath.empty() && !IsDestroyed()) WriteData();
 }
 
 void SaveDataHandler::OnDestroy() {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -70,7 +71,8 @@ SaveData SaveDataFromJson(const std::string& text) {
             case K::Int: out.*m.mInt = IntFrom(m.mName, v); break;
             case K::Float:
                 if (!v.is_number()) Bad(m.mName, "must be a number");
-                out.*m.mFloat = v.get<float>();
+                if (std::fabs(v.get<double>()) > std::numeric_limits<float>::max()) Bad(m.mName, "is out of range");
+                out.*m.mFloat = static_cast<float>(v.get<double>());
                 break;
             case K::Bool:
                 if (!v.is_boolean()) Bad(m.mName, "must be true or false");

@@ -14,7 +14,6 @@ namespace LoadingPage {
 SceneObject* Build(SceneObject* canvas, PageLoadingController** controllerOut) {
     using namespace PageBuilder;
     SceneObject* page = Node(canvas, "Loading");
-    page->SetOrder(900);  // over every other page of its scene
     // Backdrop: a sunset gradient with a few big soft discs for depth.
     page->AddComponent<Image>(Sprite::Shape(Shapes::Panel({255, 196, 92, 255}, {236, 96, 52, 255}, 0)),
                               Vec2{1920, 1080});
@@ -42,6 +41,7 @@ SceneObject* Build(SceneObject* canvas, PageLoadingController** controllerOut) {
 
     auto* p = page->AddComponent<Page>();
     p->mFill = [ctrl] { ctrl->StartSequence(ctrl->AsynchronousLoad()); };
+    ShiftOrder(page, 900);  // over every other page of its scene
     page->SetActive(false);
     if (controllerOut) *controllerOut = ctrl;
     return page;

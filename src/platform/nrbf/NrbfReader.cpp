@@ -37,7 +37,13 @@ int FixedSize(NrbfPrimitiveType t) {
 class Parser {
 public:
     Parser(const uint8_t* data, size_t size)
-        : mData(data), mSize(size), mSlotBudget(16 * size + 4096) {}
+        : mData(data), mSize(size), mSlotBudget(kSlotsPerByte * size + kSlotSlack) {}
+
+    // Record-element arrays may hold null runs: a few bytes standing for many slots. Real files need far
+    // fewer slots than bytes (every non-null slot costs at least five bytes; BinaryFormatter leaves at most
+    // as many spare slots as used ones), so this allowance keeps memory linear in the input.
+    static constexpr size_t kSlotsPerByte = 4;
+    static constexpr size_t kSlotSlack = 16384;
 
     NrbfDocument Run() {
         if (ReadByte() != static_cast<uint8_t>(RT::SerializationHeader)) Fail("stream does not start with a serialization header");

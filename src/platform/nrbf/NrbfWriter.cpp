@@ -1,6 +1,8 @@
 #include "platform/nrbf/NrbfWriter.h"
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <deque>
 #include <string>
 #include <unordered_map>
@@ -85,7 +87,14 @@ private:
             case NrbfPrimitiveType::TimeSpan:
             case NrbfPrimitiveType::DateTime: Raw(static_cast<int64_t>(p.mInt)); break;
             case NrbfPrimitiveType::UInt64: Raw(p.mUInt); break;
-            case NrbfPrimitiveType::Single: Raw(static_cast<float>(p.mReal)); break;
+            case NrbfPrimitiveType::Single: {
+                // Converting a double beyond float's range is undefined; such a value can only mean infinity.
+                double r = p.mReal;
+                if (std::isfinite(r) && std::fabs(r) > std::numeric_limits<float>::max())
+                    r = r > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+                Raw(static_cast<float>(r));
+                break;
+            }
             case NrbfPrimitiveType::Double: Raw(p.mReal); break;
             case NrbfPrimitiveType::Decimal: String(p.mText); break;
             case NrbfPrimitiveType::Char:

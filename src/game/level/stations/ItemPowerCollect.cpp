@@ -24,6 +24,8 @@ Sequence ItemPowerCollect::FAfterFlight() {
         if (mHost->FIsDailyBonus()) mHost->FShowDailyBonusFromMap();
         else mHost->FSetScrolling();
     }
+    // The shrink may still be on its last frame; it must not take the scale back to 0 after this.
+    Tween::Kill(Object());
     Object()->SetLocalScale(1.0f);
     mCollecting = false;
     Object()->SetActive(false);

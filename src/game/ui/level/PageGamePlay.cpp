@@ -24,7 +24,9 @@ using namespace PageBuilder;
 
 namespace {
 
-constexpr float kTop = 470;
+constexpr float kTop = 452;
+constexpr float kPowerColumnTop = 300;
+constexpr float kPowerColumnStep = 104;
 
 // A four-point route under the canvas for a flying effect.
 SceneObject* MakeRoute(SceneObject* parent, const char* name) {
@@ -65,7 +67,10 @@ SceneObject* PageGamePlay::Build(SceneObject* canvas, UIManagerMain* manager) {
     // --- combo (top centre) ---
     Image* comboPanel = Panel(page, "Combo", {40, kTop}, {520, 112}, {255, 232, 200, 235}, {246, 206, 160, 235}, 56);
     SceneObject* cp = comboPanel->Object();
-    self->mComboLabel = Label(cp, "ComboLabel", "COMBO", {0, 84}, 34, Theme::kYellow, Theme::kBrownDark, 4);
+    Image* comboBadge = Panel(cp, "ComboBadge", {0, -86}, {230, 62}, Theme::kRed, Theme::kRedDark, 31, true, true);
+    self->mComboLabel = Label(comboBadge->Object(), "ComboLabel", "COMBO", {0, 2}, 38, Theme::kYellow, Theme::kBrownDark, 4);
+    self->mComboBadge = comboBadge->Object();
+    comboBadge->Object()->SetActive(false);
     const int steps = UIManagerMain::kComboStepsDefault;
     std::vector<SceneObject*> lit;
     for (int i = 0; i < steps; ++i) {
@@ -105,7 +110,7 @@ SceneObject* PageGamePlay::Build(SceneObject* canvas, UIManagerMain* manager) {
     // --- active power-up icons (left column) ---
     SceneObject* iconRoute = MakeRoute(page, "PowerRoute");
     for (int i = 0; i < Modules::mTotalPowerUps; ++i) {
-        Vec2 at{-880, 320.0f - 92.0f * i};
+        Vec2 at{-880, kPowerColumnTop - kPowerColumnStep * i};
         SceneObject* slot = Node(page, "PowerUp", at);
         Image* back = Circle(slot, "Icon", {}, 84, Color::White(), {255, 236, 210, 255}, true);
         Emoji(back->Object(), "Glyph", PowerUpArt::Glyph(PowerUp(i)), {0, 2}, 60);
@@ -181,11 +186,15 @@ void PageGamePlay::FPageData() {
     if (mTextCollected) mTextCollected->mText = "0/" + std::to_string(gm ? gm->MSubLevel().mTarget : 0);
 
     const auto& sel = Modules::mPowerUpsSelected;
+    int shown = 0;
     for (size_t i = 0; i < mIconPowerUp.size(); ++i) {
         bool selected = std::find(sel.begin(), sel.end(), PowerUp(i)) != sel.end();
         SceneObject* slot = mIconPowerUp[i]->Object();
         slot->SetActive(selected);
-        if (selected) mIconPowerUp[i]->FCallStart(int(i));
+        if (!selected) continue;
+        // The icons in play stand in one column without gaps, in power-up order.
+        slot->SetLocalPosition({slot->LocalPosition().x, kPowerColumnTop - kPowerColumnStep * float(shown++)});
+        mIconPowerUp[i]->FCallStart(int(i));
     }
     for (ItemSpecialPowerData* s : mItemSpecialPowerData) s->FCallStart();
     for (SceneObject* c : mIconsConditions) c->SetActive(false);
@@ -229,6 +238,13 @@ void PageGamePlay::OnFrame(float dt) {
             Tween::Scale(step, 1.0f, 0.35f).Ease(Ease::OutBack);
         }
         mShownCombo = m->mBoosterCount;
-        if (mComboLabel) mComboLabel->mText = mShownCombo > 1 ? "COMBO x" + std::to_string(mShownCombo) : "COMBO";
+        if (mComboLabel) mComboLabel->mText = "COMBO x" + std::to_string(mShownCombo);
+        if (SceneObject* b = mComboBadge.Get()) {
+            b->SetActive(mShownCombo > 1);
+            if (mShownCombo > 1) {
+                b->SetLocalScale(0.5f);
+                Tween::Scale(b, 1.0f, 0.3f).Ease(Ease::OutBack);
+            }
+        }
     }
 }

@@ -32,6 +32,7 @@ public:
     Text* mTextCustomers = nullptr;
     Text* mTextTimer = nullptr;
     Text* mComboLabel = nullptr;
+    Ref<SceneObject> mComboBadge;
     std::vector<SceneObject*> mComboSteps;
     std::vector<ItemPowerController*> mIconPowerUp;  // by PowerUp
     std::vector<ItemSpecialPowerData*> mItemSpecialPowerData;

@@ -22,7 +22,6 @@ const char* PageLevelTarget::DescriptionKey(TargetType type) {
 
 SceneObject* PageLevelTarget::Build(SceneObject* canvas, UIManagerMain*) {
     SceneObject* page = Node(canvas, "LevelTarget");
-    page->SetOrder(200);
     auto* self = page->AddComponent<PageLevelTarget>();
 
     SceneObject* frame = Node(page, "Frame");
@@ -40,6 +39,7 @@ SceneObject* PageLevelTarget::Build(SceneObject* canvas, UIManagerMain*) {
     Circle(chef, "Halo", {0, 30}, 520, {255, 236, 170, 200}, {255, 190, 90, 60}, false, false);
     Emoji(chef, "Figure", "🧑‍🍳", {0, 40}, 460);
     self->mChefLT = chef;
+    ShiftOrder(page, 200);
     page->SetActive(false);
     return page;
 }

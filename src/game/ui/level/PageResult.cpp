@@ -108,7 +108,6 @@ int PageLevelComplete::CoinsEarned(TargetType type, int levelPayment, int coinsT
 SceneObject* PageLevelComplete::Build(SceneObject* canvas, UIManagerMain* manager) {
     SceneObject* pop = nullptr;
     SceneObject* page = PageRoot(canvas, "LevelComplete", true, &pop);
-    page->SetOrder(400);
     auto* self = page->AddComponent<PageLevelComplete>();
     self->mManager = manager;
     // Rays behind the card.
@@ -129,7 +128,6 @@ SceneObject* PageLevelComplete::Build(SceneObject* canvas, UIManagerMain* manage
 
     SceneObject* chef = Node(pop, "Chef", {-560, -140});
     Emoji(chef, "Figure", "🧑‍🍳", {0, 0}, 420);
-    Emoji(chef, "Thumb", "👍", {150, -40}, 140);
     self->mChef = chef;
     self->mChefRest = chef->LocalPosition();
 
@@ -151,6 +149,7 @@ SceneObject* PageLevelComplete::Build(SceneObject* canvas, UIManagerMain* manage
         fx->mSizeEnd = 18;
     }
     self->mConfetti = confetti;
+    ShiftOrder(page, 400);
     page->SetActive(false);
     return page;
 }
@@ -222,7 +221,7 @@ void PageLevelComplete::FPageData() {
 
 void PageLevelComplete::FButtons(int button) {
     AudioManager::PlayButtonClick();
-    if (button != int(Buttons::Next)) return;
+    if (button != int(Buttons::Next) || mLeaving) return;
     if (SceneObject* c = Confetti()) c->SetActive(false);
     Modules::mOpenLevelTarget = true;
     Modules::mOpenSpecialPageMenu = true;
@@ -236,7 +235,6 @@ void PageLevelComplete::FButtons(int button) {
 SceneObject* PageLevelFail::Build(SceneObject* canvas, UIManagerMain* manager) {
     SceneObject* pop = nullptr;
     SceneObject* page = PageRoot(canvas, "LevelFail", true, &pop);
-    page->SetOrder(400);
     auto* self = page->AddComponent<PageLevelFail>();
     self->mManager = manager;
     LevelCard(pop, "LEVEL FAILED", Theme::kRed, Theme::kRedDark, &self->mTextLevel, self->mAniUI);
@@ -257,6 +255,7 @@ SceneObject* PageLevelFail::Build(SceneObject* canvas, UIManagerMain* manager) {
     Emoji(chef, "Sweat", "😓", {140, 120}, 120);
     self->mChef = chef;
     self->mChefRest = chef->LocalPosition();
+    ShiftOrder(page, 400);
     page->SetActive(false);
     return page;
 }
@@ -277,6 +276,8 @@ void PageLevelFail::FPageData() {
 
 void PageLevelFail::FButtons(int button) {
     AudioManager::PlayButtonClick();
+    // Once a button has chosen the way out, later taps on the closing page change nothing.
+    if (mLeaving) return;
     if (button == int(Buttons::Retry)) {
         Modules::mLoadSceneName = SceneName::mGameMain;
         GoToLoading();

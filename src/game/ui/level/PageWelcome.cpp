@@ -13,7 +13,6 @@ using namespace PageBuilder;
 SceneObject* PageWelcome::Build(SceneObject* canvas, UIManagerMain*) {
     SceneObject* pop = nullptr;
     SceneObject* page = PageRoot(canvas, "Welcome", true, &pop);
-    page->SetOrder(300);
     auto* self = page->AddComponent<PageWelcome>();
     Panel(pop, "Card", {80, 0}, {1000, 460}, Theme::kCream, Theme::kCreamDark, 60);
     Panel(pop, "Header", {80, 200}, {560, 110}, Theme::kGreen, Theme::kGreenDark, 55, true, true);
@@ -23,6 +22,7 @@ SceneObject* PageWelcome::Build(SceneObject* canvas, UIManagerMain*) {
     body->mSize = {720, 300};
     body->mWrap = true;
     self->mTextWelcomeDescription = body;
+    ShiftOrder(page, 300);
     page->SetActive(false);
     return page;
 }
@@ -36,7 +36,6 @@ SceneObject* PageIntro::Build(SceneObject* canvas, UIManagerMain*) {
     SceneObject* pop = nullptr;
     // No dimming: the player must see the item the tutorial points at.
     SceneObject* page = PageRoot(canvas, "Intro", false, &pop);
-    page->SetOrder(250);
     auto* self = page->AddComponent<PageIntro>();
     pop->SetLocalPosition({0, 250});
     Panel(pop, "Card", {60, 0}, {1040, 200}, Theme::kCream, Theme::kCreamDark, 50);
@@ -45,6 +44,7 @@ SceneObject* PageIntro::Build(SceneObject* canvas, UIManagerMain*) {
     body->mSize = {820, 180};
     body->mWrap = true;
     self->mTextIntroDescription = body;
+    ShiftOrder(page, 250);
     page->SetActive(false);
     return page;
 }

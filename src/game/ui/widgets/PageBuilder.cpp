@@ -9,6 +9,12 @@
 
 namespace PageBuilder {
 
+void ShiftOrder(SceneObject* obj, int delta) {
+    if (!obj) return;
+    obj->SetOrder(obj->Order() + delta);
+    for (const auto& c : obj->Children()) ShiftOrder(c.get(), delta);
+}
+
 SceneObject* Node(SceneObject* parent, const char* name, Vec2 pos) {
     SceneObject* o = SceneObject::Create(name, parent);
     o->SetLocalPosition(pos);

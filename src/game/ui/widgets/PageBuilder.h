@@ -36,6 +36,9 @@ constexpr Color kDim{24, 12, 6, 150};
 
 namespace PageBuilder {
 
+// Moves an object and everything under it up the drawing order by delta (a page over other pages:
+// children sort by their own order, so the whole subtree must move together).
+void ShiftOrder(SceneObject* obj, int delta);
 // An empty child at pos.
 SceneObject* Node(SceneObject* parent, const char* name, Vec2 pos = {});
 // A page: full-screen object (optionally dimming what lies behind it) with a PopUpAnimation on a

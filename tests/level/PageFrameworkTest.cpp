@@ -1,0 +1,256 @@
+// The page framework: show/close timing, pop animations on real time, the menu's open-page list,
+// the back-key stack, the highlight frame and the attention delay.
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "game/data/Modules.h"
+#include "game/ui/framework/AttentionController.h"
+#include "game/ui/framework/BackButtonHandler.h"
+#include "game/ui/framework/Page.h"
+#include "game/ui/framework/PageBackHandler.h"
+#include "game/ui/framework/PanelHighlighterController.h"
+#include "game/ui/framework/PopUpAnimation.h"
+#include "game/ui/framework/UIManagerLoad.h"
+#include "game/ui/framework/UIManagerMain.h"
+#include "game/ui/framework/UIManagerMenu.h"
+
+namespace {
+constexpr float kDt = 0.01f;
+
+class PageFrameworkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        Time::SetTimeScale(1.0f);
+        Modules::ResetState();
+        Random::Seed(3);
+        SceneObject::Create("Back")->AddComponent<BackButtonHandler>();
+    }
+    void TearDown() override {
+        Engine::Reset();
+        Time::SetTimeScale(1.0f);
+        Modules::ResetState();
+    }
+
+    // `count` page objects under root, each logging its fill step and close hook; `animated` pages
+    // carry a PopUpAnimation whose panel is a child "Pop".
+    std::vector<Ref<SceneObject>> MakePages(SceneObject* root, int count, bool animated) {
+        std::vector<Ref<SceneObject>> pages;
+        for (int i = 0; i < count; ++i) {
+            SceneObject* p = SceneObject::Create("Page" + std::to_string(i), root);
+            Page* c = p->AddComponent<Page>();
+            c->mFill = [this, i] { log.push_back("show:" + std::to_string(i)); };
+            c->mCloseHook = [this, i] { log.push_back("close:" + std::to_string(i)); };
+            c->mBack = [this, i] { log.push_back("back:" + std::to_string(i)); };
+            if (animated) p->AddComponent<PopUpAnimation>()->mPop = SceneObject::Create("Pop", p);
+            pages.push_back(p);
+        }
+        return pages;
+    }
+    UIManagerMenu* MakeMenu(bool animated = false) {
+        SceneObject* root = SceneObject::Create("Menu");
+        auto* menu = root->AddComponent<UIManagerMenu>();
+        menu->FSetPages(MakePages(root, int(PagesMenu::Loading) + 1, animated));
+        return menu;
+    }
+    UIManagerMain* MakeMain(bool animated = false) {
+        SceneObject* root = SceneObject::Create("Main");
+        auto* main = root->AddComponent<UIManagerMain>();
+        main->FSetPages(MakePages(root, int(PagesMain::Loading) + 1, animated));
+        return main;
+    }
+    static void Run(float s) { Engine::RunFrames(int(s / kDt + 0.5f), kDt); }
+
+    std::vector<std::string> log;
+};
+}  // namespace
+
+TEST_F(PageFrameworkTest, ShowWithoutDelayWaitsOneFrameAndKeepsCallOrder) {
+    UIManagerMain* main = MakeMain();
+    main->FShowPage(PagesMain::Settings);
+    main->FShowPage(PagesMain::Pause);
+    EXPECT_FALSE(main->FIsPageOpen(PagesMain::Settings));
+    EXPECT_TRUE(log.empty());
+    Engine::Step(kDt);
+    EXPECT_TRUE(main->FIsPageOpen(PagesMain::Settings));
+    EXPECT_EQ(log, (std::vector<std::string>{"show:7", "show:11"}));
+}
+
+TEST_F(PageFrameworkTest, CloseHookRunsWhileThePopOutStillPlays) {
+    UIManagerMain* main = MakeMain(true);
+    main->FShowPage(PagesMain::Pause);
+    Run(0.5f);
+    SceneObject* pop = main->FPageObject(PagesMain::Pause)->Find("Pop");
+    EXPECT_NEAR(pop->LocalScale().x, 1.0f, 1e-4f);
+    main->FClosePage(PagesMain::Pause);
+    Engine::Step(kDt);
+    EXPECT_EQ(log.back(), "close:11");
+    EXPECT_TRUE(main->FIsPageOpen(PagesMain::Pause)) << "still popping out";
+    Run(0.2f);
+    EXPECT_TRUE(main->FIsPageOpen(PagesMain::Pause));
+    Run(0.1f);
+    EXPECT_FALSE(main->FIsPageOpen(PagesMain::Pause));
+    EXPECT_EQ(pop->LocalScale().x, 1.0f) << "the panel is reset for the next show";
+}
+
+TEST_F(PageFrameworkTest, PopUpPlaysOnRealTimeWhileDelaysWaitForGameTime) {
+    UIManagerMain* main = MakeMain(true);
+    main->FShowPage(PagesMain::Pause);
+    Engine::Step(kDt);
+    Time::SetTimeScale(0.0f);
+    SceneObject* pop = main->FPageObject(PagesMain::Pause)->Find("Pop");
+    Run(0.5f);
+    EXPECT_NEAR(pop->LocalScale().x, 1.0f, 1e-4f) << "the pop-in ran while paused";
+    main->FShowPage(PagesMain::Settings, 0.2f);
+    Run(2.0f);
+    EXPECT_FALSE(main->FIsPageOpen(PagesMain::Settings));
+    Time::SetTimeScale(1.0f);
+    Run(0.25f);
+    EXPECT_TRUE(main->FIsPageOpen(PagesMain::Settings));
+}
+
+TEST_F(PageFrameworkTest, MenuKeepsTheOrderOfOpenedPages) {
+    UIManagerMenu* menu = MakeMenu();
+    using P = PagesMenu;
+    menu->FShowPage(P::LevelSelection);
+    menu->FShowPage(P::DailyBonus);
+    EXPECT_EQ(menu->mPageMenuCurrent, P::DailyBonus) << "current before the page appears";
+    EXPECT_TRUE(menu->FShowingAnyPopup());
+    menu->FShowPage(P::DailyBonus);
+    EXPECT_EQ(menu->mPagesMenuOpened, (std::vector<P>{P::LevelSelection, P::DailyBonus, P::DailyBonus}));
+    menu->FClosePage(P::DailyBonus);
+    EXPECT_EQ(menu->mPagesMenuOpened, (std::vector<P>{P::LevelSelection, P::DailyBonus}));
+    EXPECT_EQ(menu->mPageMenuCurrent, P::DailyBonus);
+
+    // A page that was never opened closes without touching the list.
+    menu->FClosePage(P::Profile);
+    EXPECT_EQ(menu->mPagesMenuOpened.size(), 2u);
+    EXPECT_EQ(menu->mPageMenuCurrent, P::DailyBonus);
+
+    menu->FClosePage(P::DailyBonus);
+    EXPECT_EQ(menu->mPageMenuCurrent, P::LevelSelection);
+    EXPECT_FALSE(menu->FShowingAnyPopup());
+    // Closing the only one leaves it named current.
+    menu->FClosePage(P::LevelSelection);
+    EXPECT_TRUE(menu->mPagesMenuOpened.empty());
+    EXPECT_EQ(menu->mPageMenuCurrent, P::LevelSelection);
+}
+
+TEST_F(PageFrameworkTest, MenuWithoutAnimationShowsAndHidesAtOnceAndRunsItsCloseHooks) {
+    UIManagerMenu* menu = MakeMenu(true);
+    EXPECT_TRUE(menu->FIsPageOpen(PagesMenu::Loading)) << "the menu opens behind its loading page";
+    EXPECT_FALSE(menu->FIsPageOpen(PagesMenu::Menu));
+    menu->FShowPage(PagesMenu::CupCake, 0.0f, false);
+    Engine::Step(kDt);
+    EXPECT_EQ(menu->FPageObject(PagesMenu::CupCake)->Find("Pop")->LocalScale().x, 1.0f);
+    menu->mShowTimerCupCake = true;
+    menu->FClosePage(PagesMenu::CupCake, 0.0f, false);
+    Engine::Step(kDt);
+    EXPECT_FALSE(menu->FIsPageOpen(PagesMenu::CupCake));
+    EXPECT_FALSE(menu->mShowTimerCupCake);
+
+    int slideIns = 0;
+    menu->mCallLevelSelectionAniIn = [&] { ++slideIns; };
+    menu->mRefillEnergy = true;
+    menu->FShowPage(PagesMenu::LevelSelection);
+    menu->FShowPage(PagesMenu::Upgrade);
+    menu->FClosePage(PagesMenu::Upgrade);  // back on the map: it slides in
+    Engine::Step(kDt);
+    EXPECT_EQ(slideIns, 1);
+    menu->FClosePage(PagesMenu::LevelSelection);
+    Engine::Step(kDt);
+    EXPECT_FALSE(menu->mRefillEnergy);
+}
+
+TEST_F(PageFrameworkTest, BackKeyRunsTheNewestActionWhicheverPageHides) {
+    UIManagerMenu* menu = MakeMenu();
+    EXPECT_FALSE(BackButtonHandler::FPressBack()) << "empty stack: the service layer's exit rules apply";
+    menu->FShowPage(PagesMenu::Settings);
+    menu->FShowPage(PagesMenu::CupCake);
+    Engine::Step(kDt);
+    ASSERT_TRUE(BackButtonHandler::FPressBack());
+    EXPECT_EQ(log.back(), "back:18");
+
+    // Hiding A removes B's action: the key then runs A's while B is on screen.
+    menu->FClosePage(PagesMenu::Settings);
+    Engine::Step(kDt);
+    EXPECT_TRUE(menu->FIsPageOpen(PagesMenu::CupCake));
+    ASSERT_TRUE(BackButtonHandler::FPressBack());
+    EXPECT_EQ(log.back(), "back:5");
+    menu->FClosePage(PagesMenu::CupCake);
+    Engine::Step(kDt);
+    EXPECT_FALSE(BackButtonHandler::FPressBack());
+    BackButtonHandler::FUnregister();  // on an empty stack: nothing
+    EXPECT_TRUE(BackButtonHandler::Instance()->functions.empty());
+
+    // A page without a back handler leaves the action below it in charge.
+    menu->FShowPage(PagesMenu::Settings);
+    menu->FShowPage(PagesMenu::Purchase);
+    Engine::Step(kDt);
+    ASSERT_TRUE(BackButtonHandler::FPressBack());
+    EXPECT_EQ(log.back(), "back:5");
+}
+
+TEST_F(PageFrameworkTest, BackHandlersDoNothingWithoutAHandler) {
+    Engine::Reset();
+    SceneObject* page = SceneObject::Create("Page");
+    int pressed = 0;
+    page->AddComponent<PageBackHandler>([&] { ++pressed; });
+    page->SetActive(false);
+    EXPECT_FALSE(BackButtonHandler::FPressBack());
+    EXPECT_EQ(pressed, 0);
+}
+
+TEST_F(PageFrameworkTest, HighlightFrameShrinksOntoItsTargetAndGrowsBackWhenClosed) {
+    SceneObject* frame = SceneObject::Create("Frame");
+    auto* h = frame->AddComponent<PanelHighlighterController>();
+    h->CallStart({4999.6f, 5000.4f}, {10.0f, 20.0f});
+    EXPECT_EQ(frame->LocalPosition(), Vec2(970.0f, 560.0f));
+    Engine::Step(kDt);
+    EXPECT_FALSE(h->mSqueeze) << "a target that rounds to the start size ends on the next frame";
+
+    h->CallStart({200.0f, 100.0f}, {0.0f, 0.0f});
+    Run(1.0f);
+    EXPECT_TRUE(h->mSqueeze);
+    EXPECT_LT(h->mSize.x, 5000.0f * 0.01f + 200.0f);
+    ASSERT_TRUE(Engine::RunUntil([&] { return !h->mSqueeze; }, 1000, kDt));
+    EXPECT_EQ(std::nearbyint(h->mSize.x), 200.0f);
+    EXPECT_TRUE(frame->ActiveSelf());
+    h->CloseHighlighter();
+    ASSERT_TRUE(Engine::RunUntil([&] { return !h->mSqueeze; }, 1000, kDt));
+    EXPECT_FALSE(frame->ActiveSelf());
+}
+
+TEST_F(PageFrameworkTest, AttentionAnimationStartsAfterARandomRealTimeDelay) {
+    Time::SetTimeScale(0.0f);
+    std::vector<Component*> animators;
+    std::vector<SceneObject*> objs;
+    for (int i = 0; i < 8; ++i) {
+        SceneObject* o = SceneObject::Create("Attention");
+        o->SetActive(false);
+        auto* anim = o->AddComponent<PageBackHandler>();  // any component stands in for the player
+        auto* a = o->AddComponent<AttentionController>();
+        a->mAnimator = anim;
+        animators.push_back(anim);
+        objs.push_back(o);
+    }
+    for (SceneObject* o : objs) o->SetActive(true);
+    for (Component* c : animators) EXPECT_FALSE(c->Enabled());
+    Run(0.09f);
+    for (Component* c : animators) EXPECT_FALSE(c->Enabled());
+    Run(0.45f);
+    for (Component* c : animators) EXPECT_TRUE(c->Enabled());
+}
+
+TEST_F(PageFrameworkTest, LoadingSceneShowsItsPageAndHeadsForTheMenu) {
+    SceneObject* root = SceneObject::Create("Load");
+    auto* load = root->AddComponent<UIManagerLoad>();
+    load->FSetPages(MakePages(root, 1, false));
+    EXPECT_EQ(Modules::mLoadSceneName, "GameMenu");
+    Engine::Step(kDt);
+    EXPECT_TRUE(load->FIsPageOpen(PagesLoad::Loading));
+    EXPECT_EQ(log, std::vector<std::string>{"show:0"});
+}

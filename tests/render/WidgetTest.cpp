@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "RenderFixture.h"
+#include "engine/Collider2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+namespace {
+class PressCounter : public Component {
+public:
+    void OnPress() override { ++mPresses; }
+    int mPresses = 0;
+};
+}  // namespace
+
+using ButtonTest = UITest;
+
+TEST_F(ButtonTest, ClickNeedsPressAndReleaseOverAnInteractableButton) {
+    struct Step {
+        enum Kind { Down, Move, Up, Disable, Hide } kind;
+        Vec2 at;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int clicks;
+    };
+    const Vec2 in{10, 5}, out{300, 0};
+    const std::vector<Case> cases = {
+        {"tap", {{Step::Down, in}, {Step::Up, in}}, 1},
+        {"release outside", {{Step::Down, in}, {Step::Move, out}, {Step::Up, out}}, 0},
+        {"slide off and back", {{Step::Down, in}, {Step::Move, out}, {Step::Move, in}, {Step::Up, in}}, 1},
+        {"press outside, release inside", {{Step::Down, out}, {Step::Move, in}, {Step::Up, in}}, 0},
+        {"disabled while held", {{Step::Down, in}, {Step::Disable, in}, {Step::Up, in}}, 0},
+        {"hidden while held", {{Step::Down, in}, {Step::Hide, in}, {Step::Up, in}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        UIInput::Reset();
+        SetUp();
+        Button* b = Add<Button>("B", {0, 0}, {200, 80});
+        int clicks = 0;
+        b->mOnClick.Subscribe([&] { ++clicks; });
+        for (const Step& s : c.steps) {
+            switch (s.kind) {
+                case Step::Down: UIInput::PointerDownCanvas(s.at); break;
+                case Step::Move: UIInput::PointerMoveCanvas(s.at); break;
+                case Step::Up: UIInput::PointerUpCanvas(s.at); break;
+                case Step::Disable: b->mInteractable = false; break;
+                case Step::Hide: b->Object()->SetActive(false); break;
+            }
+        }
+        EXPECT_EQ(clicks, c.clicks);
+    }
+}
+
+TEST_F(ButtonTest, PressedLookSqueezesAndDarkensOnlyWhileHeldOver) {
+    Button* b = Add<Button>("B", {100, 0}, {200, 80});
+    Image* face = b->Object()->AddComponent<Image>();
+    face->mSize = {200, 80};
+    EXPECT_EQ(face->StateTint(), Color::White());
+    UIInput::PointerDownCanvas({100, 0});
+    EXPECT_TRUE(b->IsPressedLook());
+    EXPECT_LT(face->CanvasSize().x, 200.f);
+    EXPECT_NE(face->StateTint(), Color::White());
+    UIInput::PointerMoveCanvas({600, 0});
+    EXPECT_FALSE(b->IsPressedLook()) << "slid off: back to normal";
+    EXPECT_FLOAT_EQ(face->CanvasSize().x, 200.f);
+    UIInput::PointerUpCanvas({600, 0});
+    b->mInteractable = false;
+    EXPECT_EQ(face->StateTint(), b->mDisabledTint);
+    int clicks = 0;
+    b->mOnClick.Subscribe([&] { ++clicks; });
+    b->Click();
+    Tap({100, 0});
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ButtonTest, TopmostElementTakesThePressAndTheWorldGetsOnlyUncoveredOnes) {
+    Button* under = Add<Button>("Under", {0, 0}, {200, 200});
+    Button* over = Add<Button>("Over", {50, 0}, {100, 100});
+    int u = 0, o = 0;
+    under->mOnClick.Subscribe([&] { ++u; });
+    over->mOnClick.Subscribe([&] { ++o; });
+    Tap({60, 0});
+    Tap({-60, 0});
+    EXPECT_EQ(o, 1);
+    EXPECT_EQ(u, 1);
+    over->Object()->SetOrder(-1);  // now drawn below: the other one wins
+    Tap({60, 0});
+    EXPECT_EQ(u, 2);
+
+    // A world collider behind a panel that takes the pointer gets nothing; beside it, it does.
+    SceneObject* stove = SceneObject::Create("Stove");
+    stove->AddComponent<BoxCollider2D>(Vec2{4, 4});
+    auto* counter = stove->AddComponent<PressCounter>();
+    Tap({0, 0});
+    EXPECT_EQ(counter->mPresses, 0);
+    Tap({150, 150});  // 1.5 world units off centre: on the stove, off both buttons
+    EXPECT_EQ(counter->mPresses, 1);
+    // An image that is not a raycast target lets presses through.
+    Add<Image>("Glow", {150, 150}, {50, 50});
+    Tap({150, 150});
+    EXPECT_EQ(counter->mPresses, 2);
+}
+
+TEST_F(UITest, MaskedOutPartsOfAnElementCannotBePressed) {
+    Image* window = Add<Image>("Window", {0, 0}, {100, 100});
+    window->Object()->AddComponent<Mask>();
+    Button* b = Add<Button>("Long", {0, 0}, {400, 60}, window->Object());
+    int clicks = 0;
+    b->mOnClick.Subscribe([&] { ++clicks; });
+    Tap({150, 0});
+    EXPECT_EQ(clicks, 0);
+    Tap({20, 0});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UITest, SliderClampsRoundsAndReportsOnlyRealChanges) {
+    Slider* s = Add<Slider>("S", {0, 0}, {400, 40});
+    s->mMin = 0;
+    s->mMax = 100;
+    std::vector<float> seen;
+    s->mOnValueChanged.Subscribe([&](float v) { seen.push_back(v); });
+    struct Case {
+        float in, out;
+        bool whole;
+    };
+    const Case cases[] = {{50, 50, false}, {-5, 0, false}, {150, 100, false}, {std::numeric_limits<float>::quiet_NaN(), 0, false},
+                          {3.6f, 4, true}, {99.7f, 100, true}};
+    for (const Case& c : cases) {
+        s->mWholeNumbers = c.whole;
+        s->SetValue(c.in);
+        EXPECT_FLOAT_EQ(s->Value(), c.out) << c.in;
+    }
+    EXPECT_EQ(seen, (std::vector<float>{50, 0, 100, 0, 4, 100}));
+    size_t n = seen.size();
+    s->SetValue(100);
+    EXPECT_EQ(seen.size(), n) << "same value: no event";
+
+    // Dragging past the ends pins the value there; the knob's half width is dead space at each end.
+    s->mWholeNumbers = false;
+    UIInput::PointerDownCanvas({0, 0});
+    EXPECT_NEAR(s->Value(), 50, 0.5);
+    UIInput::PointerMoveCanvas({-900, 0});
+    EXPECT_FLOAT_EQ(s->Value(), 0);
+    UIInput::PointerMoveCanvas({900, 300});
+    EXPECT_FLOAT_EQ(s->Value(), 100);
+    UIInput::PointerUpCanvas({900, 300});
+    s->mInteractable = false;
+    Tap({0, 0});
+    EXPECT_FLOAT_EQ(s->Value(), 100);
+}
+
+TEST_F(UITest, ToggleFlipsOnTapAndNotWhenSetToTheSameState) {
+    Toggle* t = Add<Toggle>("T", {0, 0}, {120, 60});
+    std::vector<bool> seen;
+    t->mOnValueChanged.Subscribe([&](bool on) { seen.push_back(on); });
+    Tap({0, 0});
+    EXPECT_TRUE(t->IsOn());
+    t->SetIsOn(true);
+    t->SetIsOn(false, false);  // silent
+    Tap({0, 0});
+    UIInput::PointerDownCanvas({0, 0});
+    UIInput::PointerUpCanvas({500, 0});  // let go elsewhere: no flip
+    t->mInteractable = false;
+    Tap({0, 0});
+    EXPECT_EQ(seen, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(t->IsOn());
+}
+
+TEST_F(UITest, DropdownOpensSelectsAndClosesWithOneListAtATime) {
+    Dropdown* d = Add<Dropdown>("D", {0, 200}, {300, 60});
+    d->mOptions = {"Burger", "Bakery", "Seafood"};
+    Dropdown* other = Add<Dropdown>("Other", {-600, 200}, {300, 60});
+    other->mOptions = {"A", "B"};
+    std::vector<int> seen;
+    d->mOnValueChanged.Subscribe([&](int v) { seen.push_back(v); });
+
+    Tap({0, 200});
+    ASSERT_TRUE(d->IsOpen());
+    // Rows of 60 px hang below the header (which ends at y = 170, plus a small gap).
+    EXPECT_EQ(d->OptionAt({0, 130}), 0);
+    EXPECT_EQ(d->OptionAt({0, 10}), 2);
+    EXPECT_EQ(d->OptionAt({400, 130}), -1);
+    Tap({0, 10});
+    EXPECT_FALSE(d->IsOpen());
+    EXPECT_EQ(d->Value(), 2);
+    EXPECT_EQ(d->SelectedText(), "Seafood");
+
+    // A press outside an open list only closes it: nothing below reacts.
+    Button* behind = Add<Button>("Behind", {0, -300}, {200, 80});
+    int clicks = 0;
+    behind->mOnClick.Subscribe([&] { ++clicks; });
+    Tap({0, 200});
+    Tap({0, -300});
+    EXPECT_FALSE(d->IsOpen());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(d->Value(), 2);
+
+    d->Show();
+    other->Show();
+    EXPECT_FALSE(d->IsOpen());
+    EXPECT_EQ(Dropdown::OpenList(), other);
+    UIInput::BackKey();  // the back key closes the list first
+    EXPECT_EQ(Dropdown::OpenList(), nullptr);
+
+    d->SetValue(99);
+    EXPECT_EQ(d->Value(), 2);
+    d->SetValue(-4);
+    EXPECT_EQ(d->Value(), 0);
+    EXPECT_EQ(seen, (std::vector<int>{2, 0}));
+    Dropdown* empty = Add<Dropdown>("Empty", {600, 0}, {300, 60});
+    empty->Show();
+    EXPECT_FALSE(empty->IsOpen());
+    EXPECT_EQ(empty->SelectedText(), "");
+}
+
+TEST_F(UITest, ScrollViewStaysWithinItsContentAndTakesOverDragsFromItsItems) {
+    ScrollView* v = Add<ScrollView>("List", {0, 0}, {400, 300});
+    v->mContentSize = {400, 1000};
+    struct Case {
+        float in, out;
+    };
+    for (Case c : {Case{100, 100}, Case{-50, 0}, Case{5000, 700}, Case{std::numeric_limits<float>::infinity(), 0}}) {
+        v->SetScroll({0, c.in});
+        EXPECT_FLOAT_EQ(v->Scroll().y, c.out) << c.in;
+    }
+    v->SetNormalizedPosition({0, 1});
+    EXPECT_FLOAT_EQ(v->Scroll().y, 0) << "1 = top";
+    v->SetNormalizedPosition({0, 0});
+    EXPECT_FLOAT_EQ(v->Scroll().y, 700);
+
+    // A button in the list: a tap clicks it, a drag scrolls the list and does not.
+    v->SetScroll({0, 0});
+    Button* item = Add<Button>("Item", {0, 450}, {300, 80}, v->mContent);  // top row of the content
+    int clicks = 0;
+    item->mOnClick.Subscribe([&] { ++clicks; });
+    Engine::Step(1.f / 60);
+    Tap({0, 100});
+    EXPECT_EQ(clicks, 1);
+    UIInput::PointerDownCanvas({0, 100});
+    UIInput::PointerMoveCanvas({0, 130});
+    UIInput::PointerMoveCanvas({0, 160});
+    UIInput::PointerUpCanvas({0, 160});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NEAR(v->Scroll().y, 60, 0.01);
+    // Dragging far past the end stops at the end.
+    v->mInertia = false;
+    UIInput::PointerDownCanvas({0, 0});
+    UIInput::PointerMoveCanvas({0, 5000});
+    UIInput::PointerUpCanvas({0, 5000});
+    EXPECT_FLOAT_EQ(v->Scroll().y, 700);
+
+    // Content shorter than the view cannot scroll at all.
+    v->mContentSize = {400, 100};
+    v->SetScroll({0, 50});
+    EXPECT_FLOAT_EQ(v->Scroll().y, 0);
+    EXPECT_FLOAT_EQ(v->MaxScroll().y, 0);
+}
