@@ -99,7 +99,7 @@ TEST_F(LevelScreensTest, CompletePageAnimatesChefElementsAndFireworks) {
     EXPECT_NEAR(complete->mChef->LocalPosition().x, complete->mChefRest.x, 1);
     // Element i grows from 0.75 + 0.075 i s, over 0.15 s: the first is up before the last starts.
     const size_t n = complete->mAniUI.size();
-    RunFor(0.75f + 0.075f * float(n - 1) - 0.8f + 0.01f);
+    RunFor(0.75f + 0.075f * float(n - 1) - 0.8f - 0.03f);
     EXPECT_GT(complete->mAniUI.front()->LocalScale().x, 0.9f);
     EXPECT_LT(complete->mAniUI.back()->LocalScale().x, 0.2f);
     RunFor(0.3f);

@@ -10,6 +10,7 @@ const TD kBun = TD::BurgerShopBurgers;
 const TD kTray = TD::BurgerShopBurgerTrays;
 const TD kPan = TD::BurgerShopBurgerPans;
 const TD kPatty = TD::BurgerShopCutlets;
+const TD kCheese = TD::BurgerShopCheese;
 }  // namespace
 
 class CookerTest : public KitchenTest {
@@ -266,4 +267,44 @@ TEST_F(DiscardFoodTest, FoodInFlightNeitherCooksOnNorGoesOntoAPlate) {
     EXPECT_FALSE(mBurn->mThrow);
     EXPECT_FALSE(mPan->FIsOccupied());
     EXPECT_EQ(mPan->mDishCookedState, DishCookedState::Raw);
+}
+
+// A two-step tutorial whose first step is the patty.
+class CookerTutorialTest : public CookerTest {
+protected:
+    void SetUp() override {
+        CookerTest::SetUp();
+        SubLevelData sub;
+        IntroSteps patty;
+        patty.mDishes = {kPatty};
+        patty.mIntroNextStepState = IntroNextStepState::Stop;
+        IntroSteps serve;
+        serve.mDishes = {kBun, kPatty};
+        sub.mIntro.mIntroSteps = {patty, serve};
+        mGm->mLevelDataCurrent.mSubLevelData = {sub};
+        mGm->mSubLevelNo = 0;
+        mGm->mIsIntro = true;
+        mGm->mIntroDish = {kPatty};
+    }
+};
+
+TEST_F(CookerTutorialTest, RawFoodGoingInCompletesThePattyStepWithOrWithoutInstantCook) {
+    for (bool instant : {false, true}) {
+        SCOPED_TRACE(instant);
+        mGm->mIntroStepsCompleted = 0;
+        mGm->mIntroDish = {kPatty};
+        mGm->mPowerUp[ToInt(PowerUp::InstantCook)] = instant;
+        mPan->FResetDishes();
+        mPan->FShowDishToCook(DishCookedState::Raw);
+        EXPECT_EQ(mGm->mIntroStepsCompleted, 1);
+        EXPECT_TRUE(mGm->mIntroDish.empty()) << "a Stop step waits for the cooked food";
+    }
+    // The cooked food shows the current (next) step.
+    mGm->mPowerUp[ToInt(PowerUp::InstantCook)] = false;
+    mPan->FResetDishes();
+    mGm->mIntroDish = {kCheese};
+    mPan->FShowDishToCook(DishCookedState::Raw);
+
+    Run(2.6f);
+    EXPECT_EQ(mGm->mIntroDish, (std::vector<TD>{kBun, kPatty}));
 }
