@@ -29,7 +29,7 @@ public:
     float mPhase = 0;
     void OnFrame(float dt) override {
         mPhase += dt;
-        Object()->SetLocalRotation(std::sin(mPhase * 3.f) * 10.f);
+        if (std::getenv("NOROT") == nullptr) Object()->SetLocalRotation(std::sin(mPhase * 3.f) * 10.f);
     }
 };
 

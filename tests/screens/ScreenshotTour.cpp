@@ -52,10 +52,12 @@ TEST(ScreenshotTour, LevelScreens) {
     Modules::mPowerUpsSelected = {PowerUp::DoublePay, PowerUp::ComboExtender};
 
     Modules::Save().mIsFirstVisit = false;
+    SceneManager::SetBackgroundLoadFrames(40);  // slow enough to catch the bar half way
     SceneManager::Load(kLoadingSceneName);
     Engine::Step(0);
-    front.Render();
+    Frames(front, 0.4f);
     front.SaveScreenshot(out + "/loading.png");
+    SceneManager::SetBackgroundLoadFrames(2);
     Frames(front, 1.0f);
     front.SaveScreenshot(out + "/standin_menu.png");
 
@@ -64,7 +66,7 @@ TEST(ScreenshotTour, LevelScreens) {
     Frames(front, 0.9f);
     front.SaveScreenshot(out + "/level_start.png");
     if (auto* gm = GameManager::Instance()) gm->mTimerPowerUp[size_t(PowerUp::DoublePay)] = 30;
-    Frames(front, 3.0f);
+    Frames(front, 7.0f);  // card, welcome and the first customers
     auto* ui = UIManagerMain::Instance();
     ASSERT_NE(ui, nullptr);
     if (auto* gm = GameManager::Instance()) {

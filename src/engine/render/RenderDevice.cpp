@@ -132,10 +132,30 @@ void RenderDevice::Draw(const TextureRegion& r, float cx, float cy, float w, flo
     SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
     Tint(r.mTexture, tint);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (std::fabs(degrees) < 0.01f && flip == 0)
+    if (std::fabs(degrees) < 0.01f && flip == 0) {
         SDL_RenderCopyF(mRenderer, r.mTexture, &src, &dst);
-    else
+    } else if (mHeadless) {
+        // The software renderer rotates by building a new rotated surface per copy; two textured
+        // triangles cost a fraction of that.
+        int tw = 0, th = 0;
+        SDL_QueryTexture(r.mTexture, nullptr, nullptr, &tw, &th);
+        float u0 = float(r.mX) / tw, v0 = float(r.mY) / th, u1 = float(r.mX + r.mW) / tw, v1 = float(r.mY + r.mH) / th;
+        if (flipX) std::swap(u0, u1);
+        if (flipY) std::swap(v0, v1);
+        const float rad = degrees * 3.14159265f / 180.f, c = std::cos(rad), s = std::sin(rad);
+        const float hx = w * 0.5f, hy = h * 0.5f;
+        auto corner = [&](float x, float y, float u, float v) {
+            return SDL_Vertex{{cx + x * c - y * s, cy + x * s + y * c}, {255, 255, 255, 255}, {u, v}};
+        };
+        SDL_Vertex q[4] = {corner(-hx, -hy, u0, v0), corner(hx, -hy, u1, v0), corner(hx, hy, u1, v1), corner(-hx, hy, u0, v1)};
+        for (SDL_Vertex& v : q) v.color = {tint.r, tint.g, tint.b, tint.a};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_SetTextureColorMod(r.mTexture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(r.mTexture, 255);
+        SDL_RenderGeometry(mRenderer, r.mTexture, q, 4, idx, 6);
+    } else {
         SDL_RenderCopyExF(mRenderer, r.mTexture, &src, &dst, degrees, nullptr, SDL_RendererFlip(flip));
+    }
 }
 
 void RenderDevice::DrawPart(const TextureRegion& r, float u0, float v0, float u1, float v1, float x, float y, float w, float h, Rgba8 tint) {
@@ -234,9 +254,16 @@ Rgba8 RenderDevice::ReadPixel(int x, int y) {
 
 TextureRegion RenderDevice::CreateTexture(const PixelBuffer& pixels) {
     if (!mRenderer || pixels.mWidth <= 0 || pixels.mHeight <= 0) return {};
-    SDL_Texture* t = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.mWidth, pixels.mHeight);
+    // Same layout as the frame, so the software blitters take their fast paths instead of converting
+    // every pixel of every copy.
+    SDL_Texture* t = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.mWidth, pixels.mHeight);
     if (!t) return {};
-    SDL_UpdateTexture(t, nullptr, pixels.mPixels.data(), pixels.mWidth * 4);
+    std::vector<uint32_t> argb(pixels.mPixels.size());
+    for (size_t i = 0; i < argb.size(); ++i) {
+        const Rgba8 c = pixels.mPixels[i];
+        argb[i] = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b);
+    }
+    SDL_UpdateTexture(t, nullptr, argb.data(), pixels.mWidth * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return {t, 0, 0, pixels.mWidth, pixels.mHeight};

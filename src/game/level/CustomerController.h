@@ -88,8 +88,11 @@ public:
     // In the room: walking in, waiting, leaving or walking out.
     bool MInRoom() const { return mInRoom; }
 
-private:
+    // Makes the parts that are still null as plain child objects (and enough dish pictures, ticks and
+    // serve points for the current order).
     void FEnsureParts();
+
+private:
     void FOpenOrder();
     void FSetPatience(float y);
     void FCountServeAchievements();

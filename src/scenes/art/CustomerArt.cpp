@@ -133,7 +133,7 @@ void CustomerLook::OnFrame(float dt) {
     mFigure->SetLocalRotation(tilt);
     if (mHearts && mHearts->ActiveSelf()) {
         float t = std::fmod(mTime, 1.2f) / 1.2f;
-        mHearts->SetLocalPosition({-0.75f, 1.35f + t * 0.5f});
+        mHearts->SetLocalPosition({0.72f, 1.3f + t * 0.5f});
     }
 }
 
@@ -156,7 +156,7 @@ void BubbleArt::OnFrame(float) {
     if (mBar) {
         if (auto* bar = mBar->GetComponent<PatienceBarArt>()) bar->mSize = {width - 0.4f, 0.17f};
     }
-    if (mTail) mTail->SetLocalPosition({-width / 2 + 0.3f, -0.72f});
+    if (mTail) mTail->SetLocalPosition({-0.45f, -0.72f});
     if (mLike) mLike->SetLocalPosition({width / 2 - 0.05f, 0.62f});
 }
 
@@ -173,12 +173,17 @@ SceneObject* MakeFigure(SceneObject* parent, int index, const std::vector<RoomOr
     cc->mCustomer = body;
     SceneObject* look = Group(body, "Look", {0, 0}, Layer::kCustomer);
     const Color shirt = kShirts[(index * 3 + 1) % std::size(kShirts)];
-    ArtKit::Add(look, "Shirt", Sprite::Shape(ArtKit::Box(shirt, Darker(shirt), 0.55f)), {1.55f, 1.5f}, {0, -0.55f},
-                Layer::kCustomer);
-    ArtKit::Add(look, "Collar", Sprite::Shape(ArtKit::Disc(Color{255, 255, 255, 230}, Color{240, 240, 240, 230})),
-                {0.5f, 0.22f}, {0, 0.16f}, Layer::kCustomer);
-    ArtKit::AddEmoji(look, "Head", Glyph(index).c_str(), 1.45f, {0, 0.82f}, Layer::kCustomer);
-    SceneObject* badge = ArtKit::Add(look, "Mood", Sprite{}, {0.55f, 0.55f}, {0.62f, 1.48f}, Layer::kCustomer);
+    // Shoulders and chest: a rounded torso, arms at the sides, a collar under the chin.
+    ArtKit::Add(look, "Torso", Sprite::Shape(ArtKit::Box(shirt, Darker(shirt), 0.5f, Trim::None, true)), {1.3f, 1.45f},
+                {0, -0.6f}, Layer::kCustomer);
+    for (int side = -1; side <= 1; side += 2)
+        ArtKit::Add(look, "Arm", Sprite::Shape(ArtKit::Box(Darker(shirt), Darker(Darker(shirt)), 0.18f)), {0.36f, 1.1f},
+                    {0.62f * side, -0.72f}, Layer::kCustomer)
+            ->SetLocalRotation(6.f * side);
+    ArtKit::Add(look, "Collar", Sprite::Shape(ArtKit::Box(Color{255, 255, 255, 240}, Color{236, 236, 240, 240}, 0.12f)),
+                {0.62f, 0.26f}, {0, 0.06f}, Layer::kCustomer);
+    ArtKit::AddEmoji(look, "Head", Glyph(index).c_str(), 1.6f, {0, 0.78f}, Layer::kCustomer);
+    SceneObject* badge = ArtKit::Add(look, "Mood", Sprite{}, {0.55f, 0.55f}, {-0.66f, 1.42f}, Layer::kCustomer);
     SceneObject* hearts = ArtKit::AddEmoji(look, "Hearts", "💗", 0.4f, {-0.75f, 1.4f}, Layer::kCustomer);
     hearts->SetActive(false);
     auto* lookc = body->AddComponent<CustomerLook>();
@@ -191,7 +196,7 @@ SceneObject* MakeFigure(SceneObject* parent, int index, const std::vector<RoomOr
     cc->mPointCollection = collect;
 
     // The order bubble, up and to the right of the head.
-    SceneObject* bubble = Group(fig, "Bubble", {1.55f, 2.55f}, Layer::kBubble);
+    SceneObject* bubble = Group(fig, "Bubble", {0.45f, 2.65f}, Layer::kBubble);
     cc->mDishData = bubble;
     auto* bart = bubble->AddComponent<BubbleArt>();
     bart->mPanel = ArtKit::Add(bubble, "Panel", Sprite::Shape(ArtKit::Box(Color::White(), Color{246, 246, 250, 255}, 0.3f)),

@@ -196,7 +196,10 @@ void DishCookingController::FShowDishOnPlate() {
 }
 
 void DishCookingController::OnHidden() {
-    // A hidden cooker is emptied. At scene teardown the session may already be gone; FResetDishes
-    // copes with that.
+    StationFeedback::Current().StopClip(mClipCooking);
+    StationFeedback::Current().StopClip(mClipBurning);
+    // Going away with its scene: the pictures it points at may be going too, so leave them alone.
+    if (IsDestroyed() || Object()->IsDestroyed()) return;
+    // A hidden cooker is emptied.
     FResetDishes();
 }

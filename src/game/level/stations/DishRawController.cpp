@@ -153,7 +153,9 @@ Sequence DishRawController::FShowDishItself(float delay) {
 }
 
 void DishRawController::OnHidden() {
-    mTimer.Hide();
     // A hidden station makes no sound; its preparation picks up where it was if it is shown again.
     if (mCookDish) StationFeedback::Current().StopClip(mClipCooking);
+    // Going away with its scene: the timer may be going too.
+    if (IsDestroyed() || Object()->IsDestroyed()) return;
+    mTimer.Hide();
 }

@@ -1,0 +1,16 @@
+# A data folder that already holds a save: the autoplayer must refuse and leave the file as it was.
+file(REMOVE_RECURSE "${DATA_DIR}")
+file(MAKE_DIRECTORY "${DATA_DIR}")
+file(WRITE "${DATA_DIR}/SaveData.sd" "a player's progress")
+execute_process(COMMAND "${SIZZLE}" --headless --autoplay --levels 1-1 --data-dir "${DATA_DIR}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "autoplay ran over an existing save")
+endif()
+file(READ "${DATA_DIR}/SaveData.sd" kept)
+if(NOT kept STREQUAL "a player's progress")
+  message(FATAL_ERROR "the existing save was changed")
+endif()
+if(NOT err MATCHES "fresh save")
+  message(FATAL_ERROR "no clear reason given: ${err}")
+endif()
