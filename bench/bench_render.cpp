@@ -29,7 +29,7 @@ public:
     float mPhase = 0;
     void OnFrame(float dt) override {
         mPhase += dt;
-        if (std::getenv("NOROT") == nullptr) Object()->SetLocalRotation(std::sin(mPhase * 3.f) * 10.f);
+        Object()->SetLocalRotation(std::sin(mPhase * 3.f) * 10.f);
     }
 };
 
@@ -43,7 +43,7 @@ Stats Summarise(std::vector<double> v) {
     return {v[v.size() / 2], v[v.size() * 9 / 10], sum / double(v.size())};
 }
 
-void FrameBenchmark() {
+void FrameBenchmark(bool smooth) {
     FrontEnd front;
     FrontEndOptions o;
     o.mHeadless = true;
@@ -51,6 +51,7 @@ void FrameBenchmark() {
         std::printf("cannot open the headless frame: %s\n", front.Error().c_str());
         return;
     }
+    front.Device().SetSmooth(smooth);
     Engine::Reset();
     const std::vector<std::string>& glyphs = EmojiAtlas::CommonSet();
     const Color colours[] = {{255, 150, 50, 255}, {120, 206, 96, 255}, {96, 178, 255, 255}, {232, 72, 56, 255}};
@@ -80,7 +81,8 @@ void FrameBenchmark() {
         total.push_back(Ms(t2 - t0));
     }
     Stats t = Summarise(total), u = Summarise(update), r = Summarise(render);
-    std::printf("frame, 1000 sprites + components + tweens, software 1920x1080 (%d drawn)\n", SceneRenderer::LastDrawCount());
+    std::printf("frame, 1000 sprites + components + tweens, software 1920x1080, %s sampling (%d drawn)\n",
+                smooth ? "bilinear" : "nearest", SceneRenderer::LastDrawCount());
     std::printf("  update+render  median %.2f ms   p90 %.2f ms   mean %.2f ms   (target <= 8 ms)\n", t.median, t.p90, t.mean);
     std::printf("  update         median %.2f ms\n", u.median);
     std::printf("  render         median %.2f ms\n", r.median);
@@ -119,7 +121,8 @@ void StartupBenchmark(const std::string& self) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    FrameBenchmark();
+    FrameBenchmark(true);
+    FrameBenchmark(false);
     StartupBenchmark(argc > 0 ? argv[0] : "./bench_render");
     return 0;
 }

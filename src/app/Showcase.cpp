@@ -269,7 +269,7 @@ void BuildWorld(SceneObject* root) {
         WorldEmoji(root, "🍔", P(x - 0.4f, -3.18f), 0.48f, -17);
         WorldShape(root, "Cup", P(x + 0.52f, -3.2f), {0.46f, 0.64f}, Shapes::Panel({120, 196, 255, 255}, {70, 150, 226, 255}, 10, t, true), true, -20);
         // Frying pan with an egg, and a fryer tray of chips.
-        WorldShape(root, "Handle", P(x - 0.05f, -4.2f), {0.6f, 0.14f}, Shapes::Panel({90, 60, 40, 255}, {60, 38, 24, 255}, 6), false, -21);
+        WorldShape(root, "Handle", P(x - 0.95f, -4.2f), {0.42f, 0.13f}, Shapes::Panel({90, 60, 40, 255}, {60, 38, 24, 255}, 6), false, -21);
         WorldShape(root, "Pan", P(x - 0.45f, -4.2f), {0.72f, 0.72f}, Shapes::Circle({70, 70, 78, 255}, {36, 36, 44, 255}, t), true, -20);
         WorldEmoji(root, "🍳", P(x - 0.45f, -4.2f), 0.44f, -17);
         WorldShape(root, "Tray", P(x + 0.5f, -4.22f), {0.72f, 0.5f}, Shapes::Panel({255, 214, 96, 255}, {236, 170, 50, 255}, 10, t), true, -20);

@@ -180,6 +180,7 @@ void Autoplayer::FOpenNext() {
     mElapsed = 0;
     mThink = 0;
     mEndWait = 0;
+    mUnclaimed.clear();
     mPlayStarted = false;
     mPhase = Phase::Playing;
 }
@@ -305,12 +306,31 @@ bool Autoplayer::FDecide(GameManager& gm) {
         }
     }
 
-    // 3. Cooked food goes onto the plate waiting for it before it can burn.
+    // A plate nobody can use any more (its customer left) is emptied into the bin after a while, or it
+    // would block its kind of dish for the rest of the level.
+    for (DishServeController* p : k.mPlates) {
+        const bool useless = p->FTakesItems() && !p->mDishPrepared.empty() && !claim.count(p);
+        if (!useless) {
+            mUnclaimed.erase(p);
+            continue;
+        }
+        auto [it, fresh] = mUnclaimed.emplace(p, mElapsed);
+        if (!fresh && mElapsed - it->second > 4.0f) {
+            mUnclaimed.erase(it);
+            FDoubleTap(p->Object()->Position());
+            return true;
+        }
+    }
+
+    // 3. Cooked food goes onto the plate waiting for it; food about to burn goes onto any plate that
+    // takes it, since a plate can be emptied and burned food cannot be saved.
     for (DishCookingController* c : k.mCookers) {
         if (!c->mDishCooked) continue;
         DishServeController* to = FirstTaker(c->mDishServeController, c->mItemName);
         if (!to) continue;
-        if (!claim.count(to) || !Contains(claim[to]->mTableDishes, c->mItemName)) continue;
+        const bool wanted = claim.count(to) && Contains(claim[to]->mTableDishes, c->mItemName);
+        const bool burning = c->mCookTimer > DishCookingController::mTotalBurnTime * 0.7f;
+        if (!wanted && !burning) continue;
         FTap(c->Object()->Position());
         return true;
     }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -82,4 +83,6 @@ private:
     int mStarsBefore = 0;
     std::vector<Result> mResults;
     int mTraceTick = -1;
+    // Since when each plate has held food that no open order can use.
+    std::map<const DishServeController*, float> mUnclaimed;
 };

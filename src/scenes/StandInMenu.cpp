@@ -1,5 +1,6 @@
 #include "scenes/StandInMenu.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/SceneManager.h"
@@ -19,11 +20,14 @@
 
 int StandInFrontierLevel() {
     const auto& done = Modules::Save().mSubLevelCompleted;
-    for (int level = 0; level < Modules::mTotalLevels; ++level) {
+    // Only levels the content has can be opened (the authored table may be shorter than the map).
+    const int last = Modules::mLevelData.empty() ? Modules::mTotalLevels - 1
+                                                 : std::min(int(Modules::mLevelData.size()), Modules::mTotalLevels) - 1;
+    for (int level = 0; level < last; ++level) {
         int stars = level < int(done.size()) ? done[size_t(level)] : 0;
         if (stars < Modules::mSubLevelsInEachLevel) return level;
     }
-    return Modules::mTotalLevels - 1;
+    return last;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The special power-ups BigMagicPudding and CupCake in the level session.
 #include "engine/SceneObject.h"
 #include "game/level/SpecialPowerButton.h"
+#include "game/level/stations/DishServeController.h"
 #include "level/LevelFixture.h"
 
 using namespace level_test;
@@ -111,4 +112,38 @@ TEST_F(PowerUpTest, PuddingEndingAlsoEndsTheCupCakeCalm) {
     EXPECT_TRUE(chosen->mInHappy);
     RunFor(2.0f);  // the pudding ends at 7 s and releases everybody
     for (CustomerController* c : room) EXPECT_FALSE(c->mInHappy);
+}
+
+
+TEST_F(PowerUpTest, HelpingHandServesAWaitingPlateWhenACustomerShowsTheOrder) {
+    for (bool helpingHand : {true, false}) {
+        SCOPED_TRACE(helpingHand);
+        TearDown();
+        SetUp();
+        SceneObject* plateObj = SceneObject::Create("Tray");
+        plateObj->SetPosition({2.0f, -3.0f});
+        auto* plate = plateObj->AddComponent<DishServeController>();
+        plate->mServeDishParent = SceneObject::Create("Food", plateObj);
+        std::vector<SceneObject*> pics;
+        for (int l = 0; l < 3; ++l) pics.push_back(SceneObject::Create("Bun", plate->mServeDishParent));
+        plate->mDishServeData.emplace_back("bun", TableDishes::BurgerShopBurgers, TableDishes::BurgerShopBurgers,
+                                           std::vector<TableDishes>{}, pics, false, false);
+        TableItems trays;
+        trays.mRestaurantItemsName = TableDishes::BurgerShopBurgerTrays;
+        trays.mItems = {plateObj};
+        LevelData level = MakeLevel(MakeSub(LevelType::Customers, TargetType::Dishes, 5,
+                                            {MakeCustomer({MakeDish(Dishes::Burger, {TableDishes::BurgerShopBurgers})})}));
+        level.mRestaurantItemsList = {TableDishes::BurgerShopBurgerTrays};
+        if (helpingHand) level.mDefaultPower = {PowerUp::HelpingHand};
+        Build(level, 1, 2, {trays});
+        StartPlay();
+        Engine::Step(kDt);
+        ASSERT_EQ(gm->mDishServeController.size(), 1u);
+        plate->FShowFood(TableDishes::BurgerShopBurgers);  // ready long before anyone orders
+        ASSERT_TRUE(RunUntil([this] { return !Waiting().empty(); }, 10.0f));
+        CustomerController* c = Waiting()[0];
+        RunFor(0.5f);  // the flight takes 0.4 s
+        EXPECT_EQ(c->mDishesReceived, helpingHand ? 1 : 0);
+        EXPECT_EQ(plate->mDishPrepared.empty(), helpingHand);
+    }
 }

@@ -275,3 +275,35 @@ TEST_F(SessionTest, BackKeyInALevelOpensThePausePage) {
     // The pause page's own back action now sits on top of the level's.
     EXPECT_EQ(BackButtonHandler::Instance()->functions.size(), 2u);
 }
+
+TEST_F(SessionTest, PlaysTheFirstSubLevelNotYetCompleted) {
+    struct Case {
+        int completed;
+        int subLevel;
+    };
+    for (Case k : {Case{0, 0}, Case{2, 2}, Case{7, 2}}) {  // 7: a corrupt count stays on the last sub-level
+        SCOPED_TRACE(k.completed);
+        TearDown();
+        SetUp();
+        LevelData level = MakeLevel(MakeSub(LevelType::Customers, TargetType::Coins, 50, Customers(1)));
+        level.mSubLevelData[2].mTargetType = TargetType::Likes;
+        level.mSubLevelData[2].mCondition = {Condition::NoBurning};
+        mSave.mSubLevelCompleted[0] = k.completed;
+        Build(level);
+        Engine::Step(kDt);
+        EXPECT_EQ(gm->mSubLevelNo, k.subLevel);
+        EXPECT_EQ(gm->mTargetType, k.subLevel == 2 ? TargetType::Likes : TargetType::Coins);
+        EXPECT_EQ(gm->FIsCondition(Condition::NoBurning), k.subLevel == 2);
+        EXPECT_FALSE(gm->FIsCondition(Condition::NoThrow));
+    }
+}
+
+TEST_F(SessionTest, ALevelMissingFromTheTableBuildsAnEmptyLevelInsteadOfCrashing) {
+    Build(MakeLevel(MakeSub(LevelType::Customers, TargetType::Coins, 50, Customers(1))));
+    Modules::mLevelNoCurrent = 5;  // only level 0 exists
+    Engine::Step(kDt);
+    EXPECT_EQ(gm->MCustomersInSubLevel(), 0);
+    StartPlay();
+    RunFor(3.0f);
+    EXPECT_EQ(gm->mCustomersIn, 0);
+}

@@ -44,7 +44,9 @@ TEST_F(ScreensTest, LoadingCaptionCyclesAndResumesWhereItStopped) {
     EXPECT_EQ(seen[0], "Loading.");
     EXPECT_EQ(seen[1], "Loading..");
     EXPECT_EQ(seen[2], "Loading...");
-    if (seen.size() > 3) EXPECT_EQ(seen[3], "Loading.");
+    if (seen.size() > 3) {
+        EXPECT_EQ(seen[3], "Loading.");
+    }
     int count = dots->mShownCount;
     o->SetActive(false);
     Run(1.0f);

@@ -168,3 +168,12 @@ TEST(PackagedTable, HoldsEveryKeyTheCodeUses) {
     // English texts are their keys.
     for (const auto& [k, v] : table.allLanguages[0].keyValuePair) EXPECT_EQ(k, v);
 }
+
+TEST(DeviceLanguage, LocaleNamesReadAsLanguageNames) {
+    struct Case {
+        const char* locale;
+        const char* name;
+    } cases[] = {{"fr_FR.UTF-8", "French"}, {"en_US", "English"}, {"de", "German"}, {"C", ""}, {"", ""},
+                 {"POSIX", ""}};
+    for (const Case& c : cases) EXPECT_EQ(StoredLanguageSettings::LanguageOfLocale(c.locale), c.name) << c.locale;
+}

@@ -140,7 +140,9 @@ TEST_F(LevelScreensTest, ResultButtonsAndBackKeyLeaveThroughTheLoadingPage) {
         EXPECT_EQ(Modules::mOpenSpecialPageMenu, c.openSpecial);
         EXPECT_EQ(Modules::mOpenLevelTarget, c.openTarget);
         EXPECT_EQ(Modules::mShowRecommendedPowerUp, c.recommend);
-        if (c.openSpecial) EXPECT_EQ(Modules::mOpenMenuPage, 1);  // the level map
+        if (c.openSpecial) {
+            EXPECT_EQ(Modules::mOpenMenuPage, 1);  // the level map
+        }
         RunFor(0.02f);
         EXPECT_TRUE(PageShown(PagesMain::Loading));
         TearDown();

@@ -19,6 +19,7 @@
 #include "game/ui/framework/UIManagerMain.h"
 #include "game/ui/level/ItemPowerController.h"
 #include "game/ui/level/PageGamePlay.h"
+#include "game/ui/widgets/ToastController.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/StandInMenu.h"
@@ -79,7 +80,9 @@ TEST(ScreenshotTour, LevelScreens) {
         Frames(front, 0.3f);
         ui->FProgressData(float(target) * 0.45f, float(target) * 0.6f);
     }
-    Frames(front, 1.5f);
+    Frames(front, 1.2f);
+    if (auto* t = ToastController::Instance()) t->FShowToast("50 Coins Added Successfully");
+    Frames(front, 0.3f);
     front.SaveScreenshot(out + "/hud.png");
 
     if (auto* gm = GameManager::Instance()) gm->mLevelPayment = 180;

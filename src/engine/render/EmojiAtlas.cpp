@@ -111,13 +111,11 @@ TextureRegion EmojiAtlas::Place(const std::string& glyph, SDL_Surface* cellSurfa
     const int page = mNext / perPage;
     const int cell = mNext % perPage;
     if (page >= int(mPages.size())) {
-        SDL_Texture* t = SDL_CreateTexture(mDevice.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPage, kPage);
+        SDL_Texture* t = mDevice.NewTexture(kPage, kPage);
         if (!t) {
             SDL_FreeSurface(cellSurface);
             return region;
         }
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         std::vector<uint32_t> clear(size_t(kPage) * kPage, 0);
         SDL_UpdateTexture(t, nullptr, clear.data(), kPage * 4);
         mPages.push_back(t);

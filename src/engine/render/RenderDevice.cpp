@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "engine/render/EmojiAtlas.h"
+#include "engine/render/FillGeometry.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/ShapeCache.h"
+#include "engine/render/SoftCompositor.h"
 #include "engine/render/TextCache.h"
 
 RenderDevice* RenderDevice::sCurrent = nullptr;
@@ -90,6 +92,10 @@ void RenderDevice::BeginFrame(Rgba8 clear) {
     sCurrent = this;
     if (mTarget) SDL_SetRenderTarget(mRenderer, mTarget);
     mClips.clear();
+    if (mHeadless) {
+        SoftCompositor(static_cast<uint32_t*>(mSurface->pixels), kWidth, kHeight, mSurface->pitch / 4).Clear(clear);
+        return;
+    }
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawColor(mRenderer, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(mRenderer);
@@ -110,13 +116,40 @@ void RenderDevice::EndFrame() {
         SDL_RenderCopyF(mRenderer, mTarget, nullptr, &dst);
         SDL_RenderPresent(mRenderer);
         SDL_SetRenderTarget(mRenderer, mTarget);
-    } else {
-        SDL_RenderFlush(mRenderer);
     }
     sCurrent = nullptr;
 }
 
 namespace {
+// The headless frame is drawn by our own compositor straight into the frame surface, reading the
+// pixels of streaming textures (which the software renderer keeps in plain memory).
+struct Locked {
+    SDL_Texture* mTexture = nullptr;
+    SoftImage mImage;
+    Locked(const TextureRegion& r, float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1) {
+        void* px = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(r.mTexture, nullptr, &px, &pitch) != 0) return;
+        mTexture = r.mTexture;
+        const int x0 = r.mX + int(std::lround(u0 * r.mW)), y0 = r.mY + int(std::lround(v0 * r.mH));
+        const int x1 = r.mX + int(std::lround(u1 * r.mW)), y1 = r.mY + int(std::lround(v1 * r.mH));
+        mImage.mPitch = pitch / 4;
+        mImage.mPixels = static_cast<const uint32_t*>(px) + size_t(y0) * size_t(mImage.mPitch) + size_t(x0);
+        mImage.mW = std::max(0, x1 - x0);
+        mImage.mH = std::max(0, y1 - y0);
+    }
+    ~Locked() {
+        if (mTexture) SDL_UnlockTexture(mTexture);
+    }
+};
+
+template <class Clips>
+SoftClip ClipOf(const Clips& clips) {
+    if (clips.empty()) return {0, 0, RenderDevice::kWidth, RenderDevice::kHeight};
+    const auto& c = clips.back();
+    return {c.x, c.y, c.x + c.w, c.y + c.h};
+}
+
 void Tint(SDL_Texture* t, Rgba8 c) {
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
@@ -128,31 +161,18 @@ void RenderDevice::Draw(const TextureRegion& r, float cx, float cy, float w, flo
     bool flipY = false;
     if (w < 0) { w = -w; flipX = !flipX; }
     if (h < 0) { h = -h; flipY = true; }
+    if (mHeadless) {
+        Locked l(r);
+        SoftCompositor(static_cast<uint32_t*>(mSurface->pixels), kWidth, kHeight, mSurface->pitch / 4)
+            .Draw(l.mImage, cx, cy, w, h, degrees, tint, flipX, flipY, ClipOf(mClips), mSmooth);
+        return;
+    }
     SDL_Rect src{r.mX, r.mY, r.mW, r.mH};
     SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
     Tint(r.mTexture, tint);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (std::fabs(degrees) < 0.01f && flip == 0) {
         SDL_RenderCopyF(mRenderer, r.mTexture, &src, &dst);
-    } else if (mHeadless) {
-        // The software renderer rotates by building a new rotated surface per copy; two textured
-        // triangles cost a fraction of that.
-        int tw = 0, th = 0;
-        SDL_QueryTexture(r.mTexture, nullptr, nullptr, &tw, &th);
-        float u0 = float(r.mX) / tw, v0 = float(r.mY) / th, u1 = float(r.mX + r.mW) / tw, v1 = float(r.mY + r.mH) / th;
-        if (flipX) std::swap(u0, u1);
-        if (flipY) std::swap(v0, v1);
-        const float rad = degrees * 3.14159265f / 180.f, c = std::cos(rad), s = std::sin(rad);
-        const float hx = w * 0.5f, hy = h * 0.5f;
-        auto corner = [&](float x, float y, float u, float v) {
-            return SDL_Vertex{{cx + x * c - y * s, cy + x * s + y * c}, {255, 255, 255, 255}, {u, v}};
-        };
-        SDL_Vertex q[4] = {corner(-hx, -hy, u0, v0), corner(hx, -hy, u1, v0), corner(hx, hy, u1, v1), corner(-hx, hy, u0, v1)};
-        for (SDL_Vertex& v : q) v.color = {tint.r, tint.g, tint.b, tint.a};
-        const int idx[6] = {0, 1, 2, 0, 2, 3};
-        SDL_SetTextureColorMod(r.mTexture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(r.mTexture, 255);
-        SDL_RenderGeometry(mRenderer, r.mTexture, q, 4, idx, 6);
     } else {
         SDL_RenderCopyExF(mRenderer, r.mTexture, &src, &dst, degrees, nullptr, SDL_RendererFlip(flip));
     }
@@ -160,6 +180,12 @@ void RenderDevice::Draw(const TextureRegion& r, float cx, float cy, float w, flo
 
 void RenderDevice::DrawPart(const TextureRegion& r, float u0, float v0, float u1, float v1, float x, float y, float w, float h, Rgba8 tint) {
     if (!mRenderer || !r || tint.a == 0 || w <= 0 || h <= 0) return;
+    if (mHeadless) {
+        Locked l(r, u0, v0, u1, v1);
+        SoftCompositor(static_cast<uint32_t*>(mSurface->pixels), kWidth, kHeight, mSurface->pitch / 4)
+            .Draw(l.mImage, x + w * 0.5f, y + h * 0.5f, w, h, 0, tint, false, false, ClipOf(mClips), mSmooth);
+        return;
+    }
     SDL_Rect src{r.mX + int(std::lround(u0 * r.mW)), r.mY + int(std::lround(v0 * r.mH)),
                  std::max(1, int(std::lround((u1 - u0) * r.mW))), std::max(1, int(std::lround((v1 - v0) * r.mH)))};
     SDL_FRect dst{x, y, w, h};
@@ -167,16 +193,22 @@ void RenderDevice::DrawPart(const TextureRegion& r, float u0, float v0, float u1
     SDL_RenderCopyF(mRenderer, r.mTexture, &src, &dst);
 }
 
-void RenderDevice::DrawFan(const TextureRegion& r, const std::vector<float>& p, Rgba8 tint) {
-    if (!mRenderer || !r || p.size() < 12 || tint.a == 0) return;
+void RenderDevice::DrawRadial(const TextureRegion& r, float x, float y, float w, float h, float amount, bool clockwise, Rgba8 tint) {
+    if (!mRenderer || !r || tint.a == 0 || w <= 0 || h <= 0 || !(amount > 0)) return;
+    if (mHeadless) {
+        Locked l(r);
+        SoftCompositor(static_cast<uint32_t*>(mSurface->pixels), kWidth, kHeight, mSurface->pitch / 4)
+            .Draw(l.mImage, x + w * 0.5f, y + h * 0.5f, w, h, 0, tint, false, false, ClipOf(mClips), mSmooth, std::min(amount, 1.f), clockwise);
+        return;
+    }
+    std::vector<float> fan = FillGeometry::Radial(amount, clockwise);
     int tw = 0, th = 0;
     SDL_QueryTexture(r.mTexture, nullptr, nullptr, &tw, &th);
-    if (tw == 0 || th == 0) return;
+    if (tw == 0 || th == 0 || fan.size() < 6) return;
     std::vector<SDL_Vertex> v;
-    v.reserve(p.size() / 4);
-    for (size_t i = 0; i + 3 < p.size(); i += 4)
-        v.push_back({{p[i], p[i + 1]}, {tint.r, tint.g, tint.b, tint.a},
-                     {(r.mX + p[i + 2] * r.mW) / tw, (r.mY + p[i + 3] * r.mH) / th}});
+    for (size_t i = 0; i + 1 < fan.size(); i += 2)
+        v.push_back({{x + fan[i] * w, y + fan[i + 1] * h}, {tint.r, tint.g, tint.b, tint.a},
+                     {(r.mX + fan[i] * r.mW) / tw, (r.mY + fan[i + 1] * r.mH) / th}});
     std::vector<int> idx;
     for (int i = 1; i + 1 < int(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
     SDL_SetTextureColorMod(r.mTexture, 255, 255, 255);
@@ -186,6 +218,10 @@ void RenderDevice::DrawFan(const TextureRegion& r, const std::vector<float>& p, 
 
 void RenderDevice::FillRect(float x, float y, float w, float h, Rgba8 c) {
     if (!mRenderer || c.a == 0) return;
+    if (mHeadless) {
+        SoftCompositor(static_cast<uint32_t*>(mSurface->pixels), kWidth, kHeight, mSurface->pitch / 4).Fill(x, y, w, h, c, ClipOf(mClips));
+        return;
+    }
     SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, c.a);
     SDL_FRect rect{x, y, w, h};
     SDL_RenderFillRectF(mRenderer, &rect);
@@ -209,7 +245,7 @@ void RenderDevice::PopClip() {
 }
 
 void RenderDevice::ApplyClip() {
-    if (!mRenderer) return;
+    if (!mRenderer || mHeadless) return;
     if (mClips.empty()) {
         SDL_RenderSetClipRect(mRenderer, nullptr);
         return;
@@ -230,8 +266,13 @@ bool RenderDevice::SaveScreenshot(const std::string& path) {
         mError = SDL_GetError();
         return false;
     }
-    if (mTarget) SDL_SetRenderTarget(mRenderer, mTarget);
-    bool ok = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    bool ok;
+    if (mHeadless) {
+        ok = SDL_BlitSurface(mSurface, nullptr, shot, nullptr) == 0;
+    } else {
+        if (mTarget) SDL_SetRenderTarget(mRenderer, mTarget);
+        ok = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    }
     if (ok) {
         // The frame is opaque; make the file so even if a widget drew with a translucent clear.
         SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
@@ -246,7 +287,11 @@ bool RenderDevice::SaveScreenshot(const std::string& path) {
 
 Rgba8 RenderDevice::ReadPixel(int x, int y) {
     uint32_t p = 0;
-    if (!mRenderer) return {0, 0, 0, 0};
+    if (!mRenderer || x < 0 || y < 0 || x >= kWidth || y >= kHeight) return {0, 0, 0, 0};
+    if (mHeadless) {
+        p = static_cast<const uint32_t*>(mSurface->pixels)[size_t(y) * size_t(mSurface->pitch / 4) + size_t(x)];
+        return {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)};
+    }
     SDL_Rect r{x, y, 1, 1};
     SDL_RenderReadPixels(mRenderer, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4);
     return {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)};
@@ -256,7 +301,7 @@ TextureRegion RenderDevice::CreateTexture(const PixelBuffer& pixels) {
     if (!mRenderer || pixels.mWidth <= 0 || pixels.mHeight <= 0) return {};
     // Same layout as the frame, so the software blitters take their fast paths instead of converting
     // every pixel of every copy.
-    SDL_Texture* t = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.mWidth, pixels.mHeight);
+    SDL_Texture* t = NewTexture(pixels.mWidth, pixels.mHeight);
     if (!t) return {};
     std::vector<uint32_t> argb(pixels.mPixels.size());
     for (size_t i = 0; i < argb.size(); ++i) {
@@ -267,6 +312,15 @@ TextureRegion RenderDevice::CreateTexture(const PixelBuffer& pixels) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return {t, 0, 0, pixels.mWidth, pixels.mHeight};
+}
+
+SDL_Texture* RenderDevice::NewTexture(int w, int h) {
+    if (!mRenderer) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, mHeadless ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
 }
 
 void RenderDevice::DestroyTexture(SDL_Texture* t) {

@@ -61,8 +61,9 @@ public:
     /// rectangle with top-left (x, y). Used by fill amounts.
     void DrawPart(const TextureRegion& region, float u0, float v0, float u1, float v1, float x, float y,
                   float w, float h, Rgba8 tint = {});
-    /// Draws a triangle fan of a region, for radial fills; points are (x, y, u, v) quadruples.
-    void DrawFan(const TextureRegion& region, const std::vector<float>& xyuv, Rgba8 tint = {});
+    /// Draws the part of a region swept clockwise (or not) from 12 o'clock by `amount` of a turn, into
+    /// the rectangle with top-left (x, y): radial fills.
+    void DrawRadial(const TextureRegion& region, float x, float y, float w, float h, float amount, bool clockwise, Rgba8 tint = {});
     void FillRect(float x, float y, float w, float h, Rgba8 colour);
 
     /// Clip rectangles nest: a mask inside a mask draws only where both allow.
@@ -75,6 +76,10 @@ public:
     Rgba8 ReadPixel(int x, int y);
 
     TextureRegion CreateTexture(const PixelBuffer& pixels);
+    /// An empty ARGB texture the caches fill with UpdateTexture (readable by the headless compositor).
+    SDL_Texture* NewTexture(int w, int h);
+    /// Headless frames smooth scaled pictures (bilinear) unless turned off for raw speed.
+    void SetSmooth(bool smooth) { mSmooth = smooth; }
     void DestroyTexture(SDL_Texture* t);
 
     ShapeCache& Shapes() { return *mShapes; }
@@ -94,6 +99,7 @@ private:
     SDL_Surface* mSurface = nullptr;  // headless: the 1920x1080 frame
     bool mHeadless = false;
     bool mOwnsVideo = false;
+    bool mSmooth = true;
     std::string mError;
     std::vector<Clip> mClips;
     std::unique_ptr<ShapeCache> mShapes;

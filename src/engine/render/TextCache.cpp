@@ -91,12 +91,11 @@ TextureRegion TextCache::Get(const std::string& text, const TextStyle& style) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(result, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(result);
     if (!argb) return {};
-    SDL_Texture* t = SDL_CreateTextureFromSurface(mDevice.Renderer(), argb);
+    SDL_Texture* t = mDevice.NewTexture(argb->w, argb->h);
+    if (t) SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch);
     TextureRegion region{t, 0, 0, argb->w, argb->h};
     SDL_FreeSurface(argb);
     if (!t) return {};
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    if (style.mColour.a < 255) SDL_SetTextureAlphaMod(t, style.mColour.a);
     while (mMap.size() >= mCapacity) {
         auto old = mMap.find(mLru.back());
         mDevice.DestroyTexture(old->second.mRegion.mTexture);

@@ -61,10 +61,7 @@ void Image::Draw(RenderContext& ctx) {
     const float x0 = f.x - w * 0.5f, y0 = f.y - h * 0.5f;
     Rgba8 t{tint.r, tint.g, tint.b, tint.a};
     if (mFillMethod == FillMethod::Radial) {
-        std::vector<float> fan = FillGeometry::Radial(mFillAmount, mClockwise);
-        std::vector<float> xyuv;
-        for (size_t i = 0; i + 1 < fan.size(); i += 2) xyuv.insert(xyuv.end(), {x0 + fan[i] * w, y0 + fan[i + 1] * h, fan[i], fan[i + 1]});
-        dev.DrawFan(r, xyuv, t);
+        dev.DrawRadial(r, x0, y0, w, h, mFillAmount, mClockwise, t);
         return;
     }
     FillGeometry::Rect g = FillGeometry::Linear(mFillMethod, mFillOrigin, mFillAmount);

@@ -9,6 +9,8 @@
 #include "game/level/CustomerOrderData.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelCounters.h"
+#include "game/presentation/AudioManager.h"
+#include "game/ui/widgets/VerticalLayoutController.h"
 
 // The reward flight pool is built beside the customers; without it a served customer's pay is still
 // counted, only the icons do not fly.
@@ -62,8 +64,12 @@ void CustomerController::FCallAnimation(AnimationsCustomer animationsCustomer) {
 }
 
 void CustomerController::FPlayVoice(bool happy) {
-    // The voice sets are played by the audio layer; nothing else depends on them.
-    (void)happy;
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio) return;
+    if (mGender == CharacterGender::Female)
+        audio->FPlayFemaleSfx(happy);
+    else
+        audio->FPlayMaleSfx(happy);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -165,18 +171,23 @@ void CustomerController::FOpenOrder() {
         if (gm && gm->mIsPlay) mDishOrdered = true;
     }
 
+    std::vector<SceneObject*> shown;
     for (size_t i = 0; i < mDishesOrdered.size() && i < mIconsDish.size(); ++i) {
         if (!mIconsDish[i]) continue;
         mIconsDish[i]->SetActive(true);
+        shown.push_back(mIconsDish[i]);
         if (auto* data = mIconsDish[i]->GetComponent<CustomerOrderData>())
             data->ShowOrderData(mDishesOrdered[i].mDishes, mDishesOrdered[i].mTableDishes);
     }
 
     mCustomerOrder = CustomerOrder::Make(mId, mDishesOrdered);
-    if (gm) {
-        gm->mCustomerOrder.push_back(mCustomerOrder);
-        gm->FAutoServe();
-    }
+    if (gm) gm->mCustomerOrder.push_back(mCustomerOrder);
+    // The bubble (or the figure) carries the layout that stacks the shown pictures in a column.
+    VerticalLayoutController* layout = mDishData ? mDishData->GetComponent<VerticalLayoutController>() : nullptr;
+    if (!layout && Object()) layout = Object()->GetComponent<VerticalLayoutController>();
+    if (layout) layout->ArrangeLayout(shown);
+    if (gm) gm->FAutoServe();
+    AudioManager::PlaySfx(&AudioManager::mClipNewOrder);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -233,6 +244,7 @@ void CustomerController::FOrderReceived(const std::vector<TableDishes>& tableDis
     FCountServeAchievements();
     Modules::FDailyTask(DailyTasksType::ServeDishes, 1);
     FPlayVoice(true);
+    AudioManager::PlaySfx(&AudioManager::mClipOrderCompleted);
 }
 
 void CustomerController::FCountServeAchievements() {

@@ -11,6 +11,7 @@
 #include "engine/Tween.h"
 #include "game/data/Modules.h"
 #include "game/level/CustomerController.h"
+#include "game/presentation/AudioManager.h"
 #include "game/level/LevelCounters.h"
 #include "game/level/SpecialPowerButton.h"
 #include "game/ui/framework/BackButtonHandler.h"
@@ -246,7 +247,11 @@ void GameManager::FCreateLevel() {
     for (Condition c : sub.mCondition)
         if (ToInt(c) >= 0 && ToInt(c) < int(mCondition.size())) mCondition[ToInt(c)] = true;
 
-    // 11./12. The room's music and the "level_start_" report belong to the audio and telemetry layers.
+    // 11. the room's music
+    if (AudioManager* audio = AudioManager::Instance())
+        if (roomIndex >= 0 && roomIndex < int(audio->mClipGamePlayBG.size()))
+            audio->FPlayAudioMusic(audio->mClipGamePlayBG[roomIndex], true);
+    // 12. The "level_start_" report belongs to the telemetry layer, reached through the service layer.
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -559,6 +564,7 @@ Sequence GameManager::FShowIntro(float delay) {
         if (ui && ui->mPanelHighlighter && !item.mItems.empty() && item.mItems[0]) {
             ui->mPanelHighlighter->SetPosition(item.mItems[0]->Position());
             ui->mPanelHighlighter->SetActive(true);
+            AudioManager::PlaySfx(&AudioManager::mClipIntro);
         }
         break;
     }

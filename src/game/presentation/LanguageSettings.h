@@ -34,3 +34,14 @@ private:
     std::string mSystemLanguage;
     std::map<std::string, int> mValues;
 };
+
+// The platform's stored-settings store, and the device language from the locale the program runs
+// under (LC_ALL, LC_MESSAGES, LANG: "fr_FR.UTF-8" reads as "French"). The default store.
+class StoredLanguageSettings : public LanguageSettings {
+public:
+    std::optional<int> GetInt(const std::string& key) const override;
+    void SetInt(const std::string& key, int value) override;
+    std::string SystemLanguage() const override;
+    // "fr_FR.UTF-8" -> "French"; "" for a locale it does not know ("C", "POSIX").
+    static std::string LanguageOfLocale(const std::string& locale);
+};

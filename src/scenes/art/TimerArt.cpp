@@ -1,7 +1,8 @@
 #include "scenes/art/TimerArt.h"
 
 #include "engine/SceneObject.h"
-#include "engine/render/FillGeometry.h"
+#include <algorithm>
+
 #include "engine/render/RenderDevice.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/Sprite.h"
@@ -23,15 +24,6 @@ void TimerArt::Draw(RenderContext& ctx) {
     ShapeStyle disc = Shapes::Circle(fill, fill);
     disc.mWidth = disc.mHeight = std::max(1, int(inner));
     TextureRegion tex = dev.Shapes().Get(disc);
-    std::vector<float> fan = FillGeometry::Radial(mState->mTimerFill, true);
-    if (fan.size() < 6 || !tex) return;
-    std::vector<float> xyuv;
-    xyuv.reserve(fan.size() * 2);
-    for (size_t i = 0; i + 1 < fan.size(); i += 2) {
-        xyuv.push_back(at.x - inner / 2 + fan[i] * inner);
-        xyuv.push_back(at.y - inner / 2 + fan[i + 1] * inner);
-        xyuv.push_back(fan[i]);
-        xyuv.push_back(fan[i + 1]);
-    }
-    dev.DrawFan(tex, xyuv);
+    if (!tex || mState->mTimerFill <= 0.0f) return;
+    dev.DrawRadial(tex, at.x - inner / 2, at.y + 2 - inner / 2, inner, inner, std::min(1.0f, mState->mTimerFill), true);
 }

@@ -1,5 +1,7 @@
 #include "game/level/stations/ItemPowerCollect.h"
 
+#include <algorithm>
+
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
 #include "game/data/Modules.h"
@@ -10,7 +12,8 @@ void ItemPowerCollect::OnPress() {
     mCollecting = true;
     auto& unlocked = Modules::Save().mPowerUpsUnlocked;
     const size_t p = static_cast<size_t>(ToInt(mPowerUp));
-    if (unlocked.size() <= p) unlocked.resize(Modules::mTotalPowerUps > static_cast<int>(p) ? Modules::mTotalPowerUps : p + 1, 0);
+    // A save record from before this power-up existed has a short list; grow it rather than write past it.
+    if (unlocked.size() <= p) unlocked.resize(std::max<size_t>(Modules::mTotalPowerUps, p + 1), 0);
     unlocked[p] = 1;
     if (mHost) mHost->FHidePageHighlighter();
     if (auto* follow = GetComponent<BezierFollow>()) follow->FCallStart(mTime);

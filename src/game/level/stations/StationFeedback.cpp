@@ -1,10 +1,12 @@
 #include "game/level/stations/StationFeedback.h"
 
+#include "game/level/stations/GameStationFeedback.h"
+
 namespace {
-StationFeedback gSilent;
-StationFeedback* gCurrent = &gSilent;
+GameStationFeedback gGame;
+StationFeedback* gCurrent = &gGame;
 }  // namespace
 
 StationFeedback& StationFeedback::Current() { return *gCurrent; }
 
-void StationFeedback::Install(StationFeedback* feedback) { gCurrent = feedback ? feedback : &gSilent; }
+void StationFeedback::Install(StationFeedback* feedback) { gCurrent = feedback ? feedback : &gGame; }

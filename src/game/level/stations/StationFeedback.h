@@ -1,8 +1,7 @@
 // Sounds and vibration asked for by the kitchen stations and the pay flights.
 //
-// The stations decide *when* something sounds or buzzes; the front end decides *how*. It installs an
-// implementation that routes to the audio manager and the haptics library; tests install a recorder.
-// Until one is installed everything is silent, so a headless level plays without a sound device.
+// The stations decide *when* something sounds or buzzes; the implementation decides *how*. By default
+// GameStationFeedback routes to the audio manager and the haptics hook; tests install a recorder.
 //
 //   StationFeedback::Current().PlayClip(mClipCooking, true);
 //   StationFeedback::Current().PlayShared(StationSound::Dustbin);
@@ -33,6 +32,6 @@ public:
     virtual void VibrateMedium() {}
 
     static StationFeedback& Current();
-    // Not owned; null restores the silent default.
+    // Not owned; null restores the game's default (GameStationFeedback).
     static void Install(StationFeedback* feedback);
 };

@@ -6,6 +6,7 @@
 #include "game/data/Modules.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelCounters.h"
+#include "game/presentation/AudioManager.h"
 #include "game/ui/framework/PageBackHandler.h"
 
 void UIManagerMain::FSetPages(std::vector<Ref<SceneObject>> pages) {
@@ -98,7 +99,10 @@ Sequence UIManagerMain::FPowerRevealSequence() {
 }
 
 void UIManagerMain::FButtonsGamePlay(int buttonIndex) {
-    if (buttonIndex == int(ButtonsGamePlay::Pause)) FShowPage(PagesMain::Pause, 0.0f);
+    if (buttonIndex == int(ButtonsGamePlay::Pause)) {
+        AudioManager::PlayButtonClick();
+        FShowPage(PagesMain::Pause, 0.0f);
+    }
     if (Page* c = FPageComponent(PagesMain::GamePlay)) c->FButtons(buttonIndex);
 }
 
