@@ -433,6 +433,7 @@ void Autoplayer::FDoubleTap(Vec2 world) {
 }
 
 void Autoplayer::FDrag(Vec2 from, Vec2 to, float hold) {
+    if (Trace()) std::printf("  %.2f drag %.2f %.2f -> %.2f %.2f\n", mElapsed, from.x, from.y, to.x, to.y);
     std::vector<std::pair<int, Vec2>> steps{{kDown, from}};
     for (int i = 1; i <= 6; ++i) steps.push_back({kMove, Lerp(from, to, i / 6.0f)});
     steps.push_back({kUp, to});

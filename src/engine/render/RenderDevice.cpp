@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/render/EmojiAtlas.h"
 #include "engine/render/FillGeometry.h"
@@ -15,9 +16,54 @@
 
 RenderDevice* RenderDevice::sCurrent = nullptr;
 
-RenderDevice::RenderDevice() = default;
+struct RenderDevice::SoftCommand {
+    bool mFill = false;
+    SoftImage mImage;
+    float mCx = 0, mCy = 0, mW = 0, mH = 0, mDegrees = 0;
+    Rgba8 mTint;
+    bool mFlipX = false, mFlipY = false, mSmooth = true, mClockwise = true;
+    float mRadial = 1;
+    SoftClip mClip;
+};
 
-RenderDevice::~RenderDevice() { Close(); }
+RenderDevice::RenderDevice() : mCommands(new std::vector<SoftCommand>()) {}
+
+RenderDevice::~RenderDevice() {
+    Close();
+    delete mCommands;
+}
+
+void RenderDevice::Record(const SoftCommand& c) { mCommands->push_back(c); }
+
+void RenderDevice::Flush() {
+    if (mHeadless && mSurface && !mCommands->empty()) {
+        uint32_t* frame = static_cast<uint32_t*>(mSurface->pixels);
+        const int pitch = mSurface->pitch / 4;
+        const std::vector<SoftCommand>& cmds = *mCommands;
+        auto band = [&](int y0, int y1) {
+            SoftCompositor comp(frame, kWidth, kHeight, pitch);
+            for (const SoftCommand& c : cmds) {
+                SoftClip clip = c.mClip;
+                clip.y0 = std::max(clip.y0, y0);
+                clip.y1 = std::min(clip.y1, y1);
+                if (clip.y0 >= clip.y1) continue;
+                if (c.mFill)
+                    comp.Fill(c.mCx, c.mCy, c.mW, c.mH, c.mTint, clip);
+                else
+                    comp.Draw(c.mImage, c.mCx, c.mCy, c.mW, c.mH, c.mDegrees, c.mTint, c.mFlipX, c.mFlipY, clip, c.mSmooth, c.mRadial,
+                              c.mClockwise);
+            }
+        };
+        const int parts = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+        std::vector<std::thread> threads;
+        for (int i = 1; i < parts; ++i) threads.emplace_back(band, kHeight * i / parts, kHeight * (i + 1) / parts);
+        band(0, kHeight / parts);
+        for (std::thread& t : threads) t.join();
+    }
+    mCommands->clear();
+    for (SDL_Texture* t : mDeferredDestroy) SDL_DestroyTexture(t);
+    mDeferredDestroy.clear();
+}
 
 bool RenderDevice::Open(bool headless, const std::string& title, int windowW, int windowH) {
     Close();
@@ -63,9 +109,12 @@ bool RenderDevice::Open(bool headless, const std::string& title, int windowW, in
 
 void RenderDevice::Close() {
     if (sCurrent == this) sCurrent = nullptr;
+    mCommands->clear();
     mShapes.reset();
     mEmoji.reset();
     mTexts.reset();
+    for (SDL_Texture* t : mDeferredDestroy) SDL_DestroyTexture(t);
+    mDeferredDestroy.clear();
     if (mTarget) SDL_DestroyTexture(mTarget);
     if (mRenderer) SDL_DestroyRenderer(mRenderer);
     if (mWindow) SDL_DestroyWindow(mWindow);
@@ -93,6 +142,7 @@ void RenderDevice::BeginFrame(Rgba8 clear) {
     if (mTarget) SDL_SetRenderTarget(mRenderer, mTarget);
     mClips.clear();
     if (mHeadless) {
+        Flush();
         SoftCompositor(static_cast<uint32_t*>(mSurface->pixels), kWidth, kHeight, mSurface->pitch / 4).Clear(clear);
         return;
     }
@@ -103,6 +153,7 @@ void RenderDevice::BeginFrame(Rgba8 clear) {
 
 void RenderDevice::EndFrame() {
     if (!mRenderer) return;
+    Flush();
     SDL_RenderSetClipRect(mRenderer, nullptr);
     if (mTarget) {
         // Letterbox the fixed frame into whatever size the player gave the window.
@@ -163,8 +214,12 @@ void RenderDevice::Draw(const TextureRegion& r, float cx, float cy, float w, flo
     if (h < 0) { h = -h; flipY = true; }
     if (mHeadless) {
         Locked l(r);
-        SoftCompositor(static_cast<uint32_t*>(mSurface->pixels), kWidth, kHeight, mSurface->pitch / 4)
-            .Draw(l.mImage, cx, cy, w, h, degrees, tint, flipX, flipY, ClipOf(mClips), mSmooth);
+        SoftCommand c;
+        c.mImage = l.mImage;
+        c.mCx = cx, c.mCy = cy, c.mW = w, c.mH = h, c.mDegrees = degrees;
+        c.mTint = tint, c.mFlipX = flipX, c.mFlipY = flipY, c.mSmooth = mSmooth;
+        c.mClip = ClipOf(mClips);
+        Record(c);
         return;
     }
     SDL_Rect src{r.mX, r.mY, r.mW, r.mH};
@@ -182,8 +237,12 @@ void RenderDevice::DrawPart(const TextureRegion& r, float u0, float v0, float u1
     if (!mRenderer || !r || tint.a == 0 || w <= 0 || h <= 0) return;
     if (mHeadless) {
         Locked l(r, u0, v0, u1, v1);
-        SoftCompositor(static_cast<uint32_t*>(mSurface->pixels), kWidth, kHeight, mSurface->pitch / 4)
-            .Draw(l.mImage, x + w * 0.5f, y + h * 0.5f, w, h, 0, tint, false, false, ClipOf(mClips), mSmooth);
+        SoftCommand c;
+        c.mImage = l.mImage;
+        c.mCx = x + w * 0.5f, c.mCy = y + h * 0.5f, c.mW = w, c.mH = h;
+        c.mTint = tint, c.mSmooth = mSmooth;
+        c.mClip = ClipOf(mClips);
+        Record(c);
         return;
     }
     SDL_Rect src{r.mX + int(std::lround(u0 * r.mW)), r.mY + int(std::lround(v0 * r.mH)),
@@ -197,8 +256,12 @@ void RenderDevice::DrawRadial(const TextureRegion& r, float x, float y, float w,
     if (!mRenderer || !r || tint.a == 0 || w <= 0 || h <= 0 || !(amount > 0)) return;
     if (mHeadless) {
         Locked l(r);
-        SoftCompositor(static_cast<uint32_t*>(mSurface->pixels), kWidth, kHeight, mSurface->pitch / 4)
-            .Draw(l.mImage, x + w * 0.5f, y + h * 0.5f, w, h, 0, tint, false, false, ClipOf(mClips), mSmooth, std::min(amount, 1.f), clockwise);
+        SoftCommand c;
+        c.mImage = l.mImage;
+        c.mCx = x + w * 0.5f, c.mCy = y + h * 0.5f, c.mW = w, c.mH = h;
+        c.mTint = tint, c.mSmooth = mSmooth, c.mRadial = std::min(amount, 1.f), c.mClockwise = clockwise;
+        c.mClip = ClipOf(mClips);
+        Record(c);
         return;
     }
     std::vector<float> fan = FillGeometry::Radial(amount, clockwise);
@@ -219,7 +282,11 @@ void RenderDevice::DrawRadial(const TextureRegion& r, float x, float y, float w,
 void RenderDevice::FillRect(float x, float y, float w, float h, Rgba8 c) {
     if (!mRenderer || c.a == 0) return;
     if (mHeadless) {
-        SoftCompositor(static_cast<uint32_t*>(mSurface->pixels), kWidth, kHeight, mSurface->pitch / 4).Fill(x, y, w, h, c, ClipOf(mClips));
+        SoftCommand f;
+        f.mFill = true;
+        f.mCx = x, f.mCy = y, f.mW = w, f.mH = h, f.mTint = c;
+        f.mClip = ClipOf(mClips);
+        Record(f);
         return;
     }
     SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, c.a);
@@ -268,6 +335,7 @@ bool RenderDevice::SaveScreenshot(const std::string& path) {
     }
     bool ok;
     if (mHeadless) {
+        Flush();
         ok = SDL_BlitSurface(mSurface, nullptr, shot, nullptr) == 0;
     } else {
         if (mTarget) SDL_SetRenderTarget(mRenderer, mTarget);
@@ -289,6 +357,7 @@ Rgba8 RenderDevice::ReadPixel(int x, int y) {
     uint32_t p = 0;
     if (!mRenderer || x < 0 || y < 0 || x >= kWidth || y >= kHeight) return {0, 0, 0, 0};
     if (mHeadless) {
+        Flush();
         p = static_cast<const uint32_t*>(mSurface->pixels)[size_t(y) * size_t(mSurface->pitch / 4) + size_t(x)];
         return {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)};
     }
@@ -324,5 +393,10 @@ SDL_Texture* RenderDevice::NewTexture(int w, int h) {
 }
 
 void RenderDevice::DestroyTexture(SDL_Texture* t) {
-    if (t && mRenderer) SDL_DestroyTexture(t);
+    if (!t || !mRenderer) return;
+    if (mHeadless && !mCommands->empty()) {
+        mDeferredDestroy.push_back(t);  // a recorded draw still reads it
+        return;
+    }
+    SDL_DestroyTexture(t);
 }

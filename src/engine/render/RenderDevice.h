@@ -88,6 +88,14 @@ public:
     SDL_Renderer* Renderer() const { return mRenderer; }
 
 private:
+    /// Headless draws are recorded during the frame and carried out at its end by a few threads, each
+    /// painting its own band of rows.
+    struct SoftCommand;
+    void Record(const SoftCommand& c);
+    void Flush();
+    std::vector<SoftCommand>* mCommands = nullptr;
+    std::vector<SDL_Texture*> mDeferredDestroy;  // textures that recorded draws may still read
+
     struct Clip {
         int x, y, w, h;
     };

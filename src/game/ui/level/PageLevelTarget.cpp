@@ -37,7 +37,7 @@ SceneObject* PageLevelTarget::Build(SceneObject* canvas, UIManagerMain*) {
 
     SceneObject* chef = Node(page, "Chef", mPosChefLT);
     Circle(chef, "Halo", {0, 30}, 520, {255, 236, 170, 200}, {255, 190, 90, 60}, false, false);
-    Emoji(chef, "Figure", "🧑‍🍳", {0, 40}, 460);
+    Emoji(chef, "Figure", "🧑‍🍳", {0, 40}, 380);
     self->mChefLT = chef;
     ShiftOrder(page, 200);
     page->SetActive(false);

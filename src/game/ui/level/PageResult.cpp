@@ -127,7 +127,7 @@ SceneObject* PageLevelComplete::Build(SceneObject* canvas, UIManagerMain* manage
     self->mAniUI.push_back(next->Object());
 
     SceneObject* chef = Node(pop, "Chef", {-560, -140});
-    Emoji(chef, "Figure", "🧑‍🍳", {0, 0}, 420);
+    Emoji(chef, "Figure", "🧑‍🍳", {0, 0}, 360);
     self->mChef = chef;
     self->mChefRest = chef->LocalPosition();
 
@@ -251,7 +251,7 @@ SceneObject* PageLevelFail::Build(SceneObject* canvas, UIManagerMain* manager) {
     self->mAniUI.push_back(retry->Object());
     self->mAniUI.push_back(home->Object());
     SceneObject* chef = Node(pop, "Chef", {-560, -140});
-    Emoji(chef, "Figure", "🧑‍🍳", {0, 0}, 420);
+    Emoji(chef, "Figure", "🧑‍🍳", {0, 0}, 360);
     Emoji(chef, "Sweat", "😓", {140, 120}, 120);
     self->mChef = chef;
     self->mChefRest = chef->LocalPosition();
