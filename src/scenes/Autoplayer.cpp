@@ -309,7 +309,10 @@ bool Autoplayer::FDecide(GameManager& gm) {
     // A plate nobody can use any more (its customer left) is emptied into the bin after a while, or it
     // would block its kind of dish for the rest of the level.
     for (DishServeController* p : k.mPlates) {
-        const bool useless = p->FTakesItems() && !p->mDishPrepared.empty() && !claim.count(p);
+        // A machine that fills its cups by itself would only fill them again.
+        bool selfFilled = !p->mDishRawControllers.empty();
+        for (DishRawController* r : p->mDishRawControllers) selfFilled &= r->mDishState == DishState::ServeItself;
+        const bool useless = p->FTakesItems() && !p->mDishPrepared.empty() && !claim.count(p) && !selfFilled;
         if (!useless) {
             mUnclaimed.erase(p);
             continue;
