@@ -97,15 +97,37 @@ int main(int argc, char** argv) {
         GameManager* gm = GameManager::Instance();
         if (i > 60 * 20 && gm && gm->mCustomersOnBoardId.size() >= 4) break;
     }
-    std::vector<double> frames;
+    std::vector<double> frames, updates, renders;
     const int n = quick ? 60 : 400;
     for (int i = 0; i < n; ++i) {
         auto a = Clock::now();
         Engine::Step(1.0f / 60.0f);
+        auto b = Clock::now();
         front.Render();
-        frames.push_back(Ms(Clock::now() - a));
+        auto c = Clock::now();
+        frames.push_back(Ms(c - a));
+        updates.push_back(Ms(b - a));
+        renders.push_back(Ms(c - b));
     }
+    std::sort(updates.begin(), updates.end());
+    std::sort(renders.begin(), renders.end());
     front.SaveScreenshot("bench_burger_busy.png");
+    // Where the frame goes: the same frames with one part hidden at a time.
+    for (const char* part : {"Level/RoomBurger/Wall", "Level/RoomBurger/Counter", "Level/Customers", "Canvas"}) {
+        SceneObject* o = Engine::FindObject(part);
+        if (!o) continue;
+        o->SetActive(false);
+        std::vector<double> bare;
+        for (int i = 0; i < n / 4; ++i) {
+            auto a = Clock::now();
+            Engine::Step(1.0f / 60.0f);
+            front.Render();
+            bare.push_back(Ms(Clock::now() - a));
+        }
+        o->SetActive(true);
+        std::sort(bare.begin(), bare.end());
+        std::printf("  without %s: median %.2f ms\n", part, bare[bare.size() / 2]);
+    }
     // A served dish in the air, for the look of the flight.
     for (int i = 0; i < 60 * 20; ++i) {
         Engine::Step(1.0f / 60.0f);
@@ -127,6 +149,8 @@ int main(int argc, char** argv) {
                 "median %.2f ms, p95 %.2f ms, max %.2f ms (target median <= 8 ms)\n",
                 n, gm ? gm->mCustomersOnBoardId.size() : 0, frames[frames.size() / 2],
                 frames[frames.size() * 95 / 100], frames.back());
+    std::printf("  of which update median %.2f ms, render median %.2f ms\n", updates[updates.size() / 2],
+                renders[renders.size() / 2]);
     // Patties left on the grills burn: the look of burning food and its fire.
     if (GameManager* g = GameManager::Instance()) {
         g->FShowFail(1000.0f);  // no more customers; the kitchen goes on

@@ -1,5 +1,6 @@
 #include "app/Showcase.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -138,6 +139,9 @@ SpriteRenderer* WorldEmoji(SceneObject* parent, const std::string& glyph, Vec2 a
 class ShowcaseController : public Component {
 public:
     std::vector<AudioPlayer*> mPlayers;
+    Music* mMusic = nullptr;
+    bool mSoundOn = true;
+    float mVolume = 0.7f;
     ParticleEffect* mBurst = nullptr;
     ParticleEffect* mStars = nullptr;
     Image* mBarH = nullptr;
@@ -152,14 +156,17 @@ public:
     int mNextState = 0;
     bool mBurstDone = false;
     Event<Button&>::Token mClickToken = 0;
+    int mCoinStep = 0;
+    float mLastCoin = -10;
 
     void PlaySound(const std::string& clip, float pitch = 1) {
         AudioClip* c = AudioLibrary::Get(clip);
-        if (!c) return;
+        if (!c || !mSoundOn) return;
         for (AudioPlayer* p : mPlayers)
             if (!p->IsPlaying()) {
                 p->mClip = c;
                 p->mPitch = pitch;
+                p->mVolume = mVolume;
                 p->Play();
                 return;
             }
@@ -174,11 +181,33 @@ public:
     void OnCreate() override {
         mClickToken = Button::AnyClick().Subscribe([this](Button& b) {
             const std::string& n = b.Object()->Name();
-            PlaySound(n == "Collect" ? "coin" : n == "Burst" ? "chime" : n == "Fanfare" ? "fanfare" : "click");
+            if (n == "Collect") {
+                // Quick repeated collects climb through the pre-rendered pitch steps.
+                float now = mClock;
+                mCoinStep = now - mLastCoin < 0.5f ? std::min(mCoinStep + 1, 5) : 0;
+                mLastCoin = now;
+                char clip[32];
+                std::snprintf(clip, sizeof clip, "coin_%03d", 75 + 4 * mCoinStep);
+                PlaySound(clip);
+            } else {
+                PlaySound(n == "Burst" ? "chime" : n == "Fanfare" ? "fanfare" : n == "Buy" ? "pop" : "click");
+            }
             BurstAt(b.Object()->Position(), n == "Burst" ? 60 : 26);
         });
     }
     void OnDestroy() override { Button::AnyClick().Unsubscribe(mClickToken); }
+    void OnFirstFrame() override {
+        if (mMusic && (mMusic->mClip = AudioLibrary::Get("music_loop"))) mMusic->Play();
+    }
+    void SetMusic(bool on) {
+        if (!mMusic) return;
+        if (on && !mMusic->IsPlaying()) mMusic->Play();
+        if (!on) mMusic->Stop();
+    }
+    void SetVolume(float v) {
+        mVolume = v;
+        if (mMusic) mMusic->SetVolume(v * 0.6f);
+    }
 
     void OnFrame(float) override {
         mClock += Time::UnscaledDeltaTime();
@@ -269,7 +298,8 @@ void BuildWorld(SceneObject* root) {
         WorldEmoji(root, "🍔", P(x - 0.4f, -3.18f), 0.48f, -17);
         WorldShape(root, "Cup", P(x + 0.52f, -3.2f), {0.46f, 0.64f}, Shapes::Panel({120, 196, 255, 255}, {70, 150, 226, 255}, 10, t, true), true, -20);
         // Frying pan with an egg, and a fryer tray of chips.
-        WorldShape(root, "Handle", P(x - 0.95f, -4.2f), {0.42f, 0.13f}, Shapes::Panel({90, 60, 40, 255}, {60, 38, 24, 255}, 6), false, -21);
+        WorldShape(root, "Handle", P(x - 0.86f, -4.49f), {0.42f, 0.13f}, Shapes::Panel({90, 60, 40, 255}, {60, 38, 24, 255}, 6), false, -21)
+            ->Object()->SetLocalRotation(35);
         WorldShape(root, "Pan", P(x - 0.45f, -4.2f), {0.72f, 0.72f}, Shapes::Circle({70, 70, 78, 255}, {36, 36, 44, 255}, t), true, -20);
         WorldEmoji(root, "🍳", P(x - 0.45f, -4.2f), 0.44f, -17);
         WorldShape(root, "Tray", P(x + 0.5f, -4.22f), {0.72f, 0.5f}, Shapes::Panel({255, 214, 96, 255}, {236, 170, 50, 255}, 10, t), true, -20);
@@ -289,9 +319,14 @@ void BuildWidgets(SceneObject* canvas, ShowcaseController* ctl) {
     Label(card, "Music", P(-240, 210), 32, kBrown, TextAlign::Left, 140);
     auto* music = Node("MusicToggle", card, P(-70, 210))->AddComponent<Toggle>();
     music->SetIsOn(true, false);
+    music->mOnValueChanged.Subscribe([ctl](bool on) { ctl->SetMusic(on); });
     Label(card, "Sound", P(40, 210), 32, kBrown, TextAlign::Left, 140);
     auto* sound = Node("SoundToggle", card, P(210, 210))->AddComponent<Toggle>();
-    sound->SetIsOn(false, false);
+    sound->SetIsOn(true, false);
+    sound->mOnValueChanged.Subscribe([ctl](bool on) {
+        ctl->mSoundOn = on;
+        ctl->PlaySound("pop");
+    });
 
     // Slider with its value.
     Label(card, "Volume", P(-240, 130), 32, kBrown, TextAlign::Left, 140);
@@ -302,7 +337,10 @@ void BuildWidgets(SceneObject* canvas, ShowcaseController* ctl) {
     slider->mWholeNumbers = true;
     slider->SetValue(70, false);
     Text* vol = Label(card, "70%", P(238, 130), 30, kOrangeDeep, TextAlign::Right, 90);
-    slider->mOnValueChanged.Subscribe([vol](float v) { vol->mText = std::to_string(int(v)) + "%"; });
+    slider->mOnValueChanged.Subscribe([vol, ctl](float v) {
+        vol->mText = std::to_string(int(v)) + "%";
+        ctl->SetVolume(v / 100.f);
+    });
 
     // Drop-down.
     Label(card, "Kitchen", P(-240, 48), 32, kBrown, TextAlign::Left, 140);
@@ -415,6 +453,8 @@ void Build(Scene&) {
     SceneObject* root = SceneObject::Create("Showcase");
     auto* ctl = root->AddComponent<ShowcaseController>();
     for (int i = 0; i < 6; ++i) ctl->mPlayers.push_back(Node("Sfx", root, P(0, 0))->AddComponent<AudioPlayer>());
+    ctl->mMusic = Node("Music", root, P(0, 0))->AddComponent<Music>();
+    ctl->mMusic->mVolume = 0.42f;
     BuildWorld(root);
 
     SceneObject* canvas = SceneObject::Create("Canvas");

@@ -312,7 +312,13 @@ bool Autoplayer::FDecide(GameManager& gm) {
         // A machine that fills its cups by itself would only fill them again.
         bool selfFilled = !p->mDishRawControllers.empty();
         for (DishRawController* r : p->mDishRawControllers) selfFilled &= r->mDishState == DishState::ServeItself;
-        const bool useless = p->FTakesItems() && !p->mDishPrepared.empty() && !claim.count(p) && !selfFilled;
+        // Nor while a cooker still has food that can only go onto this plate.
+        bool feeding = false;
+        for (DishCookingController* c : k.mCookers)
+            if (c->FIsOccupied() && c->mDishCookedState != DishCookedState::Burned && p->FSlotFor(c->mItemName) >= 0)
+                feeding = true;
+        const bool useless =
+            p->FTakesItems() && !p->mDishPrepared.empty() && !claim.count(p) && !selfFilled && !feeding;
         if (!useless) {
             mUnclaimed.erase(p);
             continue;
@@ -329,10 +335,25 @@ bool Autoplayer::FDecide(GameManager& gm) {
     // takes it, since a plate can be emptied and burned food cannot be saved.
     for (DishCookingController* c : k.mCookers) {
         if (!c->mDishCooked) continue;
+        const bool burning = c->mCookTimer > DishCookingController::mTotalBurnTime * 0.4f;
         DishServeController* to = FirstTaker(c->mDishServeController, c->mItemName);
-        if (!to) continue;
+        if (!to) {
+            // Nothing can take it: give it a base to land on (a bun for the patty) while there is time.
+            if (!burning) continue;
+            for (DishServeController* p : c->mDishServeController) {
+                const int slot = p->FSlotFor(c->mItemName);
+                if (!p->FTakesItems() || slot < 0 || p->mDishServeData[slot].mIsCooked) continue;
+                const TableDishes base = p->mDishServeData[slot].mRequiredItem;
+                for (DishRawController* r : k.mRaw)
+                    if (r->mItemName == base && r->mDishState == DishState::Serve && introAllows(base) &&
+                        FirstTaker(r->mDishServeController, base) == p) {
+                        FTap(r->Object()->Position());
+                        return true;
+                    }
+            }
+            continue;
+        }
         const bool wanted = claim.count(to) && Contains(claim[to]->mTableDishes, c->mItemName);
-        const bool burning = c->mCookTimer > DishCookingController::mTotalBurnTime * 0.7f;
         if (!wanted && !burning) continue;
         FTap(c->Object()->Position());
         return true;

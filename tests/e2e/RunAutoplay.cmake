@@ -1,7 +1,8 @@
 # cmake -DSIZZLE=... -DDATA_DIR=... -DLEVELS=1-15 -DEXPECT_SUBLEVELS=45 [-DSAVE_TOOL=...] -P RunAutoplay.cmake
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
-execute_process(COMMAND "${SIZZLE}" --headless --autoplay --levels ${LEVELS} --data-dir "${DATA_DIR}"
+# A fixed seed: the same customers at the same places on every run, so a failure can be replayed.
+execute_process(COMMAND "${SIZZLE}" --headless --autoplay --levels ${LEVELS} --seed 1 --data-dir "${DATA_DIR}"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}")
 if(NOT rc EQUAL 0)

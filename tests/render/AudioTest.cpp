@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "RenderFixture.h"
 #include "engine/audio/AudioClip.h"
@@ -26,7 +28,9 @@ class AudioTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        mDir = std::filesystem::temp_directory_path() / "sizzle_audio_test";
+        // One folder per test process: ctest runs the tests of this file side by side.
+        mDir = std::filesystem::temp_directory_path() /
+               ("sizzle_audio_test_" + std::to_string(getpid()) + "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(mDir);
         WriteWav(mDir / "blip.wav", 0.5f);
         std::ofstream(mDir / "broken.wav") << "not a wav file";
@@ -49,7 +53,7 @@ TEST_F(AudioTest, ClipsLoadByNameAndBadOnesPlayNothing) {
     EXPECT_EQ(blip->Chunk(), nullptr) << "no device, no mixer data";
     EXPECT_EQ(AudioLibrary::Get("missing"), nullptr);
     EXPECT_EQ(AudioLibrary::Get("broken"), nullptr);
-    EXPECT_EQ(AudioLibrary::Get("../sizzle_audio_test/blip"), nullptr) << "names never leave the sounds folder";
+    EXPECT_EQ(AudioLibrary::Get("../" + mDir.filename().string() + "/blip"), nullptr) << "names never leave the sounds folder";
     EXPECT_EQ(AudioLibrary::Get(""), nullptr);
 }
 

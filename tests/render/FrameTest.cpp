@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "RenderFixture.h"
 #include "engine/render/Camera.h"
@@ -77,7 +79,7 @@ TEST_F(FrameTest, FillAmountCutsTheDrawnImage) {
 
 TEST_F(FrameTest, ScreenshotWritesAFullSizePngAndReportsABadPath) {
     SceneRenderer::RenderFrame(*mDevice);
-    std::string path = (std::filesystem::temp_directory_path() / "sizzle_render_test_shot.png").string();
+    std::string path = (std::filesystem::temp_directory_path() / ("sizzle_shot_" + std::to_string(getpid()) + ".png")).string();
     ASSERT_TRUE(mDevice->SaveScreenshot(path)) << mDevice->Error();
     SDL_Surface* back = IMG_Load(path.c_str());
     ASSERT_NE(back, nullptr);

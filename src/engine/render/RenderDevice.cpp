@@ -26,12 +26,9 @@ struct RenderDevice::SoftCommand {
     SoftClip mClip;
 };
 
-RenderDevice::RenderDevice() : mCommands(new std::vector<SoftCommand>()) {}
+RenderDevice::RenderDevice() : mCommands(std::make_unique<std::vector<SoftCommand>>()) {}
 
-RenderDevice::~RenderDevice() {
-    Close();
-    delete mCommands;
-}
+RenderDevice::~RenderDevice() { Close(); }
 
 void RenderDevice::Record(const SoftCommand& c) { mCommands->push_back(c); }
 
@@ -143,7 +140,12 @@ void RenderDevice::BeginFrame(Rgba8 clear) {
     mClips.clear();
     if (mHeadless) {
         Flush();
-        SoftCompositor(static_cast<uint32_t*>(mSurface->pixels), kWidth, kHeight, mSurface->pitch / 4).Clear(clear);
+        // Cleared as the first recorded fill, so the bands clear their own rows in parallel.
+        SoftCommand c;
+        c.mFill = true;
+        c.mW = kWidth, c.mH = kHeight, c.mTint = {clear.r, clear.g, clear.b, 255};
+        c.mClip = {0, 0, kWidth, kHeight};
+        Record(c);
         return;
     }
     SDL_RenderSetClipRect(mRenderer, nullptr);

@@ -93,7 +93,7 @@ private:
     struct SoftCommand;
     void Record(const SoftCommand& c);
     void Flush();
-    std::vector<SoftCommand>* mCommands = nullptr;
+    std::unique_ptr<std::vector<SoftCommand>> mCommands;
     std::vector<SDL_Texture*> mDeferredDestroy;  // textures that recorded draws may still read
 
     struct Clip {

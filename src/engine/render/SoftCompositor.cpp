@@ -112,21 +112,33 @@ void SoftCompositor::Draw(const SoftImage& src, float cx, float cy, float w, flo
                 const uint32_t q[4] = {r0[x], r0[x2], r1[x], r1[x2]};
                 if (((q[0] | q[1] | q[2] | q[3]) >> 24) == 0) continue;
                 const uint32_t wts[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};  // sum 65536
-                uint32_t ar = 0, ag = 0, ab = 0, aa = 0;
-                for (int k = 0; k < 4; ++k) {
-                    const uint32_t al = q[k] >> 24;
-                    if (al == 0) continue;
-                    const uint32_t wa = (wts[k] * al * 257u) >> 16;  // weight x alpha / 255, 0..65535
-                    ar += ((q[k] >> 16) & 0xFF) * wa;
-                    ag += ((q[k] >> 8) & 0xFF) * wa;
-                    ab += (q[k] & 0xFF) * wa;
-                    aa += wa;
+                if (((q[0] & q[1] & q[2] & q[3]) >> 24) == 0xFF) {
+                    // Inside an opaque area: a plain weighted mix, no alpha bookkeeping.
+                    auto ch = [&](int shift) {
+                        return (((q[0] >> shift) & 0xFF) * wts[0] + ((q[1] >> shift) & 0xFF) * wts[1] + ((q[2] >> shift) & 0xFF) * wts[2] +
+                                ((q[3] >> shift) & 0xFF) * wts[3] + 32768) >> 16;
+                    };
+                    r = ch(16);
+                    g = ch(8);
+                    b = ch(0);
+                    a = 255;
+                } else {
+                    uint32_t ar = 0, ag = 0, ab = 0, aa = 0;
+                    for (int k = 0; k < 4; ++k) {
+                        const uint32_t al = q[k] >> 24;
+                        if (al == 0) continue;
+                        const uint32_t wa = (wts[k] * al * 257u) >> 16;  // weight x alpha / 255, 0..65535
+                        ar += ((q[k] >> 16) & 0xFF) * wa;
+                        ag += ((q[k] >> 8) & 0xFF) * wa;
+                        ab += (q[k] & 0xFF) * wa;
+                        aa += wa;
+                    }
+                    r = (ar + 32768) >> 16;
+                    g = (ag + 32768) >> 16;
+                    b = (ab + 32768) >> 16;
+                    a = std::min<uint32_t>(255, (aa + 128) >> 8);
+                    if (a == 0) continue;
                 }
-                r = (ar + 32768) >> 16;
-                g = (ag + 32768) >> 16;
-                b = (ab + 32768) >> 16;
-                a = std::min<uint32_t>(255, (aa + 128) >> 8);
-                if (a == 0) continue;
             } else {
                 const int x = std::min(int(u), src.mW - 1), y = std::min(int(v), src.mH - 1);
                 const uint32_t p = src.mPixels[size_t(y) * size_t(src.mPitch) + size_t(x)];

@@ -64,7 +64,7 @@ void DishSlot(SceneObject* icon, const std::vector<RoomOrderPicture>& pictures) 
         entry.mDishes = pic.mDishes;
         if (pic.mArt == "Burger" || pic.mArt == "Hotdog") {
             const bool burger = pic.mArt == "Burger";
-            LayeredPicture lp = burger ? FoodArt::Burger(icon, 0.62f, order) : FoodArt::Hotdog(icon, 0.52f, order);
+            LayeredPicture lp = burger ? FoodArt::Burger(icon, 0.74f, order) : FoodArt::Hotdog(icon, 0.6f, order);
             lp.mRoot->SetLocalPosition({0, burger ? -0.02f : 0.02f});
             entry.mOrder = lp.mRoot;
             if (burger) {

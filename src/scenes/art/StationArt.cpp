@@ -22,12 +22,12 @@ SceneObject* Group(SceneObject* parent, const char* name, int order) {
 }
 
 void Saucer(SceneObject* g, Vec2 size, int order) {
-    ArtKit::Add(g, "Saucer", Disc(kWhite, Color{226, 230, 236, 255}), size, {0, -0.08f}, order, true);
+    ArtKit::Add(g, "Saucer", Disc(kWhite, Color{226, 230, 236, 255}), size, {0, -0.08f}, order);
     ArtKit::Add(g, "Rim", Disc(Color{238, 240, 244, 255}, Color{250, 250, 252, 255}), size * 0.72f, {0, -0.06f}, order);
 }
 
 void Bottle(SceneObject* g, Color body, Color dark, Trim trim, int order) {
-    ArtKit::Add(g, "Body", Box(body, dark, 0.2f, trim, true), {0.5f, 0.95f}, {0, -0.12f}, order, true);
+    ArtKit::Add(g, "Body", Box(body, dark, 0.2f, trim, true), {0.5f, 0.95f}, {0, -0.12f}, order);
     ArtKit::Add(g, "Label", Box(kWhite, Color{240, 240, 240, 255}, 0.06f), {0.34f, 0.26f}, {0, -0.1f}, order);
     ArtKit::Add(g, "Neck", Box(body, dark, 0.06f), {0.24f, 0.2f}, {0, 0.42f}, order);
     ArtKit::Add(g, "Tip", Box(kWhite, Color{220, 220, 220, 255}, 0.03f), {0.09f, 0.2f}, {0, 0.6f}, order);
@@ -146,17 +146,17 @@ SceneObject* Body(SceneObject* copy, const std::string& art, int level, int orde
                     {0, -0.42f}, order);
     } else if (art == "FriesPacket") {
         ArtKit::Add(g, "Packet", Box(Color{236, 44, 44, 255}, Color{190, 24, 30, 255}, 0.1f, trim, true),
-                    {0.62f, 0.62f}, {0, -0.18f}, order + 2, true);
+                    {0.62f, 0.62f}, {0, -0.18f}, order + 2);
         ArtKit::Add(g, "Stripe", Box(Color{255, 210, 60, 255}, Color{240, 180, 30, 255}, 0.04f), {0.62f, 0.09f},
                     {0, -0.12f}, order + 2);
     } else if (art == "HotdogBuns") {
-        ArtKit::Add(g, "Board", Box(kWood, kWoodDark, 0.16f, trim), {1.25f, 0.8f}, {0, -0.1f}, order, true);
+        ArtKit::Add(g, "Board", Box(kWood, kWoodDark, 0.16f, trim), {1.25f, 0.8f}, {0, -0.1f}, order);
         for (int i = 0; i < 2; ++i)
             ArtKit::Add(g, "Bun", Box(Color{250, 184, 96, 255}, kBunBottom, 0.14f, Trim::None, true), {1.0f, 0.28f},
                         {0, -0.22f + 0.3f * i}, order);
     } else if (art == "Dustbin") {
         ArtKit::Add(g, "Bin", Box(Color{150, 160, 170, 255}, Color{100, 110, 122, 255}, 0.1f, trim, true),
-                    {0.62f, 0.85f}, {0, -0.08f}, order, true);
+                    {0.62f, 0.85f}, {0, -0.08f}, order);
         ArtKit::Add(g, "Lid", Box(Color{120, 130, 140, 255}, Color{90, 98, 108, 255}, 0.05f), {0.72f, 0.14f},
                     {0, 0.38f}, order);
         for (int i = 0; i < 3; ++i)
