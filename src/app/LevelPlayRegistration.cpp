@@ -21,6 +21,7 @@
 namespace {
 
 constexpr const char* kAutoplaySceneName = "Autoplay";
+constexpr const char* kBootSceneName = "Boot";
 
 const bool kRegistered = [] {
     App::AddOptions([](CommandLine& cl) {
@@ -46,7 +47,14 @@ const bool kRegistered = [] {
             // registered by their own modules keep precedence.
             if (!SceneManager::IsRegistered(kLoadingSceneName)) RegisterLoadingScene(content);
             RegisterStandInMenu();
-            if (app.FirstScene() == Showcase::kSceneName && !app.Options().Has("showcase")) app.SetFirstScene(kLoadingSceneName);
+            if (app.FirstScene() == Showcase::kSceneName && !app.Options().Has("showcase")) {
+                // The save's owner comes first, so the menu already shows the player's progress.
+                SceneManager::Register(kBootSceneName, [](Scene&) {
+                    GameScene::EnsureSaveHandler();
+                    SceneManager::Load(kLoadingSceneName);
+                });
+                app.SetFirstScene(kBootSceneName);
+            }
             return;
         }
         Autoplayer::Range range;

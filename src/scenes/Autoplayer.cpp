@@ -371,7 +371,7 @@ bool Autoplayer::FDecide(GameManager& gm) {
             if (!Contains(w.mDish->mTableDishes, item) || !plate->FIsSlotReady(s)) continue;
             for (SqueezeController* b : k.mBottles)
                 if (b->mRestaurantItemsName == item) {
-                    FDrag(b->Object()->Position(), plate->Object()->Position(), 1.05f);
+                    FDrag(b->Object()->Position(), plate->Object()->Position(), 0.95f);
                     return true;
                 }
             for (DishRawController* r : k.mRaw) {
