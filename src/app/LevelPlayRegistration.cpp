@@ -8,20 +8,16 @@
 #include <filesystem>
 
 #include "app/App.h"
-#include "app/Showcase.h"
 #include "engine/SceneManager.h"
 #include "game/data/LoadDataHandler.h"
 #include "game/data/Modules.h"
 #include "platform/AppInfo.h"
 #include "scenes/Autoplayer.h"
 #include "scenes/GameScene.h"
-#include "scenes/LoadingScene.h"
-#include "scenes/StandInMenu.h"
 
 namespace {
 
 constexpr const char* kAutoplaySceneName = "Autoplay";
-constexpr const char* kBootSceneName = "Boot";
 
 const bool kRegistered = [] {
     App::AddOptions([](CommandLine& cl) {
@@ -42,21 +38,8 @@ const bool kRegistered = [] {
             app.RequestQuit(1);
             return;
         }
-        if (!app.Options().Has("autoplay")) {
-            // Until the menu scene exists the loop is: loading page, the stand-in menu, the level. Scenes
-            // registered by their own modules keep precedence.
-            if (!SceneManager::IsRegistered(kLoadingSceneName)) RegisterLoadingScene(content);
-            RegisterStandInMenu();
-            if (app.FirstScene() == Showcase::kSceneName && !app.Options().Has("showcase")) {
-                // The save's owner comes first, so the menu already shows the player's progress.
-                SceneManager::Register(kBootSceneName, [](Scene&) {
-                    GameScene::EnsureSaveHandler();
-                    SceneManager::Load(kLoadingSceneName);
-                });
-                app.SetFirstScene(kBootSceneName);
-            }
-            return;
-        }
+        // The ordinary start (loading page, menu) is StartupRegistration's; only the autoplayer is set up here.
+        if (!app.Options().Has("autoplay")) return;
         Autoplayer::Range range;
         if (!Autoplayer::ParseRange(app.Options().Get("levels", "1-15"), range)) {
             std::fprintf(stderr, "sizzle: --levels needs A-B with 1 <= A <= B\n");
