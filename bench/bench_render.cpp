@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double CpuMs() { return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC; }
 
 // Stands in for a game component: a little per-frame work on its object.
 class Wobbler : public Component {
@@ -70,6 +73,7 @@ void FrameBenchmark(bool smooth) {
         front.Render();
     }
     std::vector<double> total, update, render;
+    const double cpu0 = CpuMs();
     for (int i = 0; i < 240; ++i) {
         auto t0 = Clock::now();
         Engine::Step(1.f / 60);
@@ -80,12 +84,15 @@ void FrameBenchmark(bool smooth) {
         render.push_back(Ms(t2 - t1));
         total.push_back(Ms(t2 - t0));
     }
+    const double cpuPerFrame = (CpuMs() - cpu0) / 240;
     Stats t = Summarise(total), u = Summarise(update), r = Summarise(render);
     std::printf("frame, 1000 sprites + components + tweens, software 1920x1080, %s sampling (%d drawn)\n",
                 smooth ? "bilinear" : "nearest", SceneRenderer::LastDrawCount());
     std::printf("  update+render  median %.2f ms   p90 %.2f ms   mean %.2f ms   (target <= 8 ms)\n", t.median, t.p90, t.mean);
     std::printf("  update         median %.2f ms\n", u.median);
     std::printf("  render         median %.2f ms\n", r.median);
+    // Wall time swings with whatever else the machine runs; the processor time of all threads does not.
+    std::printf("  processor time, all threads, per frame  %.2f ms\n", cpuPerFrame);
     Engine::Reset();
     front.Close();
 }

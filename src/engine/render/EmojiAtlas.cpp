@@ -111,18 +111,21 @@ TextureRegion EmojiAtlas::Place(const std::string& glyph, SDL_Surface* cellSurfa
     const int page = mNext / perPage;
     const int cell = mNext % perPage;
     if (page >= int(mPages.size())) {
-        SDL_Texture* t = mDevice.NewTexture(kPage, kPage);
+        // A few spare columns make the row stride no power of two: with a 4 KiB stride every row of a
+        // page falls in the same cache set, and a turned emoji reads down many rows at once.
+        const int width = kPage + kPadColumns;
+        SDL_Texture* t = mDevice.NewTexture(width, kPage);
         if (!t) {
             SDL_FreeSurface(cellSurface);
             return region;
         }
-        std::vector<uint32_t> clear(size_t(kPage) * kPage, 0);
-        SDL_UpdateTexture(t, nullptr, clear.data(), kPage * 4);
+        std::vector<uint32_t> clear(size_t(width) * kPage, 0);
+        SDL_UpdateTexture(t, nullptr, clear.data(), width * 4);
         mPages.push_back(t);
     }
     ++mNext;
     SDL_Rect at{(cell % perRow) * kCell + 1, (cell / perRow) * kCell + 1, cellSurface->w, cellSurface->h};
-    SDL_UpdateTexture(mPages[size_t(page)], &at, cellSurface->pixels, cellSurface->pitch);
+    mDevice.UpdateTexture(mPages[size_t(page)], &at, cellSurface->pixels, cellSurface->pitch);
     SDL_FreeSurface(cellSurface);
     region = {mPages[size_t(page)], at.x, at.y, at.w, at.h};
     mCells[glyph] = region;

@@ -15,6 +15,7 @@ class EmojiAtlas {
 public:
     static constexpr int kCell = 128;   // pixels per cell
     static constexpr int kPage = 1024;  // pixels per page side
+    static constexpr int kPadColumns = 16;  // unused columns at the right of each page
 
     explicit EmojiAtlas(RenderDevice& device);
     ~EmojiAtlas();

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 #include "engine/render/EmojiAtlas.h"
@@ -26,6 +30,70 @@ struct RenderDevice::SoftCommand {
     SoftClip mClip;
 };
 
+// A small pool of band painters. Each frame's rows are cut into more bands than there are threads and
+// handed out one at a time, so a thread that the system holds back does not hold up the whole frame.
+struct RenderDevice::Workers {
+    explicit Workers(int extra) {
+        for (int i = 0; i < extra; ++i) mThreads.emplace_back([this] { Loop(); });
+    }
+    ~Workers() {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mStop = true;
+        }
+        mWake.notify_all();
+        for (std::thread& t : mThreads) t.join();
+    }
+    int Threads() const { return int(mThreads.size()) + 1; }
+    // Runs job(0) .. job(count - 1) on the pool and the calling thread; returns when all are done.
+    void Run(int count, const std::function<void(int)>& job) {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mJob = &job;
+            mCount = count;
+            mNext.store(0);
+            mBusy = int(mThreads.size());
+            ++mGeneration;
+        }
+        mWake.notify_all();
+        Work(job, count);
+        std::unique_lock<std::mutex> lock(mMutex);
+        mIdle.wait(lock, [this] { return mBusy == 0; });
+        mJob = nullptr;
+    }
+
+private:
+    void Work(const std::function<void(int)>& job, int count) {
+        for (int i = mNext.fetch_add(1); i < count; i = mNext.fetch_add(1)) job(i);
+    }
+    void Loop() {
+        uint64_t seen = 0;
+        for (;;) {
+            const std::function<void(int)>* job;
+            int count;
+            {
+                std::unique_lock<std::mutex> lock(mMutex);
+                mWake.wait(lock, [&] { return mStop || mGeneration != seen; });
+                if (mStop) return;
+                seen = mGeneration;
+                job = mJob;
+                count = mCount;
+            }
+            Work(*job, count);
+            std::lock_guard<std::mutex> lock(mMutex);
+            if (--mBusy == 0) mIdle.notify_one();
+        }
+    }
+    std::vector<std::thread> mThreads;
+    std::mutex mMutex;
+    std::condition_variable mWake, mIdle;
+    const std::function<void(int)>* mJob = nullptr;
+    int mCount = 0, mBusy = 0;
+    uint64_t mGeneration = 0;
+    bool mStop = false;
+    std::atomic<int> mNext{0};
+};
+
 RenderDevice::RenderDevice() : mCommands(std::make_unique<std::vector<SoftCommand>>()) {}
 
 RenderDevice::~RenderDevice() { Close(); }
@@ -37,25 +105,49 @@ void RenderDevice::Flush() {
         uint32_t* frame = static_cast<uint32_t*>(mSurface->pixels);
         const int pitch = mSurface->pitch / 4;
         const std::vector<SoftCommand>& cmds = *mCommands;
-        auto band = [&](int y0, int y1) {
+        // Each draw is worked out once; the bands then only paint their rows of it.
+        struct Prepared {
+            int y0, y1;  // rows the command touches
+            SoftDraw draw;
+        };
+        std::vector<Prepared> prepared(cmds.size());
+        {
             SoftCompositor comp(frame, kWidth, kHeight, pitch);
-            for (const SoftCommand& c : cmds) {
-                SoftClip clip = c.mClip;
-                clip.y0 = std::max(clip.y0, y0);
-                clip.y1 = std::min(clip.y1, y1);
-                if (clip.y0 >= clip.y1) continue;
-                if (c.mFill)
+            for (size_t i = 0; i < cmds.size(); ++i) {
+                const SoftCommand& c = cmds[i];
+                Prepared& p = prepared[i];
+                if (c.mFill) {
+                    p.y0 = std::max(c.mClip.y0, 0);
+                    p.y1 = std::min(c.mClip.y1, kHeight);
+                } else {
+                    p.draw = comp.Prepare(c.mImage, c.mCx, c.mCy, c.mW, c.mH, c.mDegrees, c.mTint, c.mFlipX, c.mFlipY, c.mClip, c.mSmooth,
+                                          c.mRadial, c.mClockwise);
+                    p.y0 = p.draw.Empty() ? 0 : p.draw.mY0;
+                    p.y1 = p.draw.Empty() ? 0 : p.draw.mY1;
+                }
+            }
+        }
+        if (!mWorkers) mWorkers = std::make_unique<Workers>(int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) - 1);
+        const int threads = mWorkers->Threads();
+        const int bands = threads == 1 ? 1 : std::min(kHeight / 8, threads * 4);
+        auto band = [&](int i) {
+            const int y0 = kHeight * i / bands, y1 = kHeight * (i + 1) / bands;
+            SoftCompositor comp(frame, kWidth, kHeight, pitch);
+            for (size_t k = 0; k < cmds.size(); ++k) {
+                const Prepared& p = prepared[k];
+                if (p.y1 <= y0 || p.y0 >= y1) continue;
+                const SoftCommand& c = cmds[k];
+                if (c.mFill) {
+                    SoftClip clip = c.mClip;
+                    clip.y0 = std::max(clip.y0, y0);
+                    clip.y1 = std::min(clip.y1, y1);
                     comp.Fill(c.mCx, c.mCy, c.mW, c.mH, c.mTint, clip);
-                else
-                    comp.Draw(c.mImage, c.mCx, c.mCy, c.mW, c.mH, c.mDegrees, c.mTint, c.mFlipX, c.mFlipY, clip, c.mSmooth, c.mRadial,
-                              c.mClockwise);
+                } else {
+                    comp.Paint(p.draw, y0, y1);
+                }
             }
         };
-        const int parts = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-        std::vector<std::thread> threads;
-        for (int i = 1; i < parts; ++i) threads.emplace_back(band, kHeight * i / parts, kHeight * (i + 1) / parts);
-        band(0, kHeight / parts);
-        for (std::thread& t : threads) t.join();
+        mWorkers->Run(bands, band);
     }
     mCommands->clear();
     for (SDL_Texture* t : mDeferredDestroy) SDL_DestroyTexture(t);
@@ -120,6 +212,7 @@ void RenderDevice::Close() {
     mRenderer = nullptr;
     mWindow = nullptr;
     mSurface = nullptr;
+    mWorkers.reset();
     if (mOwnsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     mOwnsVideo = false;
 }
@@ -190,6 +283,7 @@ struct Locked {
         mImage.mPixels = static_cast<const uint32_t*>(px) + size_t(y0) * size_t(mImage.mPitch) + size_t(x0);
         mImage.mW = std::max(0, x1 - x0);
         mImage.mH = std::max(0, y1 - y0);
+        mImage.mPremultiplied = true;  // headless uploads premultiply
     }
     ~Locked() {
         if (mTexture) SDL_UnlockTexture(mTexture);
@@ -379,7 +473,7 @@ TextureRegion RenderDevice::CreateTexture(const PixelBuffer& pixels) {
         const Rgba8 c = pixels.mPixels[i];
         argb[i] = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b);
     }
-    SDL_UpdateTexture(t, nullptr, argb.data(), pixels.mWidth * 4);
+    UpdateTexture(t, nullptr, argb.data(), pixels.mWidth * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return {t, 0, 0, pixels.mWidth, pixels.mHeight};
@@ -392,6 +486,37 @@ SDL_Texture* RenderDevice::NewTexture(int w, int h) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
+}
+
+void RenderDevice::UpdateTexture(SDL_Texture* t, const SDL_Rect* area, const void* pixels, int pitchBytes) {
+    if (!t || !pixels) return;
+    if (!mHeadless) {
+        SDL_UpdateTexture(t, area, pixels, pitchBytes);
+        return;
+    }
+    int w = 0, h = 0;
+    if (area) {
+        w = area->w;
+        h = area->h;
+    } else {
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    }
+    if (w <= 0 || h <= 0) return;
+    std::vector<uint32_t> pre(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) + size_t(y) * size_t(pitchBytes));
+        uint32_t* out = pre.data() + size_t(y) * size_t(w);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = in[x], a = p >> 24;
+            if (a == 255 || a == 0) {
+                out[x] = a ? p : 0;  // a clear texel keeps no colour, so filtering cannot bleed it in
+                continue;
+            }
+            auto mul = [a](uint32_t c) { const uint32_t v = c * a + 128; return (v + (v >> 8)) >> 8; };
+            out[x] = a << 24 | mul((p >> 16) & 0xFF) << 16 | mul((p >> 8) & 0xFF) << 8 | mul(p & 0xFF);
+        }
+    }
+    SDL_UpdateTexture(t, area, pre.data(), w * 4);
 }
 
 void RenderDevice::DestroyTexture(SDL_Texture* t) {

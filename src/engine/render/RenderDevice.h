@@ -8,6 +8,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 
 /// A region of a texture: a whole texture or one cell of an atlas.
 struct TextureRegion {
@@ -78,6 +79,9 @@ public:
     TextureRegion CreateTexture(const PixelBuffer& pixels);
     /// An empty ARGB texture the caches fill with UpdateTexture (readable by the headless compositor).
     SDL_Texture* NewTexture(int w, int h);
+    /// Fills (part of) a texture from straight-alpha ARGB pixels. Headless textures keep their colour
+    /// multiplied by alpha, which is what the compositor filters and blends, so every upload goes here.
+    void UpdateTexture(SDL_Texture* t, const SDL_Rect* area, const void* pixels, int pitchBytes);
     /// Headless frames smooth scaled pictures (bilinear) unless turned off for raw speed.
     void SetSmooth(bool smooth) { mSmooth = smooth; }
     void DestroyTexture(SDL_Texture* t);
@@ -94,6 +98,9 @@ private:
     void Record(const SoftCommand& c);
     void Flush();
     std::unique_ptr<std::vector<SoftCommand>> mCommands;
+    /// Threads kept for the whole run that paint the bands, so a frame does not pay for starting them.
+    struct Workers;
+    std::unique_ptr<Workers> mWorkers;
     std::vector<SDL_Texture*> mDeferredDestroy;  // textures that recorded draws may still read
 
     struct Clip {

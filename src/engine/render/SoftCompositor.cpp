@@ -4,28 +4,71 @@
 #include <cmath>
 
 namespace {
-inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+constexpr double kPi = 3.14159265358979;
+constexpr uint32_t kRB = 0x00FF00FFu;  // the red and blue bytes; green and alpha sit 8 bits up
 
-// Source-over of a straight-alpha colour onto an opaque frame pixel.
-inline void Blend(uint32_t& d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-    if (a >= 255) {
-        d = 0xFF000000u | r << 16 | g << 8 | b;
-        return;
-    }
-    const uint32_t ia = 255 - a;
-    const uint32_t dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
-    d = 0xFF000000u | Div255(r * a + dr * ia) << 16 | Div255(g * a + dg * ia) << 8 | Div255(b * a + db * ia);
+// x / 255 rounded to nearest, for x in 0..65025.
+inline uint32_t Div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
 }
 
-// Source-over of a premultiplied colour onto an opaque frame pixel.
-inline void BlendPremultiplied(uint32_t& d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-    if (a >= 255) {
-        d = 0xFF000000u | r << 16 | g << 8 | b;
-        return;
-    }
-    const uint32_t ia = 255 - a;
-    d = 0xFF000000u | (r + Div255(((d >> 16) & 0xFF) * ia)) << 16 | (g + Div255(((d >> 8) & 0xFF) * ia)) << 8 | (b + Div255((d & 0xFF) * ia));
+// Every channel of an ARGB pixel times k / 255 (k in 0..255), two channels per multiply: each
+// channel gets 16 bits of room, so the products never spill into their neighbour.
+inline uint32_t Scale(uint32_t p, uint32_t k) {
+    uint32_t rb = (p & kRB) * k + 0x00800080u;
+    uint32_t ag = ((p >> 8) & kRB) * k + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & kRB)) >> 8) & kRB;
+    ag = (ag + ((ag >> 8) & kRB)) & ~kRB;
+    return rb | ag;
 }
+
+inline uint32_t Premultiply(uint32_t p) {
+    const uint32_t a = p >> 24;
+    if (a == 255) return p;
+    return (Scale(p, a) & 0x00FFFFFFu) | a << 24;
+}
+
+// (256 - w) / 256 of a plus w / 256 of b, per channel, w in 0..256.
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t iw = 256 - w;
+    const uint32_t rb = (((a & kRB) * iw + (b & kRB) * w + 0x00800080u) >> 8) & kRB;
+    const uint32_t ag = (((a >> 8) & kRB) * iw + ((b >> 8) & kRB) * w + 0x00800080u) & ~kRB;
+    return rb | ag;
+}
+
+// Source-over of a premultiplied pixel onto an opaque frame pixel. A premultiplied channel never
+// exceeds its alpha, so the sum of the two parts stays within a byte.
+inline uint32_t Over(uint32_t d, uint32_t s) {
+    const uint32_t a = s >> 24;
+    if (a == 255) return s;
+    return (s + Scale(d, 255 - a)) | 0xFF000000u;
+}
+
+// The tint of a draw, folded into per-channel factors once: colour times alpha for the colour
+// channels of a premultiplied pixel, alpha alone for its alpha.
+struct Tinter {
+    enum Kind { None, AlphaOnly, Colour } mKind = None;
+    uint32_t mR = 255, mG = 255, mB = 255, mA = 255;
+    explicit Tinter(Rgba8 t) {
+        if (t.r == 255 && t.g == 255 && t.b == 255) {
+            mKind = t.a == 255 ? None : AlphaOnly;
+            mA = t.a;
+            return;
+        }
+        mKind = Colour;
+        mR = Div255(uint32_t(t.r) * t.a);
+        mG = Div255(uint32_t(t.g) * t.a);
+        mB = Div255(uint32_t(t.b) * t.a);
+        mA = t.a;
+    }
+    uint32_t operator()(uint32_t p) const {
+        if (mKind == None) return p;
+        if (mKind == AlphaOnly) return Scale(p, mA);
+        return Div255((p >> 24) * mA) << 24 | Div255(((p >> 16) & 0xFF) * mR) << 16 | Div255(((p >> 8) & 0xFF) * mG) << 8 |
+               Div255((p & 0xFF) * mB);
+    }
+};
 
 // Range of x (as doubles, half-open) where lo <= a + x * k < hi.
 inline void Solve(double a, double k, double lo, double hi, double& x0, double& x1) {
@@ -40,6 +83,68 @@ inline void Solve(double a, double k, double lo, double hi, double& x0, double& 
     x0 = std::max(x0, p);
     x1 = std::min(x1, q);
 }
+
+// One row of a draw in 32.32 fixed point: integer stepping, two channels per multiply, no floating
+// point per pixel. `Turned`: the picture row changes along the frame row (a rotated draw); without it
+// the two source rows and their weight are fixed for the whole span.
+template <bool Bilinear, bool Turned>
+void FastSpan(const SoftDraw& d, uint32_t* row, int x0, int x1, double u, double v) {
+    const SoftImage& s = d.mSrc;
+    constexpr double kOne = 4294967296.0;
+    const double off = Bilinear ? 0.5 : 0.0;  // filtering samples between texel centres
+    int64_t fu = std::llround((u - off) * kOne), fv = std::llround((v - off) * kOne);
+    const int64_t du = std::llround(d.mDux * kOne), dv = Turned ? std::llround(d.mDvx * kOne) : 0;
+    const int wm = s.mW - 1, hm = s.mH - 1;
+    const uint32_t* px = s.mPixels;
+    const size_t pitch = size_t(s.mPitch);
+    const bool premultiplied = s.mPremultiplied;
+    const Tinter tint(d.mTint);
+    const uint32_t* r0 = nullptr;
+    const uint32_t* r1 = nullptr;
+    uint32_t wy = 0;
+    if constexpr (!Turned) {
+        const int y = int(fv >> 32);
+        r0 = px + size_t(std::clamp(y, 0, hm)) * pitch;
+        r1 = px + size_t(std::clamp(y + 1, 0, hm)) * pitch;
+        wy = uint32_t(fv >> 24) & 0xFF;
+    }
+    for (int x = x0; x < x1; ++x, fu += du) {
+        const int xi = int(fu >> 32);
+        uint32_t p;
+        if constexpr (Bilinear) {
+            if constexpr (Turned) {
+                const int y = int(fv >> 32);
+                r0 = px + size_t(std::clamp(y, 0, hm)) * pitch;
+                r1 = px + size_t(std::clamp(y + 1, 0, hm)) * pitch;
+                wy = uint32_t(fv >> 24) & 0xFF;
+                fv += dv;
+            }
+            const int xa = std::clamp(xi, 0, wm), xb = std::clamp(xi + 1, 0, wm);
+            uint32_t p00 = r0[xa], p01 = r0[xb], p10 = r1[xa], p11 = r1[xb];
+            if (((p00 | p01 | p10 | p11) >> 24) == 0) continue;  // a clear stretch of the picture
+            if (!premultiplied) {
+                p00 = Premultiply(p00);
+                p01 = Premultiply(p01);
+                p10 = Premultiply(p10);
+                p11 = Premultiply(p11);
+            }
+            const uint32_t wx = uint32_t(fu >> 24) & 0xFF;
+            p = Lerp(Lerp(p00, p01, wx), Lerp(p10, p11, wx), wy);
+        } else {
+            const uint32_t* r = r0;
+            if constexpr (Turned) {
+                r = px + size_t(std::clamp(int(fv >> 32), 0, hm)) * pitch;
+                fv += dv;
+            }
+            p = r[std::clamp(xi, 0, wm)];
+            if ((p >> 24) == 0) continue;
+            if (!premultiplied) p = Premultiply(p);
+        }
+        p = tint(p);
+        if ((p >> 24) == 0) continue;
+        row[x] = Over(row[x], p);
+    }
+}
 }  // namespace
 
 void SoftCompositor::Clear(Rgba8 c) {
@@ -48,124 +153,150 @@ void SoftCompositor::Clear(Rgba8 c) {
 }
 
 void SoftCompositor::Fill(float x, float y, float w, float h, Rgba8 c, const SoftClip& clip) {
-    const int x0 = std::max({clip.x0, 0, int(std::lround(x))}), x1 = std::min({clip.x1, mW, int(std::lround(x + w))});
-    const int y0 = std::max({clip.y0, 0, int(std::lround(y))}), y1 = std::min({clip.y1, mH, int(std::lround(y + h))});
+    if (c.a == 0 || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !std::isfinite(h)) return;
+    const int x0 = std::max({clip.x0, 0, int(std::lround(std::clamp(x, -1e6f, 1e6f)))});
+    const int x1 = std::min({clip.x1, mW, int(std::lround(std::clamp(x + w, -1e6f, 1e6f)))});
+    const int y0 = std::max({clip.y0, 0, int(std::lround(std::clamp(y, -1e6f, 1e6f)))});
+    const int y1 = std::min({clip.y1, mH, int(std::lround(std::clamp(y + h, -1e6f, 1e6f)))});
+    if (x0 >= x1) return;
+    const uint32_t s = Premultiply(uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
     for (int py = y0; py < y1; ++py) {
         uint32_t* row = mFrame + size_t(py) * size_t(mPitch);
-        for (int px = x0; px < x1; ++px) Blend(row[px], c.r, c.g, c.b, c.a);
+        if (c.a == 255) {
+            std::fill(row + x0, row + x1, s);
+        } else {
+            for (int px = x0; px < x1; ++px) row[px] = Over(row[px], s);
+        }
     }
 }
 
 void SoftCompositor::Draw(const SoftImage& src, float cx, float cy, float w, float h, float degrees, Rgba8 tint, bool flipX, bool flipY,
                           const SoftClip& clip, bool smooth, float radial, bool clockwise) {
-    if (!src.mPixels || src.mW <= 0 || src.mH <= 0 || w <= 0 || h <= 0 || tint.a == 0 || radial <= 0) return;
-    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(w) || !std::isfinite(h)) return;
-    const double rad = double(degrees) * 3.14159265358979 / 180.0, c = std::cos(rad), s = std::sin(rad);
+    const SoftDraw d = Prepare(src, cx, cy, w, h, degrees, tint, flipX, flipY, clip, smooth, radial, clockwise);
+    Paint(d, d.mY0, d.mY1);
+}
+
+SoftDraw SoftCompositor::Prepare(const SoftImage& src, float cx, float cy, float w, float h, float degrees, Rgba8 tint, bool flipX, bool flipY,
+                                 const SoftClip& clip, bool smooth, float radial, bool clockwise) const {
+    SoftDraw d;
+    if (!src.mPixels || src.mW <= 0 || src.mH <= 0 || !(w > 0) || !(h > 0) || tint.a == 0 || !(radial > 0)) return d;
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(w) || !std::isfinite(h) || !std::isfinite(degrees)) return d;
+    const double rad = double(degrees) * kPi / 180.0, c = std::cos(rad), s = std::sin(rad);
     // Frame pixel (x, y) -> picture coordinates (u, v) in source pixels:
     //   local = R(-deg) * (p - centre);  u = (local.x / w + 0.5) * srcW  (mirrored when flipped)
     const double su = double(src.mW) / w * (flipX ? -1 : 1), sv = double(src.mH) / h * (flipY ? -1 : 1);
-    const double dux = c * su, duy = s * su;    // du per frame x / y
-    const double dvx = -s * sv, dvy = c * sv;   // dv per frame x / y
-    const double ou = 0.5 * src.mW, ov = 0.5 * src.mH;
+    d.mDux = c * su, d.mDuy = s * su;   // du per frame x / y
+    d.mDvx = -s * sv, d.mDvy = c * sv;  // dv per frame x / y
     // Bounding box of the turned rectangle.
     const double hx = w * 0.5, hy = h * 0.5;
     const double ex = std::fabs(c) * hx + std::fabs(s) * hy, ey = std::fabs(s) * hx + std::fabs(c) * hy;
-    const int bx0 = std::max({clip.x0, 0, int(std::floor(cx - ex))}), bx1 = std::min({clip.x1, mW, int(std::ceil(cx + ex))});
-    const int by0 = std::max({clip.y0, 0, int(std::floor(cy - ey))}), by1 = std::min({clip.y1, mH, int(std::ceil(cy + ey))});
-    if (bx0 >= bx1 || by0 >= by1) return;
-    const uint32_t tr = tint.r, tg = tint.g, tb = tint.b, ta = tint.a;
-    const bool plainTint = tr == 255 && tg == 255 && tb == 255;
-    const bool cut = radial < 1.f;
-    const double sweep = double(std::min(radial, 1.f)) * 2 * 3.14159265358979;
+    const double big = 1e7;  // keeps absurd sizes from overflowing the integer box
+    d.mX0 = std::max({clip.x0, 0, int(std::clamp(std::floor(cx - ex), -big, big))});
+    d.mX1 = std::min({clip.x1, mW, int(std::clamp(std::ceil(cx + ex), -big, big))});
+    d.mY0 = std::max({clip.y0, 0, int(std::clamp(std::floor(cy - ey), -big, big))});
+    d.mY1 = std::min({clip.y1, mH, int(std::clamp(std::ceil(cy + ey), -big, big))});
+    if (d.Empty()) return d;
+    d.mSrc = src;
+    d.mU = 0.5 * src.mW + (0.5 - double(cx)) * d.mDux + (0.5 - double(cy)) * d.mDuy;
+    d.mV = 0.5 * src.mH + (0.5 - double(cx)) * d.mDvx + (0.5 - double(cy)) * d.mDvy;
+    d.mTint = tint;
+    d.mRadial = std::min(radial, 1.f);
+    d.mClockwise = clockwise;
     // Smoothing only pays off when the picture is scaled; at 1:1 the nearest pixel is exact.
-    const bool bilinear = smooth && (std::fabs(std::fabs(su) - 1) > 0.02 || std::fabs(std::fabs(sv) - 1) > 0.02 || std::fabs(s) > 1e-4);
-    const double lo = bilinear ? -0.5 : 0.0;
-    for (int py = by0; py < by1; ++py) {
-        const double dy = py + 0.5 - cy;
-        const double dx0 = bx0 + 0.5 - cx;
-        double ua = ou + dx0 * dux + dy * duy, va = ov + dx0 * dvx + dy * dvy;
+    d.mBilinear = smooth && (std::fabs(std::fabs(su) - 1) > 0.02 || std::fabs(std::fabs(sv) - 1) > 0.02 || std::fabs(s) > 1e-4);
+    return d;
+}
+
+void SoftCompositor::Paint(const SoftDraw& d, int y0, int y1) {
+    if (d.Empty()) return;
+    y0 = std::max(y0, d.mY0);
+    y1 = std::min(y1, d.mY1);
+    const SoftImage& src = d.mSrc;
+    const double lo = d.mBilinear ? -0.5 : 0.0;
+    const bool cut = d.mRadial < 1.f;
+    // The picture row is fixed along a frame row unless it is turned; a drift below a millionth of a
+    // texel over the whole box is no turn.
+    const bool turned = std::fabs(d.mDvx) * double(d.mX1 - d.mX0) > 1e-6;
+    for (int py = y0; py < y1; ++py) {
+        const double ua = d.mU + d.mX0 * d.mDux + py * d.mDuy, va = d.mV + d.mX0 * d.mDvx + py * d.mDvy;
         // Only the stretch of the row that falls inside the picture.
-        double xa = 0, xb = double(bx1 - bx0);
-        Solve(ua, dux, lo, src.mW - lo, xa, xb);
-        Solve(va, dvx, lo, src.mH - lo, xa, xb);
+        double xa = 0, xb = double(d.mX1 - d.mX0);
+        Solve(ua, d.mDux, lo, src.mW - lo, xa, xb);
+        Solve(va, d.mDvx, lo, src.mH - lo, xa, xb);
         if (xa >= xb) continue;
-        const int ix0 = bx0 + std::max(0, int(std::ceil(xa - 1e-9))), ix1 = bx0 + std::min(bx1 - bx0, int(std::ceil(xb - 1e-9)));
+        const int ix0 = d.mX0 + std::max(0, int(std::ceil(xa - 1e-9))), ix1 = d.mX0 + std::min(d.mX1 - d.mX0, int(std::ceil(xb - 1e-9)));
+        if (ix0 >= ix1) continue;
         uint32_t* row = mFrame + size_t(py) * size_t(mPitch);
-        double u = ua + (ix0 - bx0) * dux, v = va + (ix0 - bx0) * dvx;
-        for (int px = ix0; px < ix1; ++px, u += dux, v += dvx) {
-            if (cut) {
-                // Angle of the pixel around the picture centre, from 12 o'clock, in the picture's frame.
-                double lx = u / src.mW - 0.5, ly = v / src.mH - 0.5;
-                double ang = std::atan2(clockwise ? lx : -lx, -ly);
-                if (ang < 0) ang += 2 * 3.14159265358979;
-                if (ang > sweep) continue;
-            }
-            // Sample as premultiplied colour: filtering and blending then need no division.
-            uint32_t r, g, b, a;
-            if (bilinear) {
-                const double fu = std::clamp(u - 0.5, 0.0, src.mW - 1.0), fv = std::clamp(v - 0.5, 0.0, src.mH - 1.0);
-                const int x = int(fu), y = int(fv);
-                const int x2 = std::min(x + 1, src.mW - 1), y2 = std::min(y + 1, src.mH - 1);
-                const uint32_t wx = uint32_t((fu - x) * 256), wy = uint32_t((fv - y) * 256);
-                const uint32_t* r0 = src.mPixels + size_t(y) * size_t(src.mPitch);
-                const uint32_t* r1 = src.mPixels + size_t(y2) * size_t(src.mPitch);
-                const uint32_t q[4] = {r0[x], r0[x2], r1[x], r1[x2]};
-                if (((q[0] | q[1] | q[2] | q[3]) >> 24) == 0) continue;
-                const uint32_t wts[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};  // sum 65536
-                if (((q[0] & q[1] & q[2] & q[3]) >> 24) == 0xFF) {
-                    // Inside an opaque area: a plain weighted mix, no alpha bookkeeping.
-                    auto ch = [&](int shift) {
-                        return (((q[0] >> shift) & 0xFF) * wts[0] + ((q[1] >> shift) & 0xFF) * wts[1] + ((q[2] >> shift) & 0xFF) * wts[2] +
-                                ((q[3] >> shift) & 0xFF) * wts[3] + 32768) >> 16;
-                    };
-                    r = ch(16);
-                    g = ch(8);
-                    b = ch(0);
-                    a = 255;
-                } else {
-                    uint32_t ar = 0, ag = 0, ab = 0, aa = 0;
-                    for (int k = 0; k < 4; ++k) {
-                        const uint32_t al = q[k] >> 24;
-                        if (al == 0) continue;
-                        const uint32_t wa = (wts[k] * al * 257u) >> 16;  // weight x alpha / 255, 0..65535
-                        ar += ((q[k] >> 16) & 0xFF) * wa;
-                        ag += ((q[k] >> 8) & 0xFF) * wa;
-                        ab += (q[k] & 0xFF) * wa;
-                        aa += wa;
-                    }
-                    r = (ar + 32768) >> 16;
-                    g = (ag + 32768) >> 16;
-                    b = (ab + 32768) >> 16;
-                    a = std::min<uint32_t>(255, (aa + 128) >> 8);
-                    if (a == 0) continue;
-                }
-            } else {
-                const int x = std::min(int(u), src.mW - 1), y = std::min(int(v), src.mH - 1);
-                const uint32_t p = src.mPixels[size_t(y) * size_t(src.mPitch) + size_t(x)];
-                a = p >> 24;
-                if (a == 0) continue;
-                r = (p >> 16) & 0xFF;
-                g = (p >> 8) & 0xFF;
-                b = p & 0xFF;
-                if (a != 255) {
-                    r = Div255(r * a);
-                    g = Div255(g * a);
-                    b = Div255(b * a);
-                }
-            }
-            if (!plainTint) {
-                r = Div255(r * tr);
-                g = Div255(g * tg);
-                b = Div255(b * tb);
-            }
-            if (ta != 255) {
-                a = Div255(a * ta);
-                r = Div255(r * ta);
-                g = Div255(g * ta);
-                b = Div255(b * ta);
-                if (a == 0) continue;
-            }
-            BlendPremultiplied(row[px], std::min(r, a), std::min(g, a), std::min(b, a), std::min<uint32_t>(a, 255));
+        const double u = ua + (ix0 - d.mX0) * d.mDux, v = va + (ix0 - d.mX0) * d.mDvx;
+        if (!mFast || cut) {
+            GeneralSpan(d, row, ix0, ix1, u, v);
+        } else if (d.mBilinear) {
+            if (turned) FastSpan<true, true>(d, row, ix0, ix1, u, v); else FastSpan<true, false>(d, row, ix0, ix1, u, v);
+        } else {
+            if (turned) FastSpan<false, true>(d, row, ix0, ix1, u, v); else FastSpan<false, false>(d, row, ix0, ix1, u, v);
         }
+    }
+}
+
+// The plain path, one pixel at a time in floating point: radial cuts, and the yardstick the fast
+// spans are compared against.
+void SoftCompositor::GeneralSpan(const SoftDraw& d, uint32_t* row, int x0, int x1, double u, double v) {
+    const SoftImage& src = d.mSrc;
+    const uint32_t tr = d.mTint.r, tg = d.mTint.g, tb = d.mTint.b, ta = d.mTint.a;
+    const bool plainTint = tr == 255 && tg == 255 && tb == 255;
+    const bool cut = d.mRadial < 1.f;
+    const double sweep = double(d.mRadial) * 2 * kPi;
+    auto texel = [&](int x, int y) {
+        const uint32_t p = src.mPixels[size_t(y) * size_t(src.mPitch) + size_t(x)];
+        return src.mPremultiplied ? p : Premultiply(p);
+    };
+    for (int px = x0; px < x1; ++px, u += d.mDux, v += d.mDvx) {
+        if (cut) {
+            // Angle of the pixel around the picture centre, from 12 o'clock, in the picture's frame.
+            double lx = u / src.mW - 0.5, ly = v / src.mH - 0.5;
+            double ang = std::atan2(d.mClockwise ? lx : -lx, -ly);
+            if (ang < 0) ang += 2 * kPi;
+            if (ang > sweep) continue;
+        }
+        uint32_t r, g, b, a;
+        if (d.mBilinear) {
+            const double fu = std::clamp(u - 0.5, 0.0, src.mW - 1.0), fv = std::clamp(v - 0.5, 0.0, src.mH - 1.0);
+            const int x = int(fu), y = int(fv);
+            const int xn = std::min(x + 1, src.mW - 1), yn = std::min(y + 1, src.mH - 1);
+            const double wx = fu - x, wy = fv - y;
+            const uint32_t q[4] = {texel(x, y), texel(xn, y), texel(x, yn), texel(xn, yn)};
+            const double wts[4] = {(1 - wx) * (1 - wy), wx * (1 - wy), (1 - wx) * wy, wx * wy};
+            auto ch = [&](int shift) {
+                double sum = 0;
+                for (int k = 0; k < 4; ++k) sum += double((q[k] >> shift) & 0xFF) * wts[k];
+                return uint32_t(std::lround(sum));
+            };
+            a = ch(24);
+            if (a == 0) continue;
+            r = ch(16);
+            g = ch(8);
+            b = ch(0);
+        } else {
+            const uint32_t p = texel(std::clamp(int(u), 0, src.mW - 1), std::clamp(int(v), 0, src.mH - 1));
+            a = p >> 24;
+            if (a == 0) continue;
+            r = (p >> 16) & 0xFF;
+            g = (p >> 8) & 0xFF;
+            b = p & 0xFF;
+        }
+        if (!plainTint) {
+            r = Div255(r * tr);
+            g = Div255(g * tg);
+            b = Div255(b * tb);
+        }
+        if (ta != 255) {
+            a = Div255(a * ta);
+            r = Div255(r * ta);
+            g = Div255(g * ta);
+            b = Div255(b * ta);
+            if (a == 0) continue;
+        }
+        a = std::min<uint32_t>(a, 255);
+        row[px] = Over(row[px], a << 24 | std::min(r, a) << 16 | std::min(g, a) << 8 | std::min(b, a));
     }
 }

@@ -92,7 +92,7 @@ TextureRegion TextCache::Get(const std::string& text, const TextStyle& style) {
     SDL_FreeSurface(result);
     if (!argb) return {};
     SDL_Texture* t = mDevice.NewTexture(argb->w, argb->h);
-    if (t) SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch);
+    if (t) mDevice.UpdateTexture(t, nullptr, argb->pixels, argb->pitch);
     TextureRegion region{t, 0, 0, argb->w, argb->h};
     SDL_FreeSurface(argb);
     if (!t) return {};

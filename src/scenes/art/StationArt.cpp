@@ -69,7 +69,7 @@ SceneObject* Body(SceneObject* copy, const std::string& art, int level, int orde
     const Trim trim = ArtKit::TrimForLevel(level);
     SceneObject* g = Group(copy, ("L" + std::to_string(level)).c_str(), order);
     if (art == "BunBasket") {
-        ArtKit::Add(g, "Basket", Box(kWood, kWoodDark, 0.3f, trim), {1.45f, 0.8f}, {0, -0.15f}, order, true);
+        ArtKit::Add(g, "Basket", Box(kWood, kWoodDark, 0.3f, trim), {1.45f, 0.8f}, {0, -0.15f}, order);
         ArtKit::Add(g, "Weave", Box(Color{220, 150, 90, 255}, Color{190, 120, 66, 255}, 0.22f), {1.2f, 0.5f},
                     {0, -0.1f}, order);
         const float xs[] = {-0.36f, 0.36f, 0.0f};
@@ -97,7 +97,7 @@ SceneObject* Body(SceneObject* copy, const std::string& art, int level, int orde
                                                               6)),
                         {1.35f, 0.8f}, {0, -0.08f}, order);
     } else if (art == "Grill") {
-        ArtKit::Add(g, "Base", Box(kGrill, kGrillDark, 0.14f, trim), {1.35f, 1.1f}, {0, 0}, order, true);
+        ArtKit::Add(g, "Base", Box(kGrill, kGrillDark, 0.14f, trim), {1.35f, 1.1f}, {0, 0}, order);
         for (int i = 0; i < 5; ++i)
             ArtKit::Add(g, "Bar", Box(Color{96, 98, 108, 255}, Color{70, 72, 80, 255}, 0.02f), {1.1f, 0.05f},
                         {0, -0.36f + 0.18f * i}, order);
