@@ -133,6 +133,9 @@ int App::Run(int argc, const char* const* argv) {
         if (frames > 0 && frame >= frames) break;
     }
     if (mQuit) exitCode = mExitCode;
+    // Leaving the program is the desktop's last loss of focus: the save record is written on focus loss,
+    // so without this everything since the last focus change would be gone.
+    Engine::SetFocus(false);
     Engine::Reset();
     front.Close();
     gCurrent = nullptr;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 constexpr double kPi = 3.14159265358979;
@@ -84,6 +87,90 @@ inline void Solve(double a, double k, double lo, double hi, double& x0, double& 
     x1 = std::min(x1, q);
 }
 
+#if defined(__SSE2__)
+// The same filter, tint and blend with four channels of 16 bits side by side in one register; the
+// arithmetic and its rounding are exactly those of the scalar helpers above, so both give equal pixels.
+struct Weights {
+    __m128i mPair[257];  // 256 - w for the left texel's four channels, w for the right one's
+    __m128i mFill[257];  // w in every lane
+    Weights() {
+        for (int w = 0; w <= 256; ++w) {
+            mPair[w] = _mm_setr_epi16(short(256 - w), short(256 - w), short(256 - w), short(256 - w), short(w), short(w), short(w), short(w));
+            mFill[w] = _mm_set1_epi16(short(w));
+        }
+    }
+};
+const Weights& Tables() {
+    static const Weights w;
+    return w;
+}
+
+inline __m128i Div255(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Bilinear rows of a premultiplied picture, one frame row. Needs a picture at least 2 texels wide:
+// each sample reads a texel and its right neighbour in one 8-byte load.
+template <bool Turned>
+void BilinearSpanSse2(const SoftDraw& d, uint32_t* row, int x0, int x1, int64_t fu, int64_t fv, int64_t du, int64_t dv) {
+    const SoftImage& s = d.mSrc;
+    const Weights& wt = Tables();
+    const int wm = s.mW - 1, hm = s.mH - 1;
+    const uint32_t* px = s.mPixels;
+    const size_t pitch = size_t(s.mPitch);
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), full = _mm_set1_epi16(255);
+    const __m128i alphaBytes = _mm_set1_epi32(int(0xFF000000u));
+    const Tinter tint(d.mTint);
+    const __m128i tintK = _mm_setr_epi16(short(tint.mB), short(tint.mG), short(tint.mR), short(tint.mA), 0, 0, 0, 0);
+    const uint32_t* r0 = nullptr;
+    const uint32_t* r1 = nullptr;
+    __m128i wyI = zero, wyW = zero;
+    auto rows = [&](int64_t v) {
+        const int y = int(v >> 32);
+        r0 = px + size_t(std::clamp(y, 0, hm)) * pitch;
+        r1 = px + size_t(std::clamp(y + 1, 0, hm)) * pitch;
+        const uint32_t wy = uint32_t(v >> 24) & 0xFF;
+        wyI = wt.mFill[256 - wy];
+        wyW = wt.mFill[wy];
+    };
+    if constexpr (!Turned) rows(fv);
+    for (int x = x0; x < x1; ++x, fu += du) {
+        if constexpr (Turned) {
+            rows(fv);
+            fv += dv;
+        }
+        int xa = int(fu >> 32);
+        uint32_t wx = uint32_t(fu >> 24) & 0xFF;
+        // Past either edge the sample is the edge texel, as the clamped scalar filter gives.
+        if (xa < 0) {
+            xa = 0;
+            wx = 0;
+        } else if (xa >= wm) {
+            xa = wm - 1;
+            wx = 256;
+        }
+        const __m128i top8 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + xa));
+        const __m128i bottom8 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + xa));
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(_mm_or_si128(top8, bottom8), alphaBytes), zero)) & 0x88) == 0x88)
+            continue;  // a clear stretch of the picture
+        const __m128i top = _mm_unpacklo_epi8(top8, zero), bottom = _mm_unpacklo_epi8(bottom8, zero);
+        // Down first (left and right texel at once), then across.
+        __m128i v = _mm_add_epi16(_mm_mullo_epi16(top, wyI), _mm_mullo_epi16(bottom, wyW));
+        v = _mm_srli_epi16(_mm_add_epi16(v, half), 8);
+        __m128i h = _mm_mullo_epi16(v, wt.mPair[wx]);
+        h = _mm_add_epi16(h, _mm_srli_si128(h, 8));
+        __m128i p = _mm_srli_epi16(_mm_add_epi16(h, half), 8);
+        if (tint.mKind != Tinter::None) p = Div255(_mm_mullo_epi16(p, tintK));
+        const __m128i a = _mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3));
+        if ((_mm_cvtsi128_si32(_mm_packus_epi16(p, zero)) >> 24) == 0) continue;
+        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(row[x])), zero);
+        const __m128i out = _mm_add_epi16(p, Div255(_mm_mullo_epi16(dst, _mm_sub_epi16(full, a))));
+        row[x] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(out, zero))) | 0xFF000000u;
+    }
+}
+#endif
+
 // One row of a draw in 32.32 fixed point: integer stepping, two channels per multiply, no floating
 // point per pixel. `Turned`: the picture row changes along the frame row (a rotated draw); without it
 // the two source rows and their weight are fixed for the whole span.
@@ -102,6 +189,12 @@ void FastSpan(const SoftDraw& d, uint32_t* row, int x0, int x1, double u, double
     const uint32_t* r0 = nullptr;
     const uint32_t* r1 = nullptr;
     uint32_t wy = 0;
+#if defined(__SSE2__)
+    if (Bilinear && premultiplied && s.mW >= 2) {
+        BilinearSpanSse2<Turned>(d, row, x0, x1, fu, fv, du, dv);
+        return;
+    }
+#endif
     if constexpr (!Turned) {
         const int y = int(fv >> 32);
         r0 = px + size_t(std::clamp(y, 0, hm)) * pitch;
@@ -129,7 +222,7 @@ void FastSpan(const SoftDraw& d, uint32_t* row, int x0, int x1, double u, double
                 p11 = Premultiply(p11);
             }
             const uint32_t wx = uint32_t(fu >> 24) & 0xFF;
-            p = Lerp(Lerp(p00, p01, wx), Lerp(p10, p11, wx), wy);
+            p = Lerp(Lerp(p00, p10, wy), Lerp(p01, p11, wy), wx);  // down, then across
         } else {
             const uint32_t* r = r0;
             if constexpr (Turned) {
