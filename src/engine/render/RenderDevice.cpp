@@ -127,7 +127,7 @@ void RenderDevice::Flush() {
                 }
             }
         }
-        if (!mWorkers) mWorkers = std::make_unique<Workers>(int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) - 1);
+        if (!mWorkers) mWorkers = std::make_unique<Workers>(int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u)) - 1);
         const int threads = mWorkers->Threads();
         const int bands = threads == 1 ? 1 : std::min(kHeight / 8, threads * 4);
         auto band = [&](int i) {

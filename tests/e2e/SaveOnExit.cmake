@@ -1,0 +1,42 @@
+# A run that ends leaves its save behind, and the next run starts from that save, not from scratch.
+file(REMOVE_RECURSE "${DATA_DIR}")
+file(MAKE_DIRECTORY "${DATA_DIR}")
+set(save "${DATA_DIR}/SaveData.sd")
+
+function(run_game)
+  execute_process(COMMAND "${SIZZLE}" --headless --frames 30 --data-dir "${DATA_DIR}"
+                  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "sizzle exited with ${rc}: ${err}")
+  endif()
+endfunction()
+
+function(dump out)
+  execute_process(COMMAND "${SAVE_TOOL}" dump "${save}" RESULT_VARIABLE rc OUTPUT_VARIABLE json ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "sizzle-save dump failed (${rc}): ${err}")
+  endif()
+  set(${out} "${json}" PARENT_SCOPE)
+endfunction()
+
+run_game()
+if(NOT EXISTS "${save}")
+  message(FATAL_ERROR "the first run left no save file in ${DATA_DIR}")
+endif()
+dump(first)
+if(NOT first MATCHES "\"mTotalCoins\": 250,")
+  message(FATAL_ERROR "the first run's save lacks the first-start coins:\n${first}")
+endif()
+
+# Progress made elsewhere (here: written by the tool) must survive the next run untouched.
+string(REPLACE "\"mTotalCoins\": 250," "\"mTotalCoins\": 777," edited "${first}")
+file(WRITE "${DATA_DIR}/edited.json" "${edited}")
+execute_process(COMMAND "${SAVE_TOOL}" write "${DATA_DIR}/edited.json" "${save}" RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "sizzle-save write failed (${rc}): ${err}")
+endif()
+run_game()
+dump(second)
+if(NOT second MATCHES "\"mTotalCoins\": 777,")
+  message(FATAL_ERROR "the second run did not keep the saved progress:\n${second}")
+endif()
