@@ -52,7 +52,8 @@ TEST_F(TutorialTest, RunsItsStepsWithOneCalmCustomerAndAHeldClock) {
     EXPECT_FALSE(c->mDishOrdered);
     EXPECT_EQ(gm->mIntroDish, std::vector<TableDishes>{kCutlet});
     EXPECT_TRUE(ui->mPanelHighlighter->ActiveSelf());
-    EXPECT_EQ(ui->mPanelHighlighter->Position(), mCutletCopy->Position());
+    // The frame is on the HUD canvas: the room point (3, -2) is 300 px right of and 200 px below the centre.
+    EXPECT_EQ(ui->mPanelHighlighter->LocalPosition(), (Vec2{300.0f, -200.0f}));
     EXPECT_EQ(Modules::mIntroDescription, "Tap the patties");
     Engine::Step(kDt);
     EXPECT_TRUE(PageShown(PagesMain::Intro));
@@ -127,4 +128,37 @@ TEST_F(TutorialTest, ATaughtSubLevelRunsNoTutorial) {
     EXPECT_FALSE(PageShown(PagesMain::Intro));
     EXPECT_TRUE(Waiting()[0]->mDishOrdered);
     EXPECT_FALSE(gm->FSelectedIntroDish(kCutlet));
+}
+
+// The grill's patty turns ready and is taken onto the bun in that same frame: the step that waits for
+// it must already apply, or the tutorial would wait for a patty that is gone.
+TEST_F(TutorialTest, CookedFoodTakenInTheFrameItTurnsReadyCountsForItsStep) {
+    SubLevelData sub = MakeSub(LevelType::Customers, TargetType::Dishes, 1, Customers(2));
+    sub.mIntro.mCustomersToBoard = 1;
+    sub.mIntro.mIntroSteps = {Step({kCutlet}, kCutlet, IntroNextStepState::Stop, "Tap the patties"),
+                              Step({kCutlet}, kCutlet, IntroNextStepState::Immediate, "Tap the grill"),
+                              Step({kBun, kCutlet}, kBun, IntroNextStepState::Immediate, "Serve")};
+    Build(MakeLevel(sub), 3, 4);
+    StartPlay();
+    ASSERT_TRUE(RunUntil([this] { return gm->mShowingIntro; }, 10.0f));
+    ASSERT_TRUE(gm->FSelectedIntroDish(kCutlet));
+
+    gm->FIntroSteps();  // the raw patty went onto the grill; the next step waits for it to cook
+    RunFor(3.0f);
+    EXPECT_FALSE(gm->FSelectedIntroDish(kCutlet)) << "nothing is asked while the patty cooks";
+
+    gm->StartSequence(gm->FShowIntro(0.0f));  // the patty turns ready ...
+    // ... and is tapped before any further frame runs.
+    ASSERT_TRUE(gm->FSelectedIntroDish(kCutlet));
+    EXPECT_EQ(Modules::mIntroDescription, "Tap the grill");
+    gm->FIntroSteps();
+    EXPECT_EQ(gm->mIntroStepsCompleted, 2);
+    EXPECT_EQ(gm->mIntroDish, (std::vector<TableDishes>{kBun, kCutlet})) << "an immediate step opens at once";
+    Engine::Step(kDt);
+    EXPECT_TRUE(PageShown(PagesMain::Intro));
+    EXPECT_EQ(Modules::mIntroDescription, "Serve");
+
+    gm->FIntroSteps();  // served: the last step
+    EXPECT_FALSE(gm->mIsIntro);
+    EXPECT_EQ(mSave.mIntroLevelsCompleted, std::vector<std::string>{"1_1"});
 }

@@ -7,6 +7,8 @@
 #include "ScreensFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/LoadDataHandler.h"
+#include "game/data/Modules.h"
 #include "game/presentation/Observers.h"
 
 using Localization::TextReader;
@@ -167,6 +169,28 @@ TEST(PackagedTable, HoldsEveryKeyTheCodeUses) {
     for (const auto& m : missing) ADD_FAILURE() << "missing localization key " << m;
     // English texts are their keys.
     for (const auto& [k, v] : table.allLanguages[0].keyValuePair) EXPECT_EQ(k, v);
+}
+
+// A tutorial step shows its text through the table: a text without a row would show an empty card.
+TEST(PackagedTable, HoldsEveryTutorialText) {
+    Localization::TextReader table;
+    ASSERT_TRUE(table.LoadResource(SIZZLE_CONTENT_DIR));
+    std::string error;
+    ASSERT_TRUE(LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error)) << error;
+    std::set<std::string> texts;
+    for (const LevelData& level : Modules::mLevelData)
+        for (const SubLevelData& sub : level.mSubLevelData)
+            for (const IntroSteps& step : sub.mIntro.mIntroSteps) {
+                if (!step.mShowDescription) continue;
+                EXPECT_FALSE(step.mDescription.empty()) << "sub-level " << sub.mSubLevelNo << " step " << step.mName
+                                                        << " shows a card without a text";
+                texts.insert(step.mDescription);
+            }
+    EXPECT_FALSE(texts.empty()) << "the packaged levels teach something";
+    for (const std::string& text : texts)
+        for (const auto& lang : table.allLanguages)
+            EXPECT_TRUE(lang.HasKey(text)) << lang.name << " has no row for tutorial text \"" << text << "\"";
+    Modules::mLevelData.clear();
 }
 
 TEST(DeviceLanguage, LocaleNamesReadAsLanguageNames) {

@@ -56,7 +56,7 @@ struct Tinter {
     explicit Tinter(Rgba8 t) {
         if (t.r == 255 && t.g == 255 && t.b == 255) {
             mKind = t.a == 255 ? None : AlphaOnly;
-            mA = t.a;
+            mR = mG = mB = mA = t.a;  // a premultiplied colour fades with its alpha
             return;
         }
         mKind = Colour;

@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "engine/render/Camera.h"
 #include "game/data/Modules.h"
 #include "game/level/CustomerController.h"
 #include "game/presentation/AudioManager.h"
@@ -551,10 +552,24 @@ void GameManager::FAddSecondChance() {
 // tutorial
 
 Sequence GameManager::FShowIntro(float delay) {
-    co_await Wait(delay);
+    // A step asked for "now" opens its gates at once. Waiting even one frame leaves a window in which
+    // no step applies: a patty tapped off the grill in the frame it turns ready would then go onto the
+    // bun unseen by the tutorial, which would wait for that patty for good.
+    if (delay > 0.0f) co_await Wait(delay);
+    FShowIntroStep();
+}
+
+Vec2 GameManager::FWorldToCanvas(Vec2 world) {
+    if (Camera* cam = Camera::Main()) return cam->WorldToCanvas(world);
+    // No camera (a level run without one): the default view, centred on the origin.
+    return {world.x * kCanvasPixelsPerUnit, world.y * kCanvasPixelsPerUnit};
+}
+
+void GameManager::FShowIntroStep() {
+    if (!mIsIntro) return;
     mShowingIntro = true;
     const auto& steps = MSubLevel().mIntro.mIntroSteps;
-    if (mIntroStepsCompleted < 0 || mIntroStepsCompleted >= int(steps.size())) co_return;
+    if (mIntroStepsCompleted < 0 || mIntroStepsCompleted >= int(steps.size())) return;
     const IntroSteps& step = steps[mIntroStepsCompleted];
     mIntroDish = step.mDishes;
 
@@ -562,7 +577,8 @@ Sequence GameManager::FShowIntro(float delay) {
     for (const TableItems& item : mRestaurantDataCurrent.mRestaurantItems) {
         if (item.mRestaurantItemsName != step.mDishPlacement) continue;
         if (ui && ui->mPanelHighlighter && !item.mItems.empty() && item.mItems[0]) {
-            ui->mPanelHighlighter->SetPosition(item.mItems[0]->Position());
+            // The frame lives on the HUD canvas (pixels, centre origin, y up), the item in the room.
+            ui->mPanelHighlighter->SetLocalPosition(FWorldToCanvas(item.mItems[0]->Position()));
             ui->mPanelHighlighter->SetActive(true);
             AudioManager::PlaySfx(&AudioManager::mClipIntro);
         }

@@ -152,11 +152,16 @@ public:
     void FAddSecondChance();
 
     // ---- tutorial ----
+    // Shows the current step after `delay` seconds; with no delay, at once (before the next frame).
     Sequence FShowIntro(float delay = 0.0f);
     void FIntroSteps();
     void FIntroFinished();
     bool FSelectedIntroDish(const std::vector<TableDishes>& tableDishes) const;
     bool FSelectedIntroDish(TableDishes tableDish) const;
+    // Where a room point shows on the HUD canvas: the tutorial frame (a direct child of the canvas) is
+    // placed there over the item it points at.
+    static constexpr float kCanvasPixelsPerUnit = 100.0f;
+    static Vec2 FWorldToCanvas(Vec2 world);
 
     // ---- power-ups ----
     void FActivateSpecialPowerUp(PowerUp powerUp, SpecialPowerButton* itemSpecialPowerData);
@@ -176,6 +181,7 @@ public:
     // --- used by the kitchen stations ---
 
 private:
+    void FShowIntroStep();
     void FUpdateSpecialPowerUps(float dt);
     void FRunEndCheck();
     void FSetCustomersText();

@@ -8,6 +8,8 @@
 #include "game/ui/level/PageLevelTarget.h"
 #include "game/ui/level/PageResult.h"
 #include "game/ui/level/PageWelcome.h"
+#include "game/ui/level/TutorialHighlight.h"
+#include "game/ui/framework/UIManagerMain.h"
 
 std::vector<Ref<SceneObject>> BuildLevelScreens(SceneObject* canvas, UIManagerMain* manager) {
     if (!canvas->GetComponent<LanguageHandler>()) canvas->AddComponent<LanguageHandler>();
@@ -19,5 +21,7 @@ std::vector<Ref<SceneObject>> BuildLevelScreens(SceneObject* canvas, UIManagerMa
     pages[size_t(PagesMain::LevelComplete)] = PageLevelComplete::Build(canvas, manager);
     pages[size_t(PagesMain::LevelFail)] = PageLevelFail::Build(canvas, manager);
     pages[size_t(PagesMain::Loading)] = LoadingPage::Build(canvas);
+    SceneObject* highlight = TutorialHighlight::Build(canvas);
+    if (manager) manager->mPanelHighlighter = highlight;
     return pages;
 }

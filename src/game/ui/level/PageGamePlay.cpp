@@ -25,6 +25,20 @@ using namespace PageBuilder;
 namespace {
 
 constexpr float kTop = 452;
+// Empty tracks and slots: light and warm, so the HUD reads as waiting to fill rather than as dark holes.
+constexpr Color kSlotTop{255, 246, 234, 255}, kSlotBottom{250, 230, 208, 255}, kSlotRim{236, 196, 150, 255};
+constexpr Color kTrackTop{242, 222, 198, 255}, kTrackBottom{232, 206, 178, 255};
+
+// Bar() gives the fill; its parent is the track, which we tint to the HUD's light track.
+void LightTrack(Image* fill) {
+    if (!fill || !fill->Object()->Parent()) return;
+    if (auto* track = fill->Object()->Parent()->GetComponent<Image>()) {
+        track->mSprite.mShape.mTop = Shapes::ToRgba(kTrackTop);
+        track->mSprite.mShape.mBottom = Shapes::ToRgba(kTrackBottom);
+        track->mSprite.mShape.mOutline = Shapes::ToRgba(kSlotRim);
+        track->mSprite.mShape.mOutlineWidth = 3;
+    }
+}
 constexpr float kPowerColumnTop = 300;
 constexpr float kPowerColumnStep = 104;
 
@@ -60,6 +74,7 @@ SceneObject* PageGamePlay::Build(SceneObject* canvas, UIManagerMain* manager) {
     const char* targetGlyphs[] = {"🪙", "👍", "🍽️"};
     for (int i = 0; i < 3; ++i) self->mTargetIcons[size_t(i)] = Emoji(tp, "TargetIcon", targetGlyphs[i], {-262, 2}, 92)->Object();
     self->mFillProgress = Bar(tp, "Progress", {60, -14}, {420, 44}, Theme::kGreen, Theme::kGreenDark);
+    LightTrack(self->mFillProgress);
     self->mTextCollected = Label(tp, "Collected", "0/0", {60, 28}, 44, Color::White(), Theme::kInk, 5);
     self->mCollectedCount = self->mTextCollected->Object()->AddComponent<EffectTextCount>();
     self->mCollectedCount->mText = self->mTextCollected;
@@ -75,7 +90,12 @@ SceneObject* PageGamePlay::Build(SceneObject* canvas, UIManagerMain* manager) {
     std::vector<SceneObject*> lit;
     for (int i = 0; i < steps; ++i) {
         Vec2 at{-176.0f + 88.0f * i, 16};
-        Circle(cp, "StepSlot", at, 70, Theme::kTrack, Theme::kTrackDark, false, false);
+        // An unlit step reads as an empty slot waiting to be filled, not as a hole.
+        Image* slot = Circle(cp, "StepSlot", at, 70, kSlotTop, kSlotBottom, false, false);
+        slot->mSprite.mShape.mOutline = Shapes::ToRgba(kSlotRim);
+        slot->mSprite.mShape.mOutlineWidth = 5;
+        Image* ghost = Emoji(slot->Object(), "FlameGhost", "🔥", {0, 2}, 42);
+        ghost->mColor = {255, 255, 255, 70};
         SceneObject* step = Node(cp, "Step", at);
         Circle(step, "Light", {}, 70, Theme::kYellow, Theme::kOrangeDark, false, true);
         Emoji(step, "Flame", "🔥", {0, 2}, 48);
@@ -84,6 +104,7 @@ SceneObject* PageGamePlay::Build(SceneObject* canvas, UIManagerMain* manager) {
     }
     self->mComboSteps = lit;
     self->mFillCombo = Bar(cp, "ComboTimer", {0, -34}, {440, 26}, Theme::kOrange, Theme::kRedDark);
+    LightTrack(self->mFillCombo);
     if (manager) manager->mComboBar = lit;
 
     // --- customers or time (top right) ---

@@ -1,11 +1,15 @@
 #include "game/ui/level/PageWelcome.h"
 
+#include <algorithm>
+
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/Modules.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
+#include "game/ui/framework/UIManagerMain.h"
+#include "game/ui/level/TutorialHighlight.h"
 #include "game/ui/widgets/PageBuilder.h"
 
 using namespace PageBuilder;
@@ -32,24 +36,44 @@ void PageWelcome::FPageData() {
     AudioManager::PlaySfx(&AudioManager::mClipWelcomePopup);
 }
 
-SceneObject* PageIntro::Build(SceneObject* canvas, UIManagerMain*) {
+SceneObject* PageIntro::Build(SceneObject* canvas, UIManagerMain* manager) {
     SceneObject* pop = nullptr;
     // No dimming: the player must see the item the tutorial points at.
     SceneObject* page = PageRoot(canvas, "Intro", false, &pop);
     auto* self = page->AddComponent<PageIntro>();
-    pop->SetLocalPosition({0, 250});
-    Panel(pop, "Card", {60, 0}, {1040, 200}, Theme::kCream, Theme::kCreamDark, 50);
-    Emoji(pop, "Chef", "🧑‍🍳", {-480, 0}, 190);
-    Text* body = Label(pop, "Body", "", {100, 0}, 44, Theme::kBrown, Theme::kCream, 0);
-    body->mSize = {820, 180};
+    self->mManager = manager;
+    self->mCard = pop;
+    pop->SetLocalPosition(CardPosition(nullptr));
+    const float half = kCardSize.x / 2;
+    Panel(pop, "Card", {0, 0}, kCardSize, Theme::kCream, Theme::kCreamDark, 44);
+    Circle(pop, "ChefBack", {-half + 40, 0}, 170, Theme::kYellow, Theme::kYellowDark, true);
+    Emoji(pop, "Chef", "🧑‍🍳", {-half + 40, 6}, 150);
+    Text* body = Label(pop, "Body", "", {70, 0}, 40, Theme::kBrownDark, Theme::kCream, 0);
+    body->mSize = {kCardSize.x - 220, kCardSize.y - 24};
     body->mWrap = true;
+    body->mBestFit = true;
     self->mTextIntroDescription = body;
     ShiftOrder(page, 250);
     page->SetActive(false);
     return page;
 }
 
+Vec2 PageIntro::CardPosition(const Vec2* item) {
+    const float maxX = kHalfWidth - kCardSize.x / 2;
+    if (!item) return {0.0f, kNoTargetY};
+    const bool lowRow = item->y < TutorialHighlight::kLowRowY;
+    float y = lowRow ? item->y + kGap : item->y - kGap;
+    y = std::clamp(y, kLowest, kHighest);
+    return {std::clamp(item->x, -maxX, maxX), y};
+}
+
 void PageIntro::FPageData() {
     if (mTextIntroDescription)
         mTextIntroDescription->mText = LanguageHandler::GetCurrentLanguageText(Modules::mIntroDescription);
+    // The step has placed its highlight before it asked for this page.
+    SceneObject* highlight = mManager ? mManager->mPanelHighlighter : nullptr;
+    Vec2 target{};
+    const bool pointed = highlight && highlight->ActiveSelf();
+    if (pointed) target = highlight->LocalPosition();
+    if (mCard) mCard->SetLocalPosition(CardPosition(pointed ? &target : nullptr));
 }

@@ -1,6 +1,7 @@
 // The first-visit welcome and the tutorial's explanation page.
 #pragma once
 
+#include "engine/Math.h"
 #include "game/ui/framework/Page.h"
 
 class Text;
@@ -15,9 +16,22 @@ public:
     Text* mTextWelcomeDescription = nullptr;
 };
 
+// The tutorial's explanation card. It sits next to the item the tutorial points at (below it, or above
+// an item in the table's bottom row) and never rises into the customers' order bubbles.
 class PageIntro : public Page {
 public:
+    static constexpr Vec2 kCardSize{1080.0f, 160.0f};
+    static constexpr float kGap = 270.0f;        // item centre to card centre
+    static constexpr float kHighest = 20.0f;     // card centre: below the counter, under the bubbles
+    static constexpr float kLowest = -450.0f;    // card centre: still fully on screen
+    static constexpr float kNoTargetY = -430.0f; // a step without a highlighted item
+    static constexpr float kHalfWidth = 960.0f - 20.0f;
+
     static SceneObject* Build(SceneObject* canvas, UIManagerMain* manager);
+    // Canvas centre of the card for a highlighted item at `item` (canvas pixels), or for none.
+    static Vec2 CardPosition(const Vec2* item);
     void FPageData() override;
     Text* mTextIntroDescription = nullptr;
+    SceneObject* mCard = nullptr;
+    UIManagerMain* mManager = nullptr;
 };

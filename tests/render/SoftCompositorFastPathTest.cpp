@@ -1,0 +1,176 @@
+// The integer spans the headless frame normally draws with against the plain per-pixel path they
+// replace: same pixels, within rounding, for every kind of draw the game makes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "engine/render/SoftCompositor.h"
+
+namespace {
+constexpr int kW = 96, kH = 80;
+
+// A 23 x 17 picture with a colour gradient, a clear border, a half-clear band and single-texel
+// detail: everything the filter and the clear-texel skipping can get wrong. Straight alpha.
+std::vector<uint32_t> Picture(int w, int h) {
+    std::vector<uint32_t> px(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t a = 255;
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1) a = 0;
+            else if (y % 5 == 2) a = 96;
+            else if ((x + y) % 7 == 0) a = 200;
+            const uint32_t r = uint32_t(x * 255 / w), g = uint32_t(y * 255 / h), b = (x * 31 + y * 17) % 256;
+            px[size_t(y) * size_t(w) + size_t(x)] = a << 24 | r << 16 | g << 8 | b;
+        }
+    return px;
+}
+
+std::vector<uint32_t> Premultiplied(const std::vector<uint32_t>& straight) {
+    std::vector<uint32_t> out(straight.size());
+    for (size_t i = 0; i < straight.size(); ++i) {
+        const uint32_t p = straight[i], a = p >> 24;
+        auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
+        out[i] = a << 24 | mul((p >> 16) & 0xFF) << 16 | mul((p >> 8) & 0xFF) << 8 | mul(p & 0xFF);
+    }
+    return out;
+}
+
+struct Target {
+    // A patterned background, so blending errors show as well as sampling errors.
+    std::vector<uint32_t> px = [] {
+        std::vector<uint32_t> v(size_t(kW) * kH);
+        for (int i = 0; i < kW * kH; ++i) v[size_t(i)] = 0xFF000000u | uint32_t((i * 37) % 256) << 16 | uint32_t((i / kW) * 3) << 8 | 0x40;
+        return v;
+    }();
+    SoftCompositor c{px.data(), kW, kH, kW};
+};
+
+int MaxChannelDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int worst = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int d = std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF));
+            worst = std::max(worst, d);
+        }
+    }
+    return worst;
+}
+
+int Touched(const std::vector<uint32_t>& before, const std::vector<uint32_t>& after) {
+    int n = 0;
+    for (size_t i = 0; i < before.size(); ++i) n += before[i] != after[i];
+    return n;
+}
+}  // namespace
+
+TEST(SoftCompositorFastPath, MatchesThePerPixelPathForEveryKindOfDraw) {
+    const std::vector<uint32_t> straight = Picture(23, 17), pre = Premultiplied(straight);
+    struct Case {
+        const char* name;
+        float cx, cy, w, h, degrees;
+        Rgba8 tint;
+        bool flipX, flipY;
+        SoftClip clip;
+    };
+    const SoftClip all{0, 0, kW, kH};
+    const Case cases[] = {
+        {"upright 1:1", 40, 30, 23, 17, 0, {}, false, false, all},
+        {"upright 1:1 off the pixel grid", 40.3f, 30.7f, 23, 17, 0, {}, false, false, all},
+        {"enlarged", 48, 40, 70, 50, 0, {}, false, false, all},
+        {"shrunk", 30, 30, 13, 9, 0, {}, false, false, all},
+        {"stretched one way", 48, 40, 80, 12, 0, {}, false, false, all},
+        {"turned a little", 48, 40, 46, 34, 10, {}, false, false, all},
+        {"turned back", 48, 40, 46, 34, -33, {}, false, false, all},
+        {"quarter turn", 48, 40, 46, 34, 90, {}, false, false, all},
+        {"half turn", 48, 40, 46, 34, 180, {}, false, false, all},
+        {"mirrored", 48, 40, 46, 34, 0, {}, true, false, all},
+        {"upside down and turned", 48, 40, 46, 34, 20, {}, false, true, all},
+        {"off the left and top edges", 5, 4, 46, 34, 0, {}, false, false, all},
+        {"off the right and bottom edges, turned", 90, 76, 46, 34, 15, {}, false, false, all},
+        {"inside a clip", 48, 40, 70, 50, 5, {}, false, false, {20, 15, 60, 50}},
+        {"faded", 48, 40, 46, 34, 0, {255, 255, 255, 128}, false, false, all},
+        {"tinted", 48, 40, 46, 34, 0, {255, 140, 20, 255}, false, false, all},
+        {"tinted, faded and turned", 48, 40, 46, 34, 30, {90, 200, 255, 77}, false, false, all},
+    };
+    for (const Case& k : cases)
+        for (bool smooth : {true, false})
+            for (bool premultiplied : {true, false}) {
+                SCOPED_TRACE(testing::Message() << k.name << (smooth ? ", smooth" : ", nearest") << (premultiplied ? ", premultiplied" : ", straight"));
+                const SoftImage img{premultiplied ? pre.data() : straight.data(), 23, 23, 17, premultiplied};
+                Target fast, plain;
+                const std::vector<uint32_t> background = fast.px;
+                plain.c.SetFastPaths(false);
+                fast.c.Draw(img, k.cx, k.cy, k.w, k.h, k.degrees, k.tint, k.flipX, k.flipY, k.clip, smooth);
+                plain.c.Draw(img, k.cx, k.cy, k.w, k.h, k.degrees, k.tint, k.flipX, k.flipY, k.clip, smooth);
+                EXPECT_LE(MaxChannelDifference(fast.px, plain.px), 2);
+                EXPECT_GT(Touched(background, fast.px), 50) << "the draw must actually paint";
+                for (int y = 0; y < kH; ++y)
+                    for (int x = 0; x < kW; ++x) {
+                        if (x >= k.clip.x0 && x < k.clip.x1 && y >= k.clip.y0 && y < k.clip.y1) continue;
+                        ASSERT_EQ(fast.px[size_t(y) * kW + size_t(x)], background[size_t(y) * kW + size_t(x)]) << "painted outside the clip at " << x << "," << y;
+                    }
+            }
+}
+
+TEST(SoftCompositorFastPath, BandsPaintTheSameFrameAsOneDraw) {
+    // The device prepares a draw once and lets each thread paint its own rows.
+    const std::vector<uint32_t> pre = Premultiplied(Picture(23, 17));
+    const SoftImage img{pre.data(), 23, 23, 17, true};
+    Target whole, banded;
+    whole.c.Draw(img, 48, 40, 60, 44, 12, {255, 255, 255, 255}, false, false, {0, 0, kW, kH}, true);
+    const SoftDraw d = banded.c.Prepare(img, 48, 40, 60, 44, 12, {255, 255, 255, 255}, false, false, {0, 0, kW, kH}, true);
+    for (int y = 0; y < kH; y += 7) banded.c.Paint(d, y, y + 7);
+    EXPECT_EQ(whole.px, banded.px);
+}
+
+TEST(SoftCompositorFastPath, NarrowPicturesAndEmptyDraws) {
+    // One texel wide or high: the filter's neighbour is the texel itself.
+    struct Case {
+        int w, h;
+    };
+    for (const Case k : {Case{1, 1}, Case{1, 9}, Case{9, 1}, Case{2, 2}}) {
+        SCOPED_TRACE(testing::Message() << k.w << "x" << k.h);
+        const std::vector<uint32_t> pre = Premultiplied(std::vector<uint32_t>(size_t(k.w * k.h), 0xC0FF8040u));
+        const SoftImage img{pre.data(), k.w, k.w, k.h, true};
+        Target fast, plain;
+        plain.c.SetFastPaths(false);
+        for (Target* c : {&fast, &plain}) c->c.Draw(img, 48, 40, 50, 30, 7, {255, 255, 255, 255}, false, false, {0, 0, kW, kH}, true);
+        EXPECT_LE(MaxChannelDifference(fast.px, plain.px), 2);
+    }
+    Target c;
+    const std::vector<uint32_t> before = c.px;
+    const uint32_t white = 0xFFFFFFFFu;
+    EXPECT_TRUE(c.c.Prepare({&white, 1, 1, 1, true}, 48, 40, 10, 10, 0, {}, false, false, {0, 0, 0, 0}, true).Empty()) << "empty clip";
+    EXPECT_TRUE(c.c.Prepare({&white, 1, 1, 1, true}, 48, 40, 10, 10, 0, {255, 255, 255, 0}, false, false, {0, 0, kW, kH}, true).Empty())
+        << "invisible tint";
+    c.c.Paint(c.c.Prepare({&white, 1, 1, 1, true}, -500, 40, 10, 10, 0, {}, false, false, {0, 0, kW, kH}, true), 0, kH);
+    EXPECT_EQ(c.px, before) << "off the frame";
+}
+
+TEST_F(FrameTest, TexturesAreStoredPremultipliedAndBlendAsStraightAlpha) {
+    // A half-clear red picture over the cleared frame: the upload premultiplies, the compositor must
+    // then give the same colour straight alpha would.
+    PixelBuffer pb;
+    pb.mWidth = 4;
+    pb.mHeight = 4;
+    pb.mPixels.assign(16, Rgba8{255, 0, 0, 128});
+    TextureRegion r = mDevice->CreateTexture(pb);
+    ASSERT_TRUE(r);
+    mDevice->BeginFrame({0, 0, 255, 255});
+    mDevice->Draw(r, 100, 100, 40, 40);                           // scaled: the filtered path
+    mDevice->Draw(r, 300, 100, 4, 4);                             // 1:1: the nearest path
+    mDevice->Draw(r, 500, 100, 40, 40, 0, {255, 255, 255, 128});  // faded further
+    mDevice->EndFrame();
+    for (int x : {100, 300}) {
+        const Rgba8 p = mDevice->ReadPixel(x, 100);
+        EXPECT_NEAR(p.r, 128, 2) << x;
+        EXPECT_EQ(p.g, 0) << x;
+        EXPECT_NEAR(p.b, 127, 2) << x;
+    }
+    const Rgba8 faded = mDevice->ReadPixel(500, 100);
+    EXPECT_NEAR(faded.r, 64, 2);
+    EXPECT_NEAR(faded.b, 191, 2);
+    mDevice->DestroyTexture(r.mTexture);
+}
