@@ -15,6 +15,7 @@
 #include "game/level/stations/OnClickRaw.h"
 #include "game/level/stations/OnClickServe.h"
 #include "game/level/stations/SqueezeController.h"
+#include "scenes/TableArrangement.h"
 #include "scenes/art/ArtKit.h"
 #include "scenes/art/CustomerArt.h"
 #include "scenes/art/FoodArt.h"
@@ -70,6 +71,14 @@ RestaurantData RoomBuilder::Build(const RoomLayout& layout, SceneObject* parent)
     for (size_t i = 0; i < layout.mCustomerPositions.size(); ++i)
         data.mCustomerPositions.push_back(Node("Place" + std::to_string(i), mRoom, layout.mCustomerPositions[i]));
     for (const RoomItem& item : layout.mRestaurantItems) BuildItem(item, mRoom);
+    auto* table = mRoom->AddComponent<TableArrangement>();
+    for (size_t k = 0; k < layout.mRestaurantItems.size(); ++k) {
+        const RoomItem& item = layout.mRestaurantItems[k];
+        if (item.mStation.mKind == RoomStationKind::Dustbin) continue;
+        const std::vector<SceneObject*>& copies = mCopies[item.mRestaurantItemsName];
+        for (size_t d = 0; d < copies.size() && d < item.mCopies.size(); ++d)
+            table->mEntries.push_back({copies[d], {item.mCopies[d], StationArt::Size(item.mArt).x, int(k)}});
+    }
     if (!mDustbinPoint) mDustbinPoint = Node("PointDustbin", mRoom, layout.mPointDustbin);
     data.mPointDustbin = mDustbinPoint;
     Wire(layout);

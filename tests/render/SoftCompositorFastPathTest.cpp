@@ -174,3 +174,83 @@ TEST_F(FrameTest, TexturesAreStoredPremultipliedAndBlendAsStraightAlpha) {
     EXPECT_NEAR(faded.b, 191, 2);
     mDevice->DestroyTexture(r.mTexture);
 }
+
+namespace {
+// Where the red and the blue parts of a drawn picture land: centroids weighted by how red or blue
+// each pixel is (on a black frame), and the covered area in pixels.
+struct Footprint {
+    double rx = 0, ry = 0, bx = 0, by = 0, red = 0, blue = 0;
+};
+Footprint Measure(RenderDevice& device, int x0, int y0, int x1, int y1) {
+    Footprint f;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Rgba8 p = device.ReadPixel(x, y);
+            const double r = p.r / 255.0, b = p.b / 255.0;
+            f.rx += x * r, f.ry += y * r, f.red += r;
+            f.bx += x * b, f.by += y * b, f.blue += b;
+        }
+    if (f.red > 0) f.rx /= f.red, f.ry /= f.red;
+    if (f.blue > 0) f.bx /= f.blue, f.by /= f.blue;
+    return f;
+}
+}  // namespace
+
+TEST_F(FrameTest, SmallDrawsOfAPictureWithAHalfSizeCopyLandWhereTheFullPictureWould) {
+    // 41 x 31: odd on both sides, so the half copy (21 x 16) covers one texel more of each.
+    PixelBuffer full;
+    full.mWidth = 41;
+    full.mHeight = 31;
+    for (int y = 0; y < 31; ++y)
+        for (int x = 0; x < 41; ++x) full.mPixels.push_back(x < 14 ? Rgba8{255, 0, 0, 255} : Rgba8{0, 0, 255, 255});
+    PixelBuffer half;
+    half.mWidth = 21;
+    half.mHeight = 16;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 21; ++x) {
+            Rgba8 c = x < 7 ? Rgba8{255, 0, 0, 255} : Rgba8{0, 0, 255, 255};
+            // The rounded-up column and row reach past the original: half of each block is clear.
+            if (x == 20 || y == 15) c.a = x == 20 && y == 15 ? 64 : 128;
+            half.mPixels.push_back(c);
+        }
+    TextureRegion plain = mDevice->CreateTexture(full), halfCopy = mDevice->CreateTexture(half);
+    ASSERT_TRUE(plain && halfCopy);
+    TextureRegion withHalf = plain;
+    withHalf.mHalfTexture = halfCopy.mTexture;
+    withHalf.mHalfW = 21, withHalf.mHalfH = 16;
+    struct Case {
+        const char* name;
+        float w, h, degrees;
+        bool flipX;
+    };
+    const Case cases[] = {
+        {"upright", 20.5f, 15.5f, 0, false}, {"mirrored", 20.5f, 15.5f, 0, true}, {"quarter turn", 20.5f, 15.5f, 90, false},
+        {"turned and mirrored", 20, 15, 30, true}, {"upside down (negative height)", 20.5f, -15.5f, 0, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Footprint f[2];
+        for (int i = 0; i < 2; ++i) {
+            mDevice->BeginFrame({0, 0, 0, 255});
+            mDevice->Draw(i == 0 ? plain : withHalf, 200.3f, 150.6f, k.w, k.h, k.degrees, {}, k.flipX);
+            mDevice->EndFrame();
+            f[i] = Measure(*mDevice, 170, 120, 230, 180);
+        }
+        std::printf("%s: %f %f %f %f %f %f | %f %f %f %f %f %f\n", k.name, f[0].rx, f[0].ry, f[0].bx, f[0].by, f[0].red, f[0].blue, f[1].rx, f[1].ry, f[1].bx, f[1].by, f[1].red, f[1].blue);
+        ASSERT_GT(f[0].red, 20);
+        EXPECT_NEAR(f[1].rx, f[0].rx, 0.3);
+        EXPECT_NEAR(f[1].ry, f[0].ry, 0.3);
+        EXPECT_NEAR(f[1].bx, f[0].bx, 0.3);
+        EXPECT_NEAR(f[1].by, f[0].by, 0.3);
+        EXPECT_NEAR(f[1].red + f[1].blue, f[0].red + f[0].blue, 4) << "same area";
+    }
+    // Larger than the copy: the full picture, untouched.
+    mDevice->BeginFrame({0, 0, 0, 255});
+    mDevice->Draw(withHalf, 200, 150, 41, 31);
+    mDevice->EndFrame();
+    const Footprint big = Measure(*mDevice, 170, 120, 230, 180);
+    EXPECT_NEAR(big.red, 14 * 31, 0.01);
+    EXPECT_NEAR(big.blue, 27 * 31, 0.01);
+    mDevice->DestroyTexture(plain.mTexture);
+    mDevice->DestroyTexture(halfCopy.mTexture);
+}

@@ -12,6 +12,7 @@ EmojiAtlas::EmojiAtlas(RenderDevice& device) : mDevice(device) {}
 
 EmojiAtlas::~EmojiAtlas() {
     for (SDL_Texture* t : mPages) mDevice.DestroyTexture(t);
+    for (SDL_Texture* t : mHalfPages) mDevice.DestroyTexture(t);
     if (mFont) TTF_CloseFont(mFont);
 }
 
@@ -100,34 +101,77 @@ TextureRegion EmojiAtlas::Get(const std::string& glyph) {
 
 TextureRegion EmojiAtlas::Add(const std::string& glyph) { return Place(glyph, RenderCell(mFont, glyph)); }
 
-TextureRegion EmojiAtlas::Place(const std::string& glyph, SDL_Surface* cellSurface) {
-    TextureRegion region;
-    if (!cellSurface) {
-        mCells[glyph] = region;
-        return region;
+namespace {
+// The picture at half size, each output texel the alpha-weighted mean of a 2 x 2 block. On an odd
+// side the last block reaches one texel past the picture, which counts as clear: the copy then shows
+// the picture in exactly its place, half a texel short of the copy's edge.
+SDL_Surface* HalfSize(SDL_Surface* in) {
+    const int w = (in->w + 1) / 2, h = (in->h + 1) / 2;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    for (int y = 0; y < h; ++y) {
+        uint32_t* o = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + size_t(y) * size_t(out->pitch));
+        for (int x = 0; x < w; ++x) {
+            uint32_t sa = 0, sr = 0, sg = 0, sb = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int ix = 2 * x + dx, iy = 2 * y + dy;
+                    if (ix >= in->w || iy >= in->h) continue;
+                    const uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(in->pixels) + size_t(iy) * size_t(in->pitch))[ix];
+                    const uint32_t a = p >> 24;
+                    sa += a;
+                    sr += ((p >> 16) & 0xFF) * a;
+                    sg += ((p >> 8) & 0xFF) * a;
+                    sb += (p & 0xFF) * a;
+                }
+            if (sa == 0) {
+                o[x] = 0;
+                continue;
+            }
+            const uint32_t a = (sa + 2) / 4;
+            o[x] = a << 24 | ((sr + sa / 2) / sa) << 16 | ((sg + sa / 2) / sa) << 8 | ((sb + sa / 2) / sa);
+        }
     }
-    const int perRow = kPage / kCell;
+    return out;
+}
+}  // namespace
+
+TextureRegion EmojiAtlas::PlaceIn(std::vector<SDL_Texture*>& pages, int& next, int cellSize, SDL_Surface* surface) {
+    const int perRow = kPage / cellSize;
     const int perPage = perRow * perRow;
-    const int page = mNext / perPage;
-    const int cell = mNext % perPage;
-    if (page >= int(mPages.size())) {
+    const int page = next / perPage;
+    const int cell = next % perPage;
+    if (page >= int(pages.size())) {
         // A few spare columns make the row stride no power of two: with a 4 KiB stride every row of a
         // page falls in the same cache set, and a turned emoji reads down many rows at once.
         const int width = kPage + kPadColumns;
         SDL_Texture* t = mDevice.NewTexture(width, kPage);
-        if (!t) {
-            SDL_FreeSurface(cellSurface);
-            return region;
-        }
+        if (!t) return {};
         std::vector<uint32_t> clear(size_t(width) * kPage, 0);
         SDL_UpdateTexture(t, nullptr, clear.data(), width * 4);
-        mPages.push_back(t);
+        pages.push_back(t);
     }
-    ++mNext;
-    SDL_Rect at{(cell % perRow) * kCell + 1, (cell / perRow) * kCell + 1, cellSurface->w, cellSurface->h};
-    mDevice.UpdateTexture(mPages[size_t(page)], &at, cellSurface->pixels, cellSurface->pitch);
-    SDL_FreeSurface(cellSurface);
-    region = {mPages[size_t(page)], at.x, at.y, at.w, at.h};
+    ++next;
+    SDL_Rect at{(cell % perRow) * cellSize + 1, (cell / perRow) * cellSize + 1, surface->w, surface->h};
+    mDevice.UpdateTexture(pages[size_t(page)], &at, surface->pixels, surface->pitch);
+    return {pages[size_t(page)], at.x, at.y, at.w, at.h};
+}
+
+TextureRegion EmojiAtlas::Place(const std::string& glyph, SDL_Surface* cellSurface) {
+    TextureRegion region;
+    if (cellSurface) {
+        region = PlaceIn(mPages, mNext, kCell, cellSurface);
+        // Only the headless frame reads the copy; the windowed renderer filters on the graphics card.
+        if (region && mDevice.IsHeadless() && cellSurface->w >= 8 && cellSurface->h >= 8) {
+            if (SDL_Surface* half = HalfSize(cellSurface)) {
+                const TextureRegion h = PlaceIn(mHalfPages, mHalfNext, kCell / 2, half);
+                region.mHalfTexture = h.mTexture;
+                region.mHalfX = h.mX, region.mHalfY = h.mY, region.mHalfW = h.mW, region.mHalfH = h.mH;
+                SDL_FreeSurface(half);
+            }
+        }
+        SDL_FreeSurface(cellSurface);
+    }
     mCells[glyph] = region;
     return region;
 }

@@ -38,7 +38,12 @@ private:
     TextureRegion Place(const std::string& glyph, SDL_Surface* cell);
     RenderDevice& mDevice;
     TTF_Font* mFont = nullptr;
+    /// Claims the next cell of a page set (`cell` pixels square on kPage pages) and uploads `surface`
+    /// there; an empty region when no page can be made.
+    TextureRegion PlaceIn(std::vector<SDL_Texture*>& pages, int& next, int cell, SDL_Surface* surface);
     std::vector<SDL_Texture*> mPages;
     int mNext = 0;  // next free cell index over all pages
+    std::vector<SDL_Texture*> mHalfPages;  // half-size copies for the headless frame's small emoji
+    int mHalfNext = 0;
     std::unordered_map<std::string, TextureRegion> mCells;
 };

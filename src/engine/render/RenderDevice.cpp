@@ -309,7 +309,23 @@ void RenderDevice::Draw(const TextureRegion& r, float cx, float cy, float w, flo
     if (w < 0) { w = -w; flipX = !flipX; }
     if (h < 0) { h = -h; flipY = true; }
     if (mHeadless) {
-        Locked l(r);
+        TextureRegion src = r;
+        if (r.mHalfTexture && w <= r.mHalfW + 0.5f && h <= r.mHalfH + 0.5f) {
+            // Small enough for the half-size copy. An odd side rounds up, so the copy covers one more
+            // texel of the original on its right or bottom: grow the rectangle by that much and move
+            // its centre by half of it, turned and mirrored with the picture.
+            const float kx = w / float(r.mW), ky = h / float(r.mH);
+            float ox = (2 * r.mHalfW - r.mW) * 0.5f * kx, oy = (2 * r.mHalfH - r.mH) * 0.5f * ky;
+            if (flipX) ox = -ox;
+            if (flipY) oy = -oy;
+            const float rad = degrees * 3.14159265f / 180.f, c = std::cos(rad), s = std::sin(rad);
+            cx += c * ox - s * oy;
+            cy += s * ox + c * oy;
+            w = 2 * r.mHalfW * kx;
+            h = 2 * r.mHalfH * ky;
+            src = {r.mHalfTexture, r.mHalfX, r.mHalfY, r.mHalfW, r.mHalfH};
+        }
+        Locked l(src);
         SoftCommand c;
         c.mImage = l.mImage;
         c.mCx = cx, c.mCy = cy, c.mW = w, c.mH = h, c.mDegrees = degrees;

@@ -14,6 +14,10 @@ struct SDL_Rect;
 struct TextureRegion {
     SDL_Texture* mTexture = nullptr;
     int mX = 0, mY = 0, mW = 0, mH = 0;
+    /// Optional copy at half size (each side rounded up). A headless draw no larger than the copy
+    /// reads it instead: a quarter of the pixels to read, and a box filter instead of skipped texels.
+    SDL_Texture* mHalfTexture = nullptr;
+    int mHalfX = 0, mHalfY = 0, mHalfW = 0, mHalfH = 0;
     explicit operator bool() const { return mTexture != nullptr; }
 };
 

@@ -174,13 +174,17 @@ void BilinearSpanSse2(const SoftDraw& d, uint32_t* row, int x0, int x1, int64_t 
 // One row of a draw in 32.32 fixed point: integer stepping, two channels per multiply, no floating
 // point per pixel. `Turned`: the picture row changes along the frame row (a rotated draw); without it
 // the two source rows and their weight are fixed for the whole span.
+constexpr double kOne = 4294967296.0;  // 1.0 in 32.32 fixed point
+
+// A picture coordinate of a span in 32.32, rounded. Span coordinates never fall below -1 (the span is
+// cut to the picture and its half-texel filter margin), so a biased truncation rounds correctly.
+inline int64_t Fixed(double x) { return int64_t((x + 8.0) * kOne + 0.5) - (int64_t(8) << 32); }
+
 template <bool Bilinear, bool Turned>
-void FastSpan(const SoftDraw& d, uint32_t* row, int x0, int x1, double u, double v) {
+void FastSpan(const SoftDraw& d, uint32_t* row, int x0, int x1, double u, double v, int64_t du, int64_t dv) {
     const SoftImage& s = d.mSrc;
-    constexpr double kOne = 4294967296.0;
     const double off = Bilinear ? 0.5 : 0.0;  // filtering samples between texel centres
-    int64_t fu = std::llround((u - off) * kOne), fv = std::llround((v - off) * kOne);
-    const int64_t du = std::llround(d.mDux * kOne), dv = Turned ? std::llround(d.mDvx * kOne) : 0;
+    int64_t fu = Fixed(u - off), fv = Fixed(v - off);
     const int wm = s.mW - 1, hm = s.mH - 1;
     const uint32_t* px = s.mPixels;
     const size_t pitch = size_t(s.mPitch);
@@ -310,6 +314,7 @@ void SoftCompositor::Paint(const SoftDraw& d, int y0, int y1) {
     // The picture row is fixed along a frame row unless it is turned; a drift below a millionth of a
     // texel over the whole box is no turn.
     const bool turned = std::fabs(d.mDvx) * double(d.mX1 - d.mX0) > 1e-6;
+    const int64_t du = std::llround(d.mDux * kOne), dv = std::llround(d.mDvx * kOne);
     for (int py = y0; py < y1; ++py) {
         const double ua = d.mU + d.mX0 * d.mDux + py * d.mDuy, va = d.mV + d.mX0 * d.mDvx + py * d.mDvy;
         // Only the stretch of the row that falls inside the picture.
@@ -324,9 +329,9 @@ void SoftCompositor::Paint(const SoftDraw& d, int y0, int y1) {
         if (!mFast || cut) {
             GeneralSpan(d, row, ix0, ix1, u, v);
         } else if (d.mBilinear) {
-            if (turned) FastSpan<true, true>(d, row, ix0, ix1, u, v); else FastSpan<true, false>(d, row, ix0, ix1, u, v);
+            if (turned) FastSpan<true, true>(d, row, ix0, ix1, u, v, du, dv); else FastSpan<true, false>(d, row, ix0, ix1, u, v, du, 0);
         } else {
-            if (turned) FastSpan<false, true>(d, row, ix0, ix1, u, v); else FastSpan<false, false>(d, row, ix0, ix1, u, v);
+            if (turned) FastSpan<false, true>(d, row, ix0, ix1, u, v, du, dv); else FastSpan<false, false>(d, row, ix0, ix1, u, v, du, 0);
         }
     }
 }

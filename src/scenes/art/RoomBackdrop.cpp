@@ -98,14 +98,27 @@ PixelBuffer PaintCounter(int& top) {
     // Wood grain lines.
     PixelBuffer grain = Rect(Color{160, 94, 52, 110}, Color{160, 94, 52, 110}, 220, 4, 2);
     for (int i = 0; i < 9; ++i) Blend(p, grain, 60 + i * 210 + (i % 3) * 30, 36 + (i % 2) * 14);
-    // The kitchen table: a light counter-top inside a wooden frame.
+    // The kitchen table: a warm tiled top inside a wooden frame.
     Blend(p, Rect(Color{170, 100, 56, 255}, Color{140, 80, 44, 255}, kW, h - band), 0, band);
     Blend(p, Shape(Shapes::Shadow(30, 14, 60), kW - 40, h - band - 10), 20, band + 6);
-    Blend(p, Rect(Color{250, 250, 252, 255}, Color{232, 236, 242, 255}, kW - 60, h - band - 24, 26), 30, band + 12);
-    Blend(p, Rect(Color{255, 255, 255, 255}, Color{246, 248, 250, 255}, kW - 60, 14, 7), 30, band + 12);
-    // A faint tile grid so the table does not look empty between stations.
-    PixelBuffer line = Rect(Color{214, 220, 230, 110}, Color{214, 220, 230, 110}, 2, h - band - 60);
-    for (int x = 230; x < kW - 60; x += 240) Blend(p, line, x, band + 40);
+    const int topX = 30, topY = band + 12, topW = kW - 60, topH = h - band - 24;
+    // Grout first, then the tiles over it in a soft two-tone check.
+    Blend(p, Rect(Color{226, 190, 150, 255}, Color{214, 176, 136, 255}, topW, topH, 26), topX, topY);
+    constexpr int kTile = 120, kGrout = 6;
+    for (int ty = 0, row = 0; ty < topH; ty += kTile, ++row)
+        for (int tx = 0, col = 0; tx < topW; tx += kTile, ++col) {
+            const bool light = (row + col) % 2 == 0;
+            const Color a = light ? Color{255, 240, 214, 255} : Color{250, 226, 192, 255};
+            const Color b = light ? Color{250, 230, 200, 255} : Color{242, 214, 178, 255};
+            // Tiles at the edges are cut to the table top, leaving the grout as a rim.
+            const int x0 = tx + kGrout / 2, y0 = ty + kGrout / 2;
+            const int w = std::min(kTile - kGrout, topW - kGrout - x0), hh = std::min(kTile - kGrout, topH - kGrout - y0);
+            if (w <= 8 || hh <= 8) continue;
+            const bool corner = (x0 < 20 || x0 + w > topW - 20) && (y0 < 20 || y0 + hh > topH - 20);
+            Blend(p, Rect(a, b, w, hh, corner ? 20.0f : 6.0f), topX + x0, topY + y0);
+        }
+    // A light edge where the table meets the counter.
+    Blend(p, Rect(Color{255, 248, 232, 255}, Color{246, 230, 206, 255}, topW, 14, 7), topX, topY);
     return p;
 }
 

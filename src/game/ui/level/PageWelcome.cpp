@@ -9,7 +9,6 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
 #include "game/ui/framework/UIManagerMain.h"
-#include "game/ui/level/TutorialHighlight.h"
 #include "game/ui/widgets/PageBuilder.h"
 
 using namespace PageBuilder;
@@ -61,9 +60,9 @@ SceneObject* PageIntro::Build(SceneObject* canvas, UIManagerMain* manager) {
 Vec2 PageIntro::CardPosition(const Vec2* item) {
     const float maxX = kHalfWidth - kCardSize.x / 2;
     if (!item) return {0.0f, kNoTargetY};
-    const bool lowRow = item->y < TutorialHighlight::kLowRowY;
-    float y = lowRow ? item->y + kGap : item->y - kGap;
-    y = std::clamp(y, kLowest, kHighest);
+    // Below the item when the card fits there, else above it; never up into the order bubbles.
+    const float below = item->y - kGap;
+    const float y = below >= kLowest ? std::min(below, kHighest) : std::min(item->y + kGap, kHighest);
     return {std::clamp(item->x, -maxX, maxX), y};
 }
 

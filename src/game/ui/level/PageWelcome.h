@@ -16,13 +16,13 @@ public:
     Text* mTextWelcomeDescription = nullptr;
 };
 
-// The tutorial's explanation card. It sits next to the item the tutorial points at (below it, or above
-// an item in the table's bottom row) and never rises into the customers' order bubbles.
+// The tutorial's explanation card. It sits next to the item the tutorial points at (below it when there
+// is room on the screen, else above it) and never rises into the customers' order bubbles.
 class PageIntro : public Page {
 public:
     static constexpr Vec2 kCardSize{1080.0f, 160.0f};
     static constexpr float kGap = 270.0f;        // item centre to card centre
-    static constexpr float kHighest = 20.0f;     // card centre: below the counter, under the bubbles
+    static constexpr float kHighest = -40.0f;    // card centre: on the counter, under the bubbles
     static constexpr float kLowest = -450.0f;    // card centre: still fully on screen
     static constexpr float kNoTargetY = -430.0f; // a step without a highlighted item
     static constexpr float kHalfWidth = 960.0f - 20.0f;

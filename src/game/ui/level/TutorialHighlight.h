@@ -13,7 +13,7 @@ class TutorialHighlight : public Component {
 public:
     // Items lower than this (canvas y) are in the bottom row of the table: the finger comes from above,
     // since below them there is no room left on the screen.
-    static constexpr float kLowRowY = -300.0f;
+    static constexpr float kLowRowY = -380.0f;
     static constexpr float kFingerDistance = 125.0f;
     static constexpr float kBounce = 18.0f;       // pixels
     static constexpr float kBouncePeriod = 0.8f;  // seconds
