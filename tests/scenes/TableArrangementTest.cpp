@@ -98,7 +98,9 @@ TEST(TableArrangement, TheFirstLevelGrowsItsStationsAndCentresTheirRow) {
     }
     // Centred on the usable table, and spread wider than the authored huddle.
     const float middle = (TableLayout::kLeft + TableLayout::kRight) * 0.5f;
-    EXPECT_NEAR((r.mAt.front().x + r.mAt.back().x) * 0.5f, middle, 0.01f);
+    const float left = r.mAt.front().x - pieces.front().mWidth * r.mScale * 0.5f;
+    const float right = r.mAt.back().x + pieces.back().mWidth * r.mScale * 0.5f;
+    EXPECT_NEAR((left + right) * 0.5f, middle, 0.01f);
     EXPECT_GT(r.mAt.back().x - r.mAt.front().x, pieces.back().mAt.x - pieces.front().mAt.x);
     ExpectFitsTheTable(pieces, r, "level 1");
 }

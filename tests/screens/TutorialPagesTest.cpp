@@ -12,6 +12,11 @@ constexpr const char* kBunText = "Tap the buns to put a bun on the tray.";
 constexpr float kBubblesBottom = 200.0f;
 constexpr float kItemHalfHeight = 100.0f;  // a grown station, canvas pixels
 
+void ExpectNear(Vec2 a, Vec2 b, const char* what) {
+    EXPECT_NEAR(a.x, b.x, 0.01f) << what;
+    EXPECT_NEAR(a.y, b.y, 0.01f) << what;
+}
+
 bool Overlaps(Vec2 a, Vec2 aHalf, Vec2 b, Vec2 bHalf) {
     return std::fabs(a.x - b.x) < aHalf.x + bHalf.x && std::fabs(a.y - b.y) < aHalf.y + bHalf.y;
 }
@@ -35,7 +40,9 @@ TEST(TutorialCard, SitsBesideItsItemAndBelowTheBubbles) {
         EXPECT_FALSE(Overlaps(at, half, c.item, {110, kItemHalfHeight})) << c.what;
         EXPECT_LE(at.y + half.y, kBubblesBottom) << c.what;
         EXPECT_GE(at.y - half.y, -540.0f) << c.what << ": off the bottom of the screen";
-        EXPECT_LE(std::fabs(at.x) + half.x, 960.0f) << c.what << ": off the side of the screen";
+        // Clear of the power-up column (left) and the special buttons (right edge).
+        EXPECT_GE(at.x - half.x, -820.0f) << c.what;
+        EXPECT_LE(at.x + half.x, 790.0f) << c.what;
     }
     // Without an item to point at the card waits at the bottom, centred.
     const Vec2 none = PageIntro::CardPosition(nullptr);
@@ -87,13 +94,13 @@ TEST_F(TutorialPagesTest, CardShowsTheStepTextAndThePointerFramesTheItem) {
     ASSERT_NE(pointer, nullptr);
     ASSERT_TRUE(pointer->ActiveSelf());
     const Vec2 item{-30.0f, -320.0f};
-    EXPECT_EQ(pointer->LocalPosition(), item);
+    ExpectNear(pointer->LocalPosition(), item, "the pointer sits on the item's canvas point");
     auto* art = pointer->GetComponent<TutorialHighlight>();
     ASSERT_NE(art, nullptr);
     EXPECT_TRUE(art->mFingerUp->ActiveSelf()) << "an item with room below is pointed at from below";
     EXPECT_FALSE(art->mFingerDown->ActiveSelf());
     EXPECT_LT(art->mFingerUp->LocalPosition().y, 0.0f);
-    EXPECT_EQ(intro->mCard->LocalPosition(), PageIntro::CardPosition(&item));
+    ExpectNear(intro->mCard->LocalPosition(), PageIntro::CardPosition(&item), "the card sits beside the item");
 
     // The step done: pointer and card go.
     gm->FIntroSteps();

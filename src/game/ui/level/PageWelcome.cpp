@@ -58,12 +58,12 @@ SceneObject* PageIntro::Build(SceneObject* canvas, UIManagerMain* manager) {
 }
 
 Vec2 PageIntro::CardPosition(const Vec2* item) {
-    const float maxX = kHalfWidth - kCardSize.x / 2;
     if (!item) return {0.0f, kNoTargetY};
-    // Below the item when the card fits there, else above it; never up into the order bubbles.
+    // Below the item when the card fits there; else up on the counter, which is clear of the stations'
+    // rows and still under the order bubbles.
     const float below = item->y - kGap;
-    const float y = below >= kLowest ? std::min(below, kHighest) : std::min(item->y + kGap, kHighest);
-    return {std::clamp(item->x, -maxX, maxX), y};
+    const float y = below >= kLowest ? std::min(below, kHighest) : kHighest;
+    return {std::clamp(item->x, -kMaxX, kMaxX), y};
 }
 
 void PageIntro::FPageData() {

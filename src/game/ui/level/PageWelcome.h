@@ -17,15 +17,17 @@ public:
 };
 
 // The tutorial's explanation card. It sits next to the item the tutorial points at (below it when there
-// is room on the screen, else above it) and never rises into the customers' order bubbles.
+// is room on the screen, else up on the counter) and never rises into the customers' order bubbles.
 class PageIntro : public Page {
 public:
     static constexpr Vec2 kCardSize{1080.0f, 160.0f};
     static constexpr float kGap = 270.0f;        // item centre to card centre
     static constexpr float kHighest = -40.0f;    // card centre: on the counter, under the bubbles
     static constexpr float kLowest = -450.0f;    // card centre: still fully on screen
-    static constexpr float kNoTargetY = -430.0f; // a step without a highlighted item
-    static constexpr float kHalfWidth = 960.0f - 20.0f;
+    static constexpr float kNoTargetY = kHighest; // a step without a highlighted item
+    // Card centre x: keeps the card clear of the power-up icons on the left and the special power-up
+    // buttons on the right edge.
+    static constexpr float kMaxX = 240.0f;
 
     static SceneObject* Build(SceneObject* canvas, UIManagerMain* manager);
     // Canvas centre of the card for a highlighted item at `item` (canvas pixels), or for none.
