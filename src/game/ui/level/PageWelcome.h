@@ -27,7 +27,7 @@ public:
     static constexpr float kNoTargetY = kHighest; // a step without a highlighted item
     // Card centre x: keeps the card clear of the power-up icons on the left and the special power-up
     // buttons on the right edge.
-    static constexpr float kMaxX = 240.0f;
+    static constexpr float kMaxX = 200.0f;
 
     static SceneObject* Build(SceneObject* canvas, UIManagerMain* manager);
     // Canvas centre of the card for a highlighted item at `item` (canvas pixels), or for none.
