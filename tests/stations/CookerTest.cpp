@@ -308,3 +308,24 @@ TEST_F(CookerTutorialTest, RawFoodGoingInCompletesThePattyStepWithOrWithoutInsta
     Run(2.6f);
     EXPECT_EQ(mGm->mIntroDish, (std::vector<TD>{kBun, kPatty}));
 }
+
+TEST_F(CookerTutorialTest, CookedFoodWaitsOnTheCookerWhileTheTutorialRuns) {
+    // Burning would end the "take the patty" step with nothing on the plate, and the serve step after it
+    // could never be done.
+    mGm->mIntroStepsCompleted = 1;
+    mGm->mIntroDish = {kCheese};
+    mPan->FShowDishToCook(DishCookedState::Raw);
+    Run(2.6f);
+    ASSERT_TRUE(mPan->mDishCooked);
+    EXPECT_FALSE(mPan->mTimer.Shown()) << "no burn timer while it cannot burn";
+    Run(10.0f);
+    EXPECT_EQ(mPan->mDishCookedState, DishCookedState::Cooked);
+    EXPECT_EQ(mGm->mIntroStepsCompleted, 1);
+
+    // Once the tutorial is over, food burns again.
+    mGm->mIsIntro = false;
+    mPan->FResetDishes();
+    mPan->FShowDishToCook(DishCookedState::Raw);
+    Run(2.6f + 5.1f);
+    EXPECT_EQ(mPan->mDishCookedState, DishCookedState::Burned);
+}

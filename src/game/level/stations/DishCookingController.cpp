@@ -125,7 +125,9 @@ void DishCookingController::FShowDishToCook(DishCookedState state) {
         break;
     case DishCookedState::Cooked:
         mDishCooked = true;
-        if (StationLevel::PowerUp(PowerUp::NoOverCook)) {
+        // While the tutorial runs, cooked food waits on the cooker: a burned patty would end the step that
+        // asks for it, and the next step (serve the plate) could then never be done: the player is stuck.
+        if (StationLevel::PowerUp(PowerUp::NoOverCook) || StationLevel::IsIntro()) {
             mTimer.Hide();
         } else {
             mTimerTarget = mTotalBurnTime;
@@ -161,7 +163,7 @@ void DishCookingController::OnFrame(float dt) {
     if (mDishCookedState == DishCookedState::Raw) {
         FShowDishToCook(DishCookedState::Cooked);
     } else if (mDishCookedState == DishCookedState::Cooked) {
-        if (StationLevel::PowerUp(PowerUp::NoOverCook)) mTimer.Hide();  // turned on while it was burning
+        if (StationLevel::PowerUp(PowerUp::NoOverCook) || StationLevel::IsIntro()) mTimer.Hide();  // turned on while it was burning
         else FShowDishToCook(DishCookedState::Burned);
     }
 }
