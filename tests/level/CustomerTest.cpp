@@ -1,4 +1,5 @@
 // Customers: walking, patience, serving, pay by target kind, leaving.
+#include "engine/Log.h"
 #include "game/level/CustomerOrderData.h"
 #include "level/LevelFixture.h"
 
@@ -252,4 +253,64 @@ TEST_F(CustomerTest, OrderPictureShowsTheLastMatchingEntryWithExactlyTheOrderedI
     data->ShowOrderData(Dishes::Pie, {});
     EXPECT_EQ(data->mShownIndex, 0);
     EXPECT_TRUE(data->mCustomerOrders[0].mOrder->ActiveSelf());
+}
+
+namespace {
+// Collects the error lines logged while it lives.
+struct ErrorCapture {
+    std::vector<std::string> mErrors;
+    ErrorCapture() {
+        Log::SetSink([this](Log::Level level, const std::string& line) {
+            if (level == Log::Level::Error) mErrors.push_back(line);
+        });
+    }
+    ~ErrorCapture() { Log::SetSink(nullptr); }
+};
+}  // namespace
+
+TEST_F(CustomerTest, CustomerServedWhileTheCrowdIsHiddenLeavesAndPaysOnceShownAgain) {
+    CustomerController* c = FirstCustomer(MakeSub(LevelType::Customers, TargetType::Dishes, 50, Customers(3)));
+    ASSERT_TRUE(c);
+    SceneObject* crowd = c->Object()->Parent();
+    ASSERT_TRUE(crowd);
+    ErrorCapture log;
+    crowd->SetActive(false);
+    Serve(c, {kBun, kCutlet});
+    EXPECT_TRUE(c->mLeaving);
+    EXPECT_TRUE(gm->mCustomerOrder.empty());
+    RunFor(1.0f);
+    // Nothing of the departure runs while hidden: the figure cannot walk.
+    EXPECT_EQ(gm->mCustomersOut, 0);
+    crowd->SetActive(true);
+    RunFor(0.6f);
+    EXPECT_EQ(gm->mCustomersOut, 1);
+    EXPECT_EQ(gm->mLevelPayment, 1);
+    ASSERT_TRUE(RunUntil([&] { return !c->MInRoom(); }, 10.0f));
+    EXPECT_FALSE(c->Object()->ActiveSelf());
+    // The line goes on: the next customer is called.
+    ASSERT_TRUE(RunUntil([&] { return gm->mCustomersIn == 2; }, 5.0f));
+    EXPECT_TRUE(log.mErrors.empty()) << log.mErrors.front();
+}
+
+TEST_F(CustomerTest, PlateLandingAfterItsCustomerWalkedOutIsIgnored) {
+    CustomerController* c = FirstCustomer(MakeSub(
+        LevelType::Customers, TargetType::Dishes, 50,
+        {MakeCustomer({MakeDish(Dishes::Burger, {kBun, kCutlet}), MakeDish(Dishes::Coke, {TableDishes::BurgerShopCokes})}),
+         MakeCustomer({MakeDish(Dishes::Burger, {kBun})})}));
+    ASSERT_TRUE(c);
+    Serve(c, {kBun, kCutlet});
+    // Runs out of patience with the second dish still owed, and walks out of the room.
+    ASSERT_TRUE(RunUntil([&] { return c->mLeaving; }, 19.0f));
+    ASSERT_TRUE(RunUntil([&] { return !c->MInRoom(); }, 10.0f));
+    const int out = gm->mCustomersOut;
+    const int pay = gm->mLevelPayment;
+    const int received = c->mDishesReceived;
+    ErrorCapture log;
+    c->FOrderReceived({TableDishes::BurgerShopCokes});
+    EXPECT_EQ(c->mDishesReceived, received);
+    EXPECT_FALSE(c->mLeaving);
+    RunFor(3.0f);
+    EXPECT_EQ(gm->mCustomersOut, out);
+    EXPECT_EQ(gm->mLevelPayment, pay);
+    EXPECT_TRUE(log.mErrors.empty()) << log.mErrors.front();
 }

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/level/CustomerController.h"
 #include "scenes/Autoplayer.h"
+#include "scenes/RoomLayout.h"
+#include "scenes/art/CustomerArt.h"
 #include "scenes/art/FoodArt.h"
 #include "scenes/art/PatienceBarArt.h"
 #include "scenes/art/RoomBackdrop.h"
@@ -89,3 +96,41 @@ TEST(RoomBackdrop, PaintsTheWholeFrame) {
 }
 
 }  // namespace
+
+// A customer's bubble with all three dishes shown stays under the level HUD's top row of panels, at
+// the highest place of every room. The panels hang from canvas y 452 and are 112 high; with the camera
+// at the origin a canvas unit is a hundredth of a world unit, so they reach down to world y 3.96.
+TEST(CustomerBubble, FullOrderClearsTheTopPanels) {
+    constexpr float kPanelsBottom = (452.0f - 112.0f / 2) / 100.0f;
+    std::vector<RoomLayout> rooms;
+    std::string error;
+    ASSERT_TRUE(LoadRoomLayouts(std::string(SIZZLE_CONTENT_DIR) + "/rooms.json", rooms, error)) << error;
+    ASSERT_FALSE(rooms.empty());
+    for (const RoomLayout& room : rooms) {
+        SCOPED_TRACE(room.mRestaurantName);
+        ASSERT_FALSE(room.mCustomerPositions.empty());
+        float highest = room.mCustomerPositions[0].y;
+        for (Vec2 p : room.mCustomerPositions) highest = std::max(highest, p.y);
+        SceneObject* crowd = SceneObject::Create("Customers");
+        SceneObject* fig = CustomerArt::MakeFigure(crowd, 0, room.mOrderPictures);
+        fig->SetPosition({0.0f, highest});
+        auto* cc = fig->GetComponent<CustomerController>();
+        ASSERT_TRUE(cc && cc->mDishData);
+        cc->mDishData->SetActive(true);
+        ASSERT_EQ(cc->mIconsDish.size(), 3u);
+        for (SceneObject* icon : cc->mIconsDish) icon->SetActive(true);
+        Engine::Step(1.0f / 60.0f);
+        auto* bubble = cc->mDishData->GetComponent<BubbleArt>();
+        ASSERT_TRUE(bubble && bubble->mPanel);
+        auto* panel = bubble->mPanel->GetComponent<SpriteRenderer>();
+        ASSERT_TRUE(panel);
+        const float top = bubble->mPanel->Position().y + panel->mSize.y / 2 * bubble->mPanel->LossyScale().y;
+        EXPECT_LT(top, kPanelsBottom - 0.1f) << "bubble top at " << top;
+        // The tail still points at the head rather than into it.
+        // The tail is a square turned on its corner: its tip stays above the head (the 1.6 high emoji
+        // centred 0.78 up).
+        const float tip = bubble->mTail->Position().y - 0.34f * 0.7072f * bubble->mTail->LossyScale().y;
+        EXPECT_GT(tip, highest + 0.78f + 0.8f) << "tail tip at " << tip;
+        Engine::Reset();
+    }
+}

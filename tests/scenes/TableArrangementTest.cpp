@@ -93,7 +93,9 @@ TEST(TableArrangement, TheFirstLevelGrowsItsStationsAndCentresTheirRow) {
     float sum = 0;
     for (size_t i = 0; i < pieces.size(); ++i) {
         EXPECT_EQ(r.mAt[i].y, TableLayout::kMiddleY) << "a lone row moves to the middle of the table";
-        if (i > 0) EXPECT_GT(r.mAt[i].x, r.mAt[i - 1].x) << "left-to-right order is kept";
+        if (i > 0) {
+            EXPECT_GT(r.mAt[i].x, r.mAt[i - 1].x) << "left-to-right order is kept";
+        }
         sum += r.mAt[i].x;
     }
     // Centred on the usable table, and spread wider than the authored huddle.
@@ -127,7 +129,9 @@ TEST(TableArrangement, CupsRideInTheColaMachine) {
     EXPECT_EQ(cups, 3);
     // Two rows: each keeps its height.
     for (size_t i = 0; i < pieces.size(); ++i)
-        if (pieces[i].mItem == pieces[0].mItem) EXPECT_EQ(r.mAt[i].y, pieces[i].mAt.y);
+        if (pieces[i].mItem == pieces[0].mItem) {
+            EXPECT_EQ(r.mAt[i].y, pieces[i].mAt.y);
+        }
 }
 
 TEST(TableArrangement, EveryPackagedLevelFitsTheTableAtEveryUpgradeLevel) {

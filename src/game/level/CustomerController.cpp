@@ -105,6 +105,7 @@ void CustomerController::FCallCustomer(int id, int placementId, const std::vecto
     mOrderBarMasked = true;
     mWaiting = false;
     mLeaving = false;
+    mPendingLeave.reset();
     mInRoom = true;
 
     mSpeedWalk = mSpeedWalkIn;
@@ -213,6 +214,8 @@ int CustomerController::DishServePoint(const std::vector<TableDishes>& tableDish
 
 void CustomerController::FOrderReceived(const std::vector<TableDishes>& tableDishes) {
     GameManager* gm = GameManager::Instance();
+    // A plate that lands after its customer has walked out of the room has nobody to serve.
+    if (!mInRoom) return;
     mCustomerFeeling = CustomerFeeling::Happy;
     FCallAnimation(AnimationsCustomer::IdleHappy);
 
@@ -286,7 +289,19 @@ void CustomerController::FMoveCustomerOut(float delay, bool isServed, bool isRes
     }
     mWaiting = false;
     mLeaving = true;
+    // A hidden figure cannot own a sequence; it leaves as soon as it is shown again.
+    if (!IsActiveAndEnabled()) {
+        mPendingLeave = PendingLeave{delay, isServed, isResult};
+        return;
+    }
     StartSequence(FLeaveSequence(delay, isServed, isResult));
+}
+
+void CustomerController::OnShown() {
+    if (!mPendingLeave) return;
+    const PendingLeave leave = *mPendingLeave;
+    mPendingLeave.reset();
+    StartSequence(FLeaveSequence(leave.mDelay, leave.mIsServed, leave.mIsResult));
 }
 
 Sequence CustomerController::FLeaveSequence(float delay, bool isServed, bool isResult) {

@@ -13,6 +13,7 @@
 //   mPointServe one fly-to point per dish slot; mPointCollection: start of the reward flight
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -73,6 +74,7 @@ public:
 
     // ---- engine hooks ----
     void OnFrame(float dt) override;
+    void OnShown() override;
 
     // ---- operations ----
     void FCallCustomer(int id, int placementId, const std::vector<DishData>& dishData);
@@ -99,4 +101,12 @@ private:
     void FPlayVoice(bool happy);
     Sequence FLeaveSequence(float delay, bool isServed, bool isResult);
     bool mInRoom = false;
+    // A departure decided while the figure's branch is hidden waits here until it is shown again, so
+    // the pay, the count and the next call-in are not lost.
+    struct PendingLeave {
+        float mDelay = 0.0f;
+        bool mIsServed = false;
+        bool mIsResult = false;
+    };
+    std::optional<PendingLeave> mPendingLeave;
 };

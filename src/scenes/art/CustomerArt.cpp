@@ -21,6 +21,10 @@ namespace {
 
 constexpr float kIconStep = 1.05f;
 constexpr int kDishSlots = 3;
+constexpr float kBubbleY = 2.44f;
+constexpr float kBubbleScale = 0.85f;
+// Tucked a little under the panel so the lowered bubble still points at the head, not into it.
+constexpr float kTailY = -0.68f;
 
 struct Person {
     const char* mBase;
@@ -156,7 +160,7 @@ void BubbleArt::OnFrame(float) {
     if (mBar) {
         if (auto* bar = mBar->GetComponent<PatienceBarArt>()) bar->mSize = {width - 0.4f, 0.17f};
     }
-    if (mTail) mTail->SetLocalPosition({-0.45f, -0.72f});
+    if (mTail) mTail->SetLocalPosition({-0.45f, kTailY});
     if (mLike) mLike->SetLocalPosition({width / 2 - 0.05f, 0.62f});
 }
 
@@ -195,14 +199,16 @@ SceneObject* MakeFigure(SceneObject* parent, int index, const std::vector<RoomOr
     SceneObject* collect = Group(fig, "PointCollection", {0, 1.0f}, 0);
     cc->mPointCollection = collect;
 
-    // The order bubble, up and to the right of the head.
-    SceneObject* bubble = Group(fig, "Bubble", {0.45f, 2.65f}, Layer::kBubble);
+    // The order bubble, up and to the right of the head. Drawn at 85% and set low enough that a full
+    // three-dish bubble at the highest counter place stays clear of the HUD panels along the top.
+    SceneObject* bubble = Group(fig, "Bubble", {0.45f, kBubbleY}, Layer::kBubble);
+    bubble->SetLocalScale(kBubbleScale);
     cc->mDishData = bubble;
     auto* bart = bubble->AddComponent<BubbleArt>();
     bart->mPanel = ArtKit::Add(bubble, "Panel", Sprite::Shape(ArtKit::Box(Color::White(), Color{246, 246, 250, 255}, 0.3f)),
                                {1.4f, 1.5f}, {0, 0}, Layer::kBubble, true);
     bart->mTail = ArtKit::Add(bubble, "Tail", Sprite::Shape(ArtKit::Box(Color::White(), Color{246, 246, 250, 255}, 0.04f)),
-                              {0.34f, 0.34f}, {-0.4f, -0.72f}, Layer::kBubble);
+                              {0.34f, 0.34f}, {-0.4f, kTailY}, Layer::kBubble);
     bart->mTail->SetLocalRotation(45.f);
     for (int i = 0; i < kDishSlots; ++i) {
         SceneObject* icon = Group(bubble, ("Dish" + std::to_string(i)).c_str(), {0, 0.14f}, Layer::kBubbleFood);
