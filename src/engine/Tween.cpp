@@ -179,31 +179,36 @@ float TweenHandle::Progress() const {
 
 // ---------------------------------------------------------------- factories
 
-TweenHandle Tween::Move(SceneObject* obj, Vec2 worldTo, float duration) {
-    auto d = TweenSystem::Add(TweenData::Kind::Move, obj, duration);
-    d->mTo2 = worldTo;
+namespace {
+// Every object tween starts the same way; one without an object is born dead so callers need no check.
+std::shared_ptr<TweenData> AddObjectTween(TweenData::Kind kind, SceneObject* obj, float duration) {
+    auto d = TweenSystem::Add(kind, obj, duration);
     if (!obj) d->mKilled = true;
+    return d;
+}
+}  // namespace
+
+TweenHandle Tween::Move(SceneObject* obj, Vec2 worldTo, float duration) {
+    auto d = AddObjectTween(TweenData::Kind::Move, obj, duration);
+    d->mTo2 = worldTo;
     return TweenHandle(d);
 }
 
 TweenHandle Tween::LocalMove(SceneObject* obj, Vec2 localTo, float duration) {
-    auto d = TweenSystem::Add(TweenData::Kind::LocalMove, obj, duration);
+    auto d = AddObjectTween(TweenData::Kind::LocalMove, obj, duration);
     d->mTo2 = localTo;
-    if (!obj) d->mKilled = true;
     return TweenHandle(d);
 }
 
 TweenHandle Tween::Scale(SceneObject* obj, Vec2 to, float duration) {
-    auto d = TweenSystem::Add(TweenData::Kind::Scale, obj, duration);
+    auto d = AddObjectTween(TweenData::Kind::Scale, obj, duration);
     d->mTo2 = to;
-    if (!obj) d->mKilled = true;
     return TweenHandle(d);
 }
 
 TweenHandle Tween::Rotate(SceneObject* obj, float toDegrees, float duration) {
-    auto d = TweenSystem::Add(TweenData::Kind::Rotate, obj, duration);
+    auto d = AddObjectTween(TweenData::Kind::Rotate, obj, duration);
     d->mTo = toDegrees;
-    if (!obj) d->mKilled = true;
     return TweenHandle(d);
 }
 
