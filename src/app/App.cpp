@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/render/FrontEnd.h"
+#include "platform/AppInfo.h"
 
 namespace {
 // Taken while the program loads, so "start to first frame" includes everything main does.
@@ -80,7 +81,9 @@ int App::Run(int argc, const char* const* argv) {
     }
     mHeadless = cl.Has("headless");
     mDataDir = cl.Get("data-dir");
-    mContentDir = cl.Get("content-dir");
+    mContentDir = cl.Get("content-dir", SIZZLE_CONTENT_DIR);
+    // Settled before any scene is registered, so every save and settings file lands in the chosen folder.
+    if (!mDataDir.empty()) AppInfo::SetDataPath(mDataDir);
     const std::string shot = cl.Get("screenshot");
     const bool timing = cl.Has("timing");
 

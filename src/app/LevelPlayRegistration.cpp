@@ -25,8 +25,7 @@ const bool kRegistered = [] {
         cl.AddOption("levels", "A-B", "levels the autoplayer plays, 1-based (default 1-15)");
     });
     App::AddSceneRegistrar([](App& app) {
-        const std::string content = app.ContentDir().empty() ? SIZZLE_CONTENT_DIR : app.ContentDir();
-        if (!app.DataDir().empty()) AppInfo::SetDataPath(app.DataDir());
+        const std::string& content = app.ContentDir();
         std::string error;
         if (!Modules::mDataLoaded && !LoadDataHandler::LoadAll(content, error)) {
             std::fprintf(stderr, "sizzle: %s\n", error.c_str());

@@ -159,7 +159,6 @@ void Autoplayer::FOpenNext() {
         }
         std::printf("autoplay: %zu sub-levels, %d lost\n", mResults.size(), lost);
         std::fflush(stdout);
-        FPutAway();
         if (mOnFinished) mOnFinished(lost ? 1 : 0);
         return;
     }
@@ -186,12 +185,6 @@ void Autoplayer::FOpenNext() {
     mPhase = Phase::Playing;
 }
 
-void Autoplayer::FPutAway() {
-    // The player's progress is written when the app loses focus; a run that ends is put away like a
-    // phone game, so the save it leaves shows what was played.
-    Engine::SetFocus(false);
-}
-
 void Autoplayer::FFinishSubLevel(bool won, const std::string& note) {
     Result r;
     r.mLevel = mLevel;
@@ -210,7 +203,6 @@ void Autoplayer::FFinishSubLevel(bool won, const std::string& note) {
     if (!won) {
         mPhase = Phase::Done;
         std::printf("autoplay: stopped at the first loss\n");
-        FPutAway();
         if (mOnFinished) mOnFinished(1);
         return;
     }

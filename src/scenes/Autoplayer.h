@@ -64,7 +64,6 @@ private:
     void FOpenNext();
     void FPlay(float dt);
     void FFinishSubLevel(bool won, const std::string& note);
-    void FPutAway();
     bool FDecide(GameManager& gm);
     // Pointer gestures, in world units, sent as window pixels through the UI input.
     void FTap(Vec2 world);
