@@ -288,25 +288,27 @@ protected:
     }
 };
 
-TEST_F(CookerTutorialTest, RawFoodGoingInCompletesThePattyStepWithOrWithoutInstantCook) {
-    for (bool instant : {false, true}) {
-        SCOPED_TRACE(instant);
+TEST_F(CookerTutorialTest, RawFoodGoingInCompletesThePattyStepAndCookedFoodShowsTheNext) {
+    // Under InstantCook the raw patty is cooked inside the same call: the step must be done before the
+    // cooked food shows the next one, or the next step never comes and the tutorial is stuck.
+    struct Case {
+        bool mInstant;
+        std::vector<TD> mAtOnce;  // the step's items right after the patty went in
+    };
+    for (const Case& c : {Case{false, {}}, Case{true, {kBun, kPatty}}}) {
+        SCOPED_TRACE(c.mInstant);
         mGm->mIntroStepsCompleted = 0;
         mGm->mIntroDish = {kPatty};
-        mGm->mPowerUp[ToInt(PowerUp::InstantCook)] = instant;
+        mGm->mPowerUp[ToInt(PowerUp::InstantCook)] = c.mInstant;
         mPan->FResetDishes();
         mPan->FShowDishToCook(DishCookedState::Raw);
         EXPECT_EQ(mGm->mIntroStepsCompleted, 1);
-        EXPECT_TRUE(mGm->mIntroDish.empty()) << "a Stop step waits for the cooked food";
+        EXPECT_EQ(mGm->mIntroDish, c.mAtOnce) << "a Stop step waits for the cooked food";
+        Run(2.6f);
+        EXPECT_TRUE(mPan->mDishCooked);
+        EXPECT_EQ(mGm->mIntroDish, (std::vector<TD>{kBun, kPatty})) << "the cooked food shows the next step";
+        EXPECT_EQ(mGm->mIntroStepsCompleted, 1);
     }
-    // The cooked food shows the current (next) step.
-    mGm->mPowerUp[ToInt(PowerUp::InstantCook)] = false;
-    mPan->FResetDishes();
-    mGm->mIntroDish = {kCheese};
-    mPan->FShowDishToCook(DishCookedState::Raw);
-
-    Run(2.6f);
-    EXPECT_EQ(mGm->mIntroDish, (std::vector<TD>{kBun, kPatty}));
 }
 
 TEST_F(CookerTutorialTest, CookedFoodWaitsOnTheCookerWhileTheTutorialRuns) {
@@ -328,4 +330,34 @@ TEST_F(CookerTutorialTest, CookedFoodWaitsOnTheCookerWhileTheTutorialRuns) {
     mPan->FShowDishToCook(DishCookedState::Raw);
     Run(2.6f + 5.1f);
     EXPECT_EQ(mPan->mDishCookedState, DishCookedState::Burned);
+}
+
+TEST_F(CookerTutorialTest, FoodHeldByTheTutorialStartsToBurnWhenTheTutorialEnds) {
+    for (bool noOverCook : {false, true}) {
+        SCOPED_TRACE(noOverCook);
+        mGm->mIsIntro = true;
+        mGm->mIntroStepsCompleted = 1;
+        mGm->mIntroDish = {kCheese};
+        mGm->mPowerUp[ToInt(PowerUp::NoOverCook)] = noOverCook;
+        mPan->FResetDishes();
+        mPan->FShowDishToCook(DishCookedState::Raw);
+        Run(2.6f);
+        ASSERT_TRUE(mPan->mDishCooked);
+        Run(10.0f);
+        ASSERT_FALSE(mPan->mTimer.Shown());
+
+        mGm->mIntroDish = {kBun, kPatty};
+        mGm->FIntroSteps();  // the last step: the tutorial is over
+        ASSERT_FALSE(mGm->mIsIntro);
+        Frame();
+        EXPECT_EQ(mPan->mTimer.Shown(), !noOverCook);
+        if (!noOverCook) {
+            EXPECT_EQ(mPan->mTimer.mTimerLook, StationTimerLook::Red);
+            EXPECT_TRUE(mFeedback.IsLooping("Pan.burn"));
+        }
+        Run(4.8f);
+        EXPECT_EQ(mPan->mDishCookedState, DishCookedState::Cooked);
+        Run(0.3f);
+        EXPECT_EQ(mPan->mDishCookedState, noOverCook ? DishCookedState::Cooked : DishCookedState::Burned);
+    }
 }

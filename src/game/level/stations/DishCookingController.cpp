@@ -67,6 +67,7 @@ void DishCookingController::FShowEffect(DishCookedState state) {
 void DishCookingController::FResetDishes() {
     mCookDish = false;
     mDishCooked = false;
+    mHeldForTutorial = false;
     for (DishCookingData& entry : mDishCookingData) entry.mIsCooked = false;
     mTimer.Hide();
     FHideAll();
@@ -84,6 +85,7 @@ void DishCookingController::FStopBurnSFX() { StationFeedback::Current().StopClip
 void DishCookingController::FBeginThrow() {
     mCookDish = false;
     mDishCooked = false;
+    mHeldForTutorial = false;
     mTimer.Hide();
     FStopBurnSFX();
 }
@@ -92,6 +94,7 @@ void DishCookingController::FShowDishToCook(DishCookedState state) {
     DishCookingData* entry = FEntry(state);
     if (!entry) return;
     mDishCooked = false;
+    mHeldForTutorial = false;
     FHideAll();
     FHideEffect();
     FShowVessel(false);  // the food picture takes the vessel's place
@@ -111,6 +114,11 @@ void DishCookingController::FShowDishToCook(DishCookedState state) {
 
     switch (state) {
     case DishCookedState::Raw:
+        // Raw food went in, which is what a tutorial step on this food waits for. The step is done
+        // before InstantCook turns the food cooked in this same call: cooked food shows the step that
+        // follows, and done the other way round the finished step would be shown again and then
+        // cleared, leaving the next one unshown for good.
+        if (StationLevel::IntroStepIs(mItemName)) StationLevel::IntroSteps();
         if (StationLevel::PowerUp(PowerUp::InstantCook)) {
             FShowDishToCook(DishCookedState::Cooked);
         } else {
@@ -120,21 +128,19 @@ void DishCookingController::FShowDishToCook(DishCookedState state) {
             FShowEffect(DishCookedState::Raw);
             feedback.PlayClip(mClipCooking, true);
         }
-        // Raw food went in either way, which is what a tutorial step on this food waits for.
-        if (StationLevel::IntroStepIs(mItemName)) StationLevel::IntroSteps();
         break;
     case DishCookedState::Cooked:
         mDishCooked = true;
         // While the tutorial runs, cooked food waits on the cooker: a burned patty would end the step that
         // asks for it, and the next step (serve the plate) could then never be done: the player is stuck.
-        if (StationLevel::PowerUp(PowerUp::NoOverCook) || StationLevel::IsIntro()) {
+        // The burn timer starts once the tutorial is over.
+        if (StationLevel::PowerUp(PowerUp::NoOverCook)) {
             mTimer.Hide();
+        } else if (StationLevel::IsIntro()) {
+            mTimer.Hide();
+            mHeldForTutorial = true;
         } else {
-            mTimerTarget = mTotalBurnTime;
-            mTimer.Show(StationTimerLook::Red);
-            mCookDish = true;
-            FShowEffect(DishCookedState::Cooked);
-            feedback.PlayClip(mClipBurning, true);
+            FStartBurnTimer();
         }
         feedback.PlayShared(StationSound::DishReady);
         if (StationLevel::IsIntro())
@@ -153,7 +159,21 @@ void DishCookingController::FShowDishToCook(DishCookedState state) {
     }
 }
 
+void DishCookingController::FStartBurnTimer() {
+    mCookTimer = 0.0f;
+    mTimer.SetFill(0.0f);
+    mTimerTarget = mTotalBurnTime;
+    mTimer.Show(StationTimerLook::Red);
+    mCookDish = true;
+    FShowEffect(DishCookedState::Cooked);
+    StationFeedback::Current().PlayClip(mClipBurning, true);
+}
+
 void DishCookingController::OnFrame(float dt) {
+    if (mHeldForTutorial && !StationLevel::IsIntro()) {
+        mHeldForTutorial = false;
+        if (mDishCooked && !StationLevel::PowerUp(PowerUp::NoOverCook)) FStartBurnTimer();
+    }
     if (!mCookDish) return;
     mCookTimer += dt;
     mTimer.SetFill(mTimerTarget > 0.0f ? std::min(mCookTimer / mTimerTarget, 1.0f) : 1.0f);
@@ -163,8 +183,14 @@ void DishCookingController::OnFrame(float dt) {
     if (mDishCookedState == DishCookedState::Raw) {
         FShowDishToCook(DishCookedState::Cooked);
     } else if (mDishCookedState == DishCookedState::Cooked) {
-        if (StationLevel::PowerUp(PowerUp::NoOverCook) || StationLevel::IsIntro()) mTimer.Hide();  // turned on while it was burning
-        else FShowDishToCook(DishCookedState::Burned);
+        if (StationLevel::PowerUp(PowerUp::NoOverCook)) {
+            mTimer.Hide();  // turned on while it was burning
+        } else if (StationLevel::IsIntro()) {
+            mTimer.Hide();
+            mHeldForTutorial = true;
+        } else {
+            FShowDishToCook(DishCookedState::Burned);
+        }
     }
 }
 

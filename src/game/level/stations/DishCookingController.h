@@ -48,6 +48,8 @@ public:
     Ref<SceneObject> mEffectCurrent;
     int mItemLevel = 0;
     Vec2 mDishCookedScale{1.0f, 1.0f};
+    // Cooked while the tutorial ran, so no burn timer yet: it starts when the tutorial ends.
+    bool mHeldForTutorial = false;
 
     void OnMessage(Message message) override;
     void OnFrame(float dt) override;
@@ -68,6 +70,7 @@ public:
     SceneObject* FFoodPicture(DishCookedState state);
 
 private:
+    void FStartBurnTimer();
     void FHideAll();
     void FHideEffect();
     void FShowEffect(DishCookedState state);
