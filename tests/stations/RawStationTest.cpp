@@ -148,22 +148,42 @@ TEST_F(RawStationTest, DelayedStationPreparesOneItemPerTapWithItsTimerAndPicture
     EXPECT_FALSE(station->mCookDish) << "a delayed station does not serve itself";
 }
 
-TEST_F(RawStationTest, InstantCookFillsEveryMatchingSlotWithOneTapAndNoTimer) {
-    SetLevel(kTray, 3);
-    mGm->mPowerUp[ToInt(PowerUp::InstantCook)] = true;
-    auto* t1 = MakePlate("Tray1", 0, {{kPatty}});
-    auto* t2 = MakePlate("Tray2", 2, {{kPatty}});
-    auto* t3 = MakePlate("Tray3", 4, {{kBun}, Needs(kPatty, kBun)});  // needs its bun first
-    auto* station = MakeStation("Fryer", kPatty, DishState::ServeDelay, kTray, {t1, t2, t3}, 2.0f);
-    Start({t1->Object(), t2->Object(), t3->Object(), station->Object()});
+TEST_F(RawStationTest, InstantCookFillsEveryMatchingSlotAtOnceAndNoTimer) {
+    // A tap on a delayed station, or a self-serving machine waking 1 s after play: either way every
+    // usable slot in play is filled at once, not only the first.
+    struct Case {
+        const char* mName;
+        DishState mState;
+    };
+    for (Case c : {Case{"tap on a delayed station", DishState::ServeDelay},
+                   Case{"self-serving machine", DishState::ServeItself}}) {
+        SCOPED_TRACE(c.mName);
+        TearDown();
+        SetUp();
+        SetLevel(kTray, 3);
+        mGm->mPowerUp[ToInt(PowerUp::InstantCook)] = true;
+        auto* t1 = MakePlate("Tray1", 0, {{kPatty}});
+        auto* t2 = MakePlate("Tray2", 2, {{kPatty}});
+        auto* t3 = MakePlate("Tray3", 4, {{kBun}, Needs(kPatty, kBun)});  // needs its bun first
+        auto* station = MakeStation("Fryer", kPatty, c.mState, kTray, {t1, t2, t3}, 2.0f);
+        auto* customer = MakeCustomer(0, {{kPatty}});
+        Start({t1->Object(), t2->Object(), t3->Object(), station->Object()});
 
-    station->FShowDish();
-    EXPECT_TRUE(SlotFilled(t1, 0));
-    EXPECT_TRUE(SlotFilled(t2, 0));
-    EXPECT_FALSE(SlotFilled(t3, 1));
-    EXPECT_FALSE(station->mCookDish);
-    EXPECT_FALSE(station->mTimer.Shown());
-    EXPECT_TRUE(mFeedback.mPlayed.empty());
+        if (c.mState == DishState::ServeDelay) station->FShowDish();
+        else Run(1.05f);
+        EXPECT_TRUE(SlotFilled(t1, 0));
+        EXPECT_TRUE(SlotFilled(t2, 0));
+        EXPECT_FALSE(SlotFilled(t3, 1));
+        EXPECT_FALSE(station->mCookDish);
+        EXPECT_FALSE(station->mTimer.Shown());
+        EXPECT_TRUE(mFeedback.mPlayed.empty());
+
+        if (c.mState != DishState::ServeItself) continue;
+        t1->FServe();
+        Run(0.45f);
+        EXPECT_EQ(customer->mDishesReceived, 1);
+        EXPECT_TRUE(SlotFilled(t1, 0)) << "the served plate is filled again at once";
+    }
 }
 
 TEST_F(RawStationTest, CookStationFillsTheFirstFreeCookerInPlayOnly) {

@@ -81,23 +81,29 @@ void DishRawController::FShowDish() {
         }
         break;
     }
-    case DishState::ServeDelay: {
-        // Normally the first empty slot starts the timer and the rest find it running; with
-        // InstantCook each one is filled at once by this same tap.
-        const int plates = FDevicesInPlay(mDishServeController.size());
-        for (int p = 0; p < plates; ++p) {
-            DishServeController* plate = mDishServeController[static_cast<size_t>(p)];
-            if (!plate) continue;
-            for (size_t s = 0; s < plate->mDishServeData.size(); ++s) {
-                const DishServeData& slot = plate->mDishServeData[s];
-                if (!slot.mIsCooked && slot.mRestaurantItemsName == mItemName && !mCookDish) ServeDish(true);
-            }
-        }
+    case DishState::ServeDelay:
+        FServeEverySlot();
+        break;
+    case DishState::ServeItself:
+        // Without a timer there is no delivery to wake the next preparation, so every cup in play is
+        // filled now rather than only the first.
+        if (StationLevel::PowerUp(PowerUp::InstantCook)) FServeEverySlot();
+        else ServeDish(true);
         break;
     }
-    case DishState::ServeItself:
-        ServeDish(true);
-        break;
+}
+
+void DishRawController::FServeEverySlot() {
+    // Normally the first empty slot starts the timer and the rest find it running; with InstantCook
+    // each one is filled at once by this same call.
+    const int plates = FDevicesInPlay(mDishServeController.size());
+    for (int p = 0; p < plates; ++p) {
+        DishServeController* plate = mDishServeController[static_cast<size_t>(p)];
+        if (!plate) continue;
+        for (size_t s = 0; s < plate->mDishServeData.size(); ++s) {
+            const DishServeData& slot = plate->mDishServeData[s];
+            if (!slot.mIsCooked && slot.mRestaurantItemsName == mItemName && !mCookDish) ServeDish(true);
+        }
     }
 }
 

@@ -60,6 +60,8 @@ public:
     int FDevicesInPlay(size_t listed) const;
 
 private:
+    // ServeDish(true) for each empty slot of the item on the plates in play, while no preparation runs.
+    void FServeEverySlot();
     void ShowDish();
     void FShowPreparing(bool show);
 };
