@@ -292,25 +292,46 @@ TEST_F(CustomerTest, CustomerServedWhileTheCrowdIsHiddenLeavesAndPaysOnceShownAg
     EXPECT_TRUE(log.mErrors.empty()) << log.mErrors.front();
 }
 
-TEST_F(CustomerTest, PlateLandingAfterItsCustomerWalkedOutIsIgnored) {
-    CustomerController* c = FirstCustomer(MakeSub(
-        LevelType::Customers, TargetType::Dishes, 50,
-        {MakeCustomer({MakeDish(Dishes::Burger, {kBun, kCutlet}), MakeDish(Dishes::Coke, {TableDishes::BurgerShopCokes})}),
-         MakeCustomer({MakeDish(Dishes::Burger, {kBun})})}));
-    ASSERT_TRUE(c);
-    Serve(c, {kBun, kCutlet});
-    // Runs out of patience with the second dish still owed, and walks out of the room.
-    ASSERT_TRUE(RunUntil([&] { return c->mLeaving; }, 19.0f));
-    ASSERT_TRUE(RunUntil([&] { return !c->MInRoom(); }, 10.0f));
-    const int out = gm->mCustomersOut;
-    const int pay = gm->mLevelPayment;
-    const int received = c->mDishesReceived;
-    ErrorCapture log;
-    c->FOrderReceived({TableDishes::BurgerShopCokes});
-    EXPECT_EQ(c->mDishesReceived, received);
-    EXPECT_FALSE(c->mLeaving);
-    RunFor(3.0f);
-    EXPECT_EQ(gm->mCustomersOut, out);
-    EXPECT_EQ(gm->mLevelPayment, pay);
-    EXPECT_TRUE(log.mErrors.empty()) << log.mErrors.front();
+TEST_F(CustomerTest, PlateLandingOnACustomerWhoHasGoneIsIgnored) {
+    // The plate was sent while the customer waited; by the time it lands the customer's patience has run
+    // out (still in the room, walking out) or the figure has left the room altogether.
+    struct Case {
+        const char* mName;
+        bool mWalkedOut;
+    };
+    for (Case k : {Case{"patience ran out during the flight", false}, Case{"walked out", true}}) {
+        SCOPED_TRACE(k.mName);
+        TearDown();
+        SetUp();
+        CustomerController* c = FirstCustomer(MakeSub(
+            LevelType::Customers, TargetType::Dishes, 50,
+            {MakeCustomer({MakeDish(Dishes::Burger, {kBun, kCutlet}), MakeDish(Dishes::Coke, {TableDishes::BurgerShopCokes})}),
+             MakeCustomer({MakeDish(Dishes::Burger, {kBun})})}));
+        ASSERT_TRUE(c);
+        Serve(c, {kBun, kCutlet});
+        // Runs out of patience with the second dish still owed.
+        ASSERT_TRUE(RunUntil([&] { return c->mLeaving; }, 19.0f));
+        if (k.mWalkedOut) ASSERT_TRUE(RunUntil([&] { return !c->MInRoom(); }, 10.0f));
+        else ASSERT_TRUE(c->MInRoom());
+        const int out = gm->mCustomersOut;
+        const int received = c->mDishesReceived;
+        const int served = DailyTask(DailyTasksType::ServeDishes);
+        const int burgers = Achievement(AchievementsTypes::ServeBurgers);
+        const int animation = c->mAnimationState;
+        ErrorCapture log;
+        c->DishServePoint({TableDishes::BurgerShopCokes});
+        c->FOrderReceived({TableDishes::BurgerShopCokes});
+        EXPECT_EQ(c->mDishesReceived, received);
+        EXPECT_NE(c->mCustomerFeeling, CustomerFeeling::Happy);
+        EXPECT_EQ(c->mAnimationState, animation);
+        EXPECT_EQ(c->mPay, 0);
+        EXPECT_EQ(DailyTask(DailyTasksType::ServeDishes), served);
+        EXPECT_EQ(Achievement(AchievementsTypes::ServeBurgers), burgers);
+        EXPECT_FALSE(c->mDishTick[1]->ActiveSelf());
+        EXPECT_EQ(c->mLeaving, !k.mWalkedOut);
+        RunFor(3.0f);
+        EXPECT_EQ(gm->mCustomersOut, out);
+        EXPECT_EQ(gm->mLevelPayment, 0);
+        EXPECT_TRUE(log.mErrors.empty()) << log.mErrors.front();
+    }
 }

@@ -196,8 +196,10 @@ protected:
         return fx;
     }
 
-    // A customer standing at x with its order open (it arrives on the first frame).
-    CustomerController* MakeCustomer(float x, const std::vector<std::vector<TableDishes>>& dishes) {
+    // A customer standing at x with its order open (it arrives on the first frame). Dishes are burgers
+    // unless `kinds` names them.
+    CustomerController* MakeCustomer(float x, const std::vector<std::vector<TableDishes>>& dishes,
+                                     const std::vector<Dishes>& kinds = {}) {
         const int id = static_cast<int>(mGm->mCustomers.size());
         SceneObject* figure = SceneObject::Create("Customer" + std::to_string(id), mRoot);
         figure->SetPosition({x, 3.0f});
@@ -210,7 +212,8 @@ protected:
         mGm->mCustomers.push_back(figure);
         mGm->mCustomersOnBoardId.push_back(id);
         std::vector<DishData> order;
-        for (auto& items : dishes) order.push_back({"dish", Dishes::Burger, items});
+        for (size_t i = 0; i < dishes.size(); ++i)
+            order.push_back({"dish", i < kinds.size() ? kinds[i] : Dishes::Burger, dishes[i]});
         customer->FCallCustomer(id, id, order);
         return customer;
     }

@@ -108,6 +108,41 @@ TEST_F(PlateTest, ServesOnlyAnOrderOfExactlyThePlatesItems) {
     EXPECT_EQ(tray->mDishPrepared, std::vector<TD>{kBun});
 }
 
+TEST_F(PlateTest, TwoPlatesFlyingToOneCustomerEachLandInTheirOwnDishSlot) {
+    // Each flight carries its own slot, dish and items: the second plate sent must not change where
+    // the first one lands or what it counts.
+    const TD kCoke = TD::BurgerShopCokes;
+    for (bool trayFirst : {true, false}) {
+        SCOPED_TRACE(trayFirst);
+        TearDown();
+        SetUp();
+        Modules::Save().mAchievementsCollectedData.assign(Modules::mTotalAchievements, 0);
+        auto* tray = MakeBurgerTray();
+        auto* cup = MakePlate("Cup", 2, {{kCoke}});
+        Start({cup->Object()});
+        auto* customer = MakeCustomer(4, {{kBun, kPatty, kCheese}, {kCoke}}, {Dishes::Burger, Dishes::Coke});
+        Frame();
+        for (TD item : {kBun, kPatty, kCheese}) tray->FShowFood(item);
+        cup->FShowFood(kCoke);
+        if (trayFirst) {
+            tray->FServe();
+            cup->FServe();
+        } else {
+            cup->FServe();
+            tray->FServe();
+        }
+        ASSERT_TRUE(tray->mServe && cup->mServe);
+        Run(0.45f);
+        EXPECT_EQ(customer->mDishesReceived, 2);
+        EXPECT_TRUE(Shown(customer->mDishTick[0]));
+        EXPECT_TRUE(Shown(customer->mDishTick[1]));
+        const auto& counters = Modules::Save().mAchievementsCollectedData;
+        EXPECT_EQ(counters[ToInt(AchievementsTypes::ServeBurgers)], 1);
+        EXPECT_EQ(counters[ToInt(AchievementsTypes::ServeCheese)], 1);
+        EXPECT_TRUE(customer->mLeaving);
+    }
+}
+
 TEST_F(PlateTest, DoubleTapServesAMatchingPlateForFreeAndThrowsAnUnmatchedOneFor5) {
     struct Case {
         const char* mName;

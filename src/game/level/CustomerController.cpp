@@ -213,9 +213,17 @@ int CustomerController::DishServePoint(const std::vector<TableDishes>& tableDish
 }
 
 void CustomerController::FOrderReceived(const std::vector<TableDishes>& tableDishes) {
+    FOrderReceived(tableDishes, mDishOrderId, mDish);
+}
+
+void CustomerController::FOrderReceived(const std::vector<TableDishes>& tableDishes, int dishOrderId, Dishes dish) {
     GameManager* gm = GameManager::Instance();
-    // A plate that lands after its customer has walked out of the room has nobody to serve.
-    if (!mInRoom) return;
+    // A plate that lands after its customer has started to leave (patience ran out during the flight)
+    // or has walked out of the room has nobody to serve: no happy face, no pay, no serve counted.
+    if (!mInRoom || mLeaving) return;
+    mDishOrderId = dishOrderId;
+    mDish = dish;
+    mTableDishes = tableDishes;
     mCustomerFeeling = CustomerFeeling::Happy;
     FCallAnimation(AnimationsCustomer::IdleHappy);
 
@@ -233,9 +241,7 @@ void CustomerController::FOrderReceived(const std::vector<TableDishes>& tableDis
         case TargetType::Likes: break;
     }
 
-    // A plate that lands after the customer has started to leave (patience ran out during its flight)
-    // must not send the customer out a second time.
-    if (mDishesReceived >= int(mDishesOrdered.size()) && !mLeaving) {
+    if (mDishesReceived >= int(mDishesOrdered.size())) {
         if (mGivePay == TargetType::Likes) {
             mPay += 1;
             FAddAchievement(AchievementsTypes::LikesReceived);

@@ -78,7 +78,11 @@ public:
 
     // ---- operations ----
     void FCallCustomer(int id, int placementId, const std::vector<DishData>& dishData);
+    // A plate has landed, for the dish slot that DishServePoint remembered last.
     void FOrderReceived(const std::vector<TableDishes>& tableDishes);
+    // A plate has landed for dish slot `dishOrderId` (a `dish`): what each flight carries, since a
+    // second plate sent meanwhile remembers its own slot.
+    void FOrderReceived(const std::vector<TableDishes>& tableDishes, int dishOrderId, Dishes dish);
     int DishServePoint(const std::vector<TableDishes>& tableDishes);
     void FMoveCustomerOut(float delay = 0.0f, bool isServed = false, bool isResult = false);
     void FCallAnimation(AnimationsCustomer animationsCustomer);

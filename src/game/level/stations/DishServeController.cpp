@@ -145,6 +145,8 @@ void DishServeController::FServeDish(CustomerController* customer) {
     Tween::Kill(group);
     mCustomerController = customer;
     const int slot = customer->DishServePoint(mDishPrepared);
+    mServeSlot = slot;
+    mServeDish = customer->mDish;
     SceneObject* point = (slot >= 0 && static_cast<size_t>(slot) < customer->mPointServe.size())
                              ? customer->mPointServe[static_cast<size_t>(slot)]
                              : nullptr;
@@ -183,7 +185,7 @@ void DishServeController::FArriveAtCustomer() {
     FFoodGroup()->SetLocalPosition(mPosOriginal);
     const std::vector<TableDishes> served = mDishPrepared;
     if (CustomerController* customer = mCustomerController.Get(); customer && !customer->IsDestroyed())
-        customer->FOrderReceived(served);
+        customer->FOrderReceived(served, mServeSlot, mServeDish);
     mCustomerController.Reset();
     ResetPlate();
     FRestoreRest();

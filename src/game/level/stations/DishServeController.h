@@ -45,6 +45,9 @@ public:
     Vec2 mPointDustbin;
     SceneObject* mDustbin = nullptr;
     Ref<CustomerController> mCustomerController;
+    // The dish slot and dish this flight serves, fixed when it leaves.
+    int mServeSlot = 0;
+    Dishes mServeDish = Dishes::None;
     int mDishesLevel = 0;
 
     void OnFirstFrame() override;
