@@ -98,6 +98,32 @@ TEST_F(PowerUpTest, CupCakeIsIgnoredWithNobodyInTheRoomOrDuringThePudding) {
     EXPECT_FALSE(gm->mMakeSingleCustomerHappy);
 }
 
+TEST_F(PowerUpTest, CupCakeChoosesOnlyAmongWaitingCustomers) {
+    std::vector<CustomerController*> room = ThreeWaiting();
+    ASSERT_EQ(room.size(), 3u);
+    for (CustomerController* c : room) c->mOrderBar->SetPosition({c->mOrderBar->Position().x, 5.0f});
+    SetFill(room[0], -0.3f);
+    SetFill(room[1], -1.79f);  // runs out first and walks out, its bar still the lowest
+    SetFill(room[2], -0.8f);
+    ASSERT_TRUE(RunUntil([&] { return room[1]->mLeaving; }, 1.0f));
+    ASSERT_TRUE(room[1]->MInRoom());
+    FakeButton button;
+    gm->FActivateSpecialPowerUp(PowerUp::CupCake, &button);
+    EXPECT_EQ(gm->mSingleCustomerIndex.Get(), room[2]);
+    EXPECT_FALSE(room[1]->mInHappy);
+    EXPECT_EQ(button.mShown, 1);
+
+    // Nobody waiting (the others leave too): nothing is chosen and no stock is taken.
+    RunFor(5.2f);
+    room[0]->FMoveCustomerOut(0.0f, false, false);
+    room[2]->FMoveCustomerOut(0.0f, false, false);
+    ASSERT_TRUE(Waiting().empty());
+    ASSERT_FALSE(gm->FCustomersInRoom().empty());
+    gm->FActivateSpecialPowerUp(PowerUp::CupCake, &button);
+    EXPECT_EQ(button.mShown, 1);
+    EXPECT_FALSE(gm->mMakeSingleCustomerHappy);
+}
+
 TEST_F(PowerUpTest, PuddingEndingAlsoEndsTheCupCakeCalm) {
     std::vector<CustomerController*> room = ThreeWaiting();
     ASSERT_EQ(room.size(), 3u);

@@ -115,6 +115,26 @@ TEST_F(TutorialTest, RunsItsStepsWithOneCalmCustomerAndAHeldClock) {
     ASSERT_TRUE(RunUntil([this] { return Waiting().size() == 1 && Waiting()[0]->mDishOrdered; }, 10.0f));
 }
 
+TEST_F(TutorialTest, ATimerLevelCallsNoMoreThanTheTutorialsCustomersEvenWhenItsListStartsOver) {
+    struct Case {
+        int mRecords;
+        int mToBoard;
+    };
+    for (Case k : {Case{3, 1}, Case{2, 2}, Case{1, 2}}) {
+        SCOPED_TRACE(testing::Message() << k.mRecords << " records, " << k.mToBoard << " in the tutorial");
+        TearDown();
+        SetUp();
+        SubLevelData sub = MakeSub(LevelType::Timer, TargetType::Dishes, 5, Customers(k.mRecords), 90.0f);
+        sub.mIntro.mCustomersToBoard = k.mToBoard;
+        sub.mIntro.mIntroSteps = {Step({kCutlet}, kCutlet, IntroNextStepState::Stop)};
+        Build(MakeLevel(sub), 4, 6);
+        StartPlay();
+        RunFor(40.0f);
+        EXPECT_TRUE(gm->mIsIntro);
+        EXPECT_EQ(gm->FCustomersInRoom().size(), size_t(k.mToBoard));
+    }
+}
+
 TEST_F(TutorialTest, ATaughtSubLevelRunsNoTutorial) {
     mSave.mIntroLevelsCompleted = {"1_1"};
     BuildTutorial();

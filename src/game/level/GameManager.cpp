@@ -137,7 +137,7 @@ void GameManager::FCreateLevel() {
     mIntroDish.clear();
     if (ui && ui->mPanelHighlighter) ui->mPanelHighlighter->SetActive(false);
     if (mFxConfetti) mFxConfetti->SetActive(false);
-    mCoinsToDeduct = mCustomersIn = mCustomersOut = mLevelPayment = 0;
+    mCoinsToDeduct = mCustomersIn = mCustomersOut = mLevelPayment = mCustomersCalled = 0;
     mCustomersOnBoardId.clear();
     mCustomersPlacementFilled.clear();
     mCustomerOrder.clear();
@@ -326,12 +326,14 @@ Sequence GameManager::FCallCustomerIn(float delay) {
     mCustomersOnBoardId.push_back(id);
     mCustomersPlacementFilled.push_back(place);
     mCustomersIn += 1;
+    mCustomersCalled += 1;
     // Shown before a timer level's list starts over, so its text counts down to 0 and not back up.
     FSetCustomersText();
     if (sub.mLevelType == LevelType::Timer && mCustomersIn >= count) mCustomersIn = 0;
 
     co_await Wait(delay);
-    if (mIsIntro && mCustomersIn >= sub.mIntro.mCustomersToBoard) co_return;
+    // Counted by calls, not by the record index, which a timer level's list sets back to 0.
+    if (mIsIntro && mCustomersCalled >= sub.mIntro.mCustomersToBoard) co_return;
     // The successor belongs to the manager even when a leaving customer started this sequence.
     FStartCallCustomerIn(mCustomerInterval);
 }
@@ -639,7 +641,9 @@ bool GameManager::FSelectedIntroDish(TableDishes tableDish) const {
 void GameManager::FActivateSpecialPowerUp(PowerUp powerUp, SpecialPowerButton* itemSpecialPowerData) {
     if (powerUp == PowerUp::CupCake) {
         if (mMakeAllCustomersHappy) return;
+        // Only a customer waiting at the counter has patience to save; one walking in or out does not.
         std::vector<CustomerController*> room = FCustomersInRoom();
+        std::erase_if(room, [](const CustomerController* c) { return !c->mWaiting || c->mLeaving; });
         if (room.empty()) return;
         mTotalTimerSingleHappy = Modules::mTimerCustomerHappy;
         Modules::mTimerSpecialPowerUp = Modules::mTimerCustomerHappy;

@@ -76,6 +76,7 @@ public:
     std::vector<int> mCustomersPlacementFilled;  // counter places taken
     int mCustomersIn = 0;
     int mCustomersOut = 0;
+    int mCustomersCalled = 0;                    // calls so far (a timer level's mCustomersIn starts over)
     std::vector<CustomerOrder> mCustomerOrder;   // open orders, in the order they were shown
     std::vector<DishServeController*> mDishServeController;
     std::vector<DishCookingController*> mDishCookingController;
