@@ -12,6 +12,7 @@
 #include "game/ui/framework/UIManagerLoad.h"
 #include "game/ui/widgets/PageBuilder.h"
 #include "game/ui/widgets/ToastController.h"
+#include "scenes/art/TouchMarkerArt.h"
 
 void EnsureRunServices(const std::string& contentDir) {
     if (!Localization::TextReader::Instance()) {
@@ -34,6 +35,7 @@ void EnsureRunServices(const std::string& contentDir) {
         PageBuilder::ShiftOrder(canvas, 1000);  // toasts lie over every page of every scene
         panel->Object()->SetActive(false);
     }
+    TouchMarkerArt::EnsureTouchMarker();
 }
 
 void RegisterLoadingScene(const std::string& contentDir) {

@@ -14,7 +14,7 @@ inline constexpr const char* kLoadingSceneName = "Loading";
 // Registers the loading scene; contentDir holds MultiLanguageData.tsv (empty: the build's content).
 void RegisterLoadingScene(const std::string& contentDir = {});
 
-// Creates the run-long services once (later calls do nothing): the text reader, the audio manager
-// and the toast queue on their own canvas. Scenes built without the loading scene (tests, the
+// Creates the run-long services once (later calls do nothing): the text reader, the audio manager,
+// the toast queue on their own canvas and the touch marker. Scenes built without the loading scene (tests, the
 // showcase) may call it themselves.
 void EnsureRunServices(const std::string& contentDir = {});

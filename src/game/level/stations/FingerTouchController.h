@@ -23,10 +23,13 @@ public:
     void OnFirstFrame() override { FPreparePool(); }
     void OnFrame(float dt) override;
 
-    // Shows a marker at a world point (what a touch does).
+    // Shows a marker at a world point (what a touch does). Markers under a canvas are placed at the
+    // canvas pixel over that point, so they can be drawn above the pages.
     SceneObject* FShowTouch(Vec2 world);
     void FPreparePool();
 
 private:
+    bool FMarkersOnCanvas() const;
+    Vec2 FMarkerPoint(Vec2 world) const;
     bool mPrepared = false;
 };
