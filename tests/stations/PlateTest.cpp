@@ -248,6 +248,27 @@ TEST_F(PlateTest, TutorialServesOnlyThePlateOfTheCurrentStep) {
     EXPECT_TRUE(tray->mServe);
 }
 
+TEST_F(PlateTest, TutorialKeepsThePlateItsStepsBuildOn) {
+    // The tutorial's gates let only the current step's items onto the stations: a tray thrown away
+    // with its bun would leave the patty step with nowhere to go and the bun station locked.
+    auto* tray = MakeBurgerTray();
+    auto* tap = tray->Object()->AddComponent<OnClickServe>();
+    MakeCustomer(4, {{kBun, kPatty}});
+    Frame();
+    mGm->mTargetType = TargetType::Coins;
+    mGm->mLevelPayment = 20;
+    tray->FShowFood(kBun);  // the bun step is done; the patty step is shown
+    mGm->mIsIntro = true;
+    mGm->mIntroDish = {kPatty};
+    tap->OnPress();
+    Frame();
+    tap->OnPress();
+    Run(0.5f);
+    EXPECT_FALSE(tray->mThrow);
+    EXPECT_EQ(tray->mDishPrepared, std::vector<TD>{kBun});
+    EXPECT_EQ(mGm->mLevelPayment, 20);
+}
+
 class SqueezeTest : public PlateTest {
 protected:
     void SetUp() override {

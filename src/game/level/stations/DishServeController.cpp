@@ -159,6 +159,9 @@ bool DishServeController::FThrowDish() {
     if (mServe || mThrow) return false;
     // Nothing on the plate: nothing to throw and nothing to charge for.
     if (mDishPrepared.empty()) return false;
+    // The tutorial's steps build on what is on the plate and its gates would not let the player put
+    // it back (a thrown bun leaves the patty step nowhere to go), so its plates stay.
+    if (StationLevel::IsIntro()) return false;
     SceneObject* point = StationLevel::DustbinPoint();
     SceneObject* group = FFoodGroup();
     Tween::Kill(group);

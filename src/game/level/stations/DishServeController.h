@@ -59,7 +59,8 @@ public:
     // Offers an item; afterwards mCanServe tells whether it was placed.
     void FShowFood(TableDishes restaurantItemsName);
     void FServe();
-    // Sends the contents to the dustbin; false when nothing was sent (see the .cpp for when).
+    // Sends the contents to the dustbin; false when nothing was sent: the plate is in flight or empty,
+    // or the tutorial runs.
     bool FThrowDish();
 
     // ---- slot queries used by the stations ----
