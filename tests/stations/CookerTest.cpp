@@ -161,6 +161,36 @@ TEST_F(CookerTest, FoodThatNoPlateTakesKeepsBurning) {
     EXPECT_EQ(mPan->mDishCookedState, DishCookedState::Burned);
 }
 
+TEST_F(CookerTest, ResumingTheLevelRestartsOnlyTheTimersItFroze) {
+    // The level's end check freezes every cooker and an accepted offer resumes them. Food that had no
+    // timer (ready under NoOverCook, or burned) must not get one: it would burn with no red timer shown.
+    SetLevel(kPan, 2);
+    auto* pan2 = MakeCooker("Pan2", 5, kPatty, kPan, kTray, {mTray});
+    Start({pan2->Object()});
+    mGm->mPowerUp[ToInt(PowerUp::NoOverCook)] = true;
+    mPan->FShowDishToCook(DishCookedState::Raw);
+    Run(2.6f);
+    ASSERT_TRUE(mPan->mDishCooked);
+    mGm->mPowerUp[ToInt(PowerUp::NoOverCook)] = false;  // a free NoOverCook whose time ran out
+    pan2->FShowDishToCook(DishCookedState::Raw);
+    Run(1.0f);
+    mGm->mDishCookingController = {mPan, pan2};
+    SubLevelData sub;
+    sub.mTarget = 100;
+    mGm->mLevelDataCurrent.mSubLevelData = {sub};
+
+    mGm->FShowResult();  // below target: the offer, with every cooker frozen
+    Run(5.0f);
+    EXPECT_EQ(pan2->mDishCookedState, DishCookedState::Raw) << "frozen";
+    mGm->FResumeCooking();  // the offer was taken
+    Run(1.55f);
+    EXPECT_EQ(pan2->mDishCookedState, DishCookedState::Cooked) << "its cook timer goes on from 1 s";
+    Run(10.0f);
+    EXPECT_EQ(mPan->mDishCookedState, DishCookedState::Cooked);
+    EXPECT_TRUE(mPan->mDishCooked);
+    EXPECT_FALSE(mPan->mTimer.Shown());
+}
+
 TEST_F(CookerTest, EffectsPoolMakesACopyOnlyWhenEveryOneIsShowing) {
     SceneObject* a = mEffects->InstantiateEffects(EffectType::Fire, {1, 1});
     EXPECT_EQ(a, EffectOf(EffectType::Fire)) << "the template is the first entry";

@@ -44,7 +44,7 @@ void EraseFirst(std::vector<T>& list, const T& value) {
 void SetCookersRunning(const std::vector<DishCookingController*>& cookers, bool running) {
 #ifdef SIZZLE_HAS_COOKERS
     for (DishCookingController* c : cookers)
-        if (c) c->mCookDish = running;
+        if (c) c->FSetTimerRunning(running);
 #else
     (void)cookers;
     (void)running;

@@ -65,7 +65,7 @@ void DishCookingController::FShowEffect(DishCookedState state) {
 }
 
 void DishCookingController::FResetDishes() {
-    mCookDish = false;
+    mCookDish = mHasTimer = false;
     mDishCooked = false;
     mHeldForTutorial = false;
     for (DishCookingData& entry : mDishCookingData) entry.mIsCooked = false;
@@ -82,8 +82,10 @@ void DishCookingController::FResetDishes() {
 
 void DishCookingController::FStopBurnSFX() { StationFeedback::Current().StopClip(mClipBurning); }
 
+void DishCookingController::FSetTimerRunning(bool running) { mCookDish = running && mHasTimer; }
+
 void DishCookingController::FBeginThrow() {
-    mCookDish = false;
+    mCookDish = mHasTimer = false;
     mDishCooked = false;
     mHeldForTutorial = false;
     mTimer.Hide();
@@ -95,6 +97,7 @@ void DishCookingController::FShowDishToCook(DishCookedState state) {
     if (!entry) return;
     mDishCooked = false;
     mHeldForTutorial = false;
+    mCookDish = mHasTimer = false;  // the state's own timer, if it has one, starts below
     FHideAll();
     FHideEffect();
     FShowVessel(false);  // the food picture takes the vessel's place
@@ -124,7 +127,7 @@ void DishCookingController::FShowDishToCook(DishCookedState state) {
         } else {
             mTimerTarget = mTotalCookTime;
             mTimer.Show(StationTimerLook::Green);
-            mCookDish = true;
+            mCookDish = mHasTimer = true;
             FShowEffect(DishCookedState::Raw);
             feedback.PlayClip(mClipCooking, true);
         }
@@ -164,7 +167,7 @@ void DishCookingController::FStartBurnTimer() {
     mTimer.SetFill(0.0f);
     mTimerTarget = mTotalBurnTime;
     mTimer.Show(StationTimerLook::Red);
-    mCookDish = true;
+    mCookDish = mHasTimer = true;
     FShowEffect(DishCookedState::Cooked);
     StationFeedback::Current().PlayClip(mClipBurning, true);
 }
@@ -178,7 +181,7 @@ void DishCookingController::OnFrame(float dt) {
     mCookTimer += dt;
     mTimer.SetFill(mTimerTarget > 0.0f ? std::min(mCookTimer / mTimerTarget, 1.0f) : 1.0f);
     if (mCookTimer < mTimerTarget) return;
-    mCookDish = false;
+    mCookDish = mHasTimer = false;
     mCookTimer = 0.0f;
     if (mDishCookedState == DishCookedState::Raw) {
         FShowDishToCook(DishCookedState::Cooked);

@@ -50,6 +50,8 @@ public:
     Vec2 mDishCookedScale{1.0f, 1.0f};
     // Cooked while the tutorial ran, so no burn timer yet: it starts when the tutorial ends.
     bool mHeldForTutorial = false;
+    // The food has a cook or burn timer, running or frozen by the level.
+    bool mHasTimer = false;
 
     void OnMessage(Message message) override;
     void OnFrame(float dt) override;
@@ -62,6 +64,10 @@ public:
     void FStopBurnSFX();
     // Food is on its way to the dustbin: it can no longer cook, burn or be taken.
     void FBeginThrow();
+    // The level freezes (false) and resumes (true) the cookers' timers. Only a timer that is shown,
+    // cooking or about to burn, runs again: ready food under NoOverCook or held by the tutorial, burned
+    // food and food on its way to the dustbin have none to resume.
+    void FSetTimerRunning(bool running);
 
     // Raw food went in since the last emptying.
     bool FIsOccupied() const;
