@@ -319,6 +319,25 @@ TEST_F(SqueezeTest, HoldingTheBottleOnAPattyAddsTheSauceAndMovingOffCancels) {
     EXPECT_FALSE(mSqueeze->mCollided) << "the sauce is already on";
 }
 
+TEST_F(SqueezeTest, TutorialTakesTheSauceOnlyWhenItsStepAsksForIt) {
+    // A sauce the step did not ask for would leave a plate that no step serves and none may throw away.
+    mTray->FShowFood(kBun);
+    mTray->FShowFood(kPatty);
+    mGm->mIsIntro = true;
+    struct Case {
+        std::vector<TD> mStep;
+        bool mAdded;
+    };
+    for (const Case& c : {Case{{kBun, kPatty}, false}, Case{{kKetchup}, true}}) {
+        SCOPED_TRACE(c.mAdded);
+        mGm->mIntroDish = c.mStep;
+        OverPlate(true);
+        Run(1.0f);
+        OverPlate(false);
+        EXPECT_EQ(SlotFilled(mTray, 3), c.mAdded);
+    }
+}
+
 TEST(DishAssemblyTest, BurgerAndHotDogRestackPerItemAndResetToEmpty) {
     Engine::Reset();
     SceneObject* burger = SceneObject::Create("Burger");

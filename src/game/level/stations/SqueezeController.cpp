@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 #include "game/level/stations/DishServeController.h"
 #include "game/level/stations/StationFeedback.h"
+#include "game/level/stations/StationLevel.h"
 
 void SqueezeController::OnFirstFrame() {
     mCollided = false;
@@ -25,6 +26,9 @@ void SqueezeController::OnContactBegin(SceneObject& other) {
     DishServeController* plate = parent ? parent->GetComponent<DishServeController>() : nullptr;
     mDishServeController = plate;
     if (!plate || !FRequiredItemCooked()) return;
+    // The tutorial gates the bottles like the stations: a sauce its step did not ask for would leave a
+    // plate that no step serves.
+    if (!StationLevel::PassesIntroGate(mRestaurantItemsName)) return;
     mCollided = true;
     mTimerSqueeze = 0.0f;
 }
@@ -34,6 +38,7 @@ void SqueezeController::OnFrame(float dt) {
     mTimerSqueeze += dt;
     if (mTimerSqueeze < mTotalTimeSqueeze) return;
     mCollided = false;
+    if (!StationLevel::PassesIntroGate(mRestaurantItemsName)) return;
     if (DishServeController* plate = mDishServeController.Get(); plate && !plate->IsDestroyed()) {
         plate->FShowFood(mRestaurantItemsName);
         StationFeedback::Current().PlayShared(StationSound::Squeeze);
