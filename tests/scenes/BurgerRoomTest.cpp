@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "game/data/ContentLoader.h"
 #include "game/data/EnumNames.h"
 #include "game/level/stations/DishBurgerController.h"
 #include "game/level/stations/DishCookingController.h"
@@ -144,6 +145,68 @@ TEST_F(BurgerRoomTest, ABurgerMadeWithThePointerReachesTheCustomer) {
     RunFor(0.5f);
     EXPECT_EQ(customer->mDishesReceived, 1);
     EXPECT_TRUE(tray->mDishPrepared.empty());
+}
+
+// The hot dog tutorial as shipped, played through the pointer by someone who does everything a little
+// wrong on the way: taps the wrong stations, double-taps the plate, leaves the sausage on the heater and
+// squeezes ketchup that was not asked for. The tutorial must still reach its end.
+TEST_F(BurgerRoomTest, TheHotDogTutorialSurvivesAClumsyPlayer) {
+    using TD = TableDishes;
+    const GameContent content = ContentLoader::LoadDirectory(SIZZLE_CONTENT_DIR);
+    ASSERT_GE(content.mLevelData.size(), 7u);
+    LevelData level = content.mLevelData[6];  // 7_1 teaches the hot dog
+    ASSERT_FALSE(level.mSubLevelData[0].mIntro.mIntroSteps.empty());
+    Build(level, 4, 6);
+    gm->mRestaurantData[0] = mBuilder.Build(Burger(), gm->Object());
+    StartPlay();
+    ASSERT_TRUE(RunUntil([&] { return gm->mShowingIntro; }, 10.0f));
+    ASSERT_TRUE(gm->mIsIntro);
+    auto* plate = Station<DishServeController>(TD::BurgerShopHotdogPlates);
+    auto* heater = Station<DishCookingController>(TD::BurgerShopHotdogHeaters);
+    auto doubleTap = [&](SceneObject* o) {
+        for (int i = 0; i < 2; ++i) {
+            Engine::PointerDown(o->Position());
+            Engine::Step(level_test::kDt);
+            Engine::PointerUp(o->Position());
+            Engine::Step(level_test::kDt);
+        }
+    };
+
+    Tap(Copy(TD::BurgerShopBurgers));  // not this step's item
+    Tap(Copy(TD::BurgerShopHotdogs));
+    EXPECT_EQ(plate->mDishPrepared, std::vector<TD>{TD::BurgerShopHotdogs});
+    doubleTap(Copy(TD::BurgerShopHotdogPlates));
+    RunFor(0.5f);
+    EXPECT_EQ(plate->mDishPrepared, std::vector<TD>{TD::BurgerShopHotdogs}) << "the tutorial keeps its plate";
+
+    Tap(Copy(TD::BurgerShopSausages));
+    ASSERT_TRUE(heater->FIsOccupied());
+    Tap(Copy(TD::BurgerShopSausages));
+    RunFor(DishCookingController::mTotalCookTime + 12.0f);  // ready, and left there for a long while
+    ASSERT_EQ(heater->mDishCookedState, DishCookedState::Cooked);
+    Tap(Copy(TD::BurgerShopHotdogHeaters));
+    ASSERT_EQ(plate->mDishPrepared.size(), 2u);
+
+    // Ketchup that no step asked for.
+    SceneObject* bottle = Copy(TD::BurgerShopKetchup);
+    const Vec2 rest = bottle->Position();
+    Engine::PointerDown(rest);
+    Engine::Step(level_test::kDt);
+    for (int i = 1; i <= 5; ++i) {
+        Engine::PointerMove(Lerp(rest, Copy(TD::BurgerShopHotdogPlates)->Position(), i / 5.0f));
+        Engine::Step(level_test::kDt);
+    }
+    RunFor(1.0f);
+    Engine::PointerUp(Copy(TD::BurgerShopHotdogPlates)->Position());
+    Engine::Step(level_test::kDt);
+    EXPECT_FALSE(plate->FIsItemPlaced(TD::BurgerShopKetchup));
+
+    CustomerController* customer = Waiting().at(0);
+    Tap(Copy(TD::BurgerShopHotdogPlates));
+    RunFor(0.5f);
+    EXPECT_EQ(customer->mDishesReceived, 1);
+    EXPECT_FALSE(gm->mIsIntro);
+    EXPECT_EQ(mSave.mIntroLevelsCompleted, std::vector<std::string>{"1_1"});
 }
 
 // Upgrades show: an item at level 3 shows all three copies, each with its third (gold) picture.
