@@ -5,7 +5,9 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIInput.h"
 #include "game/level/stations/FingerTouchController.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/art/TouchMarkerArt.h"
@@ -63,5 +65,41 @@ TEST(TouchMarker, ThePressShowsAMarkerAboveThePagesInEverySceneAndItFadesOnRealT
     Press({0.0f, 0.0f});
     EXPECT_EQ(ShownMarkers(touch).size(), 1u);
     EXPECT_EQ(touch->mTouchPooled.size(), 2u);
+    Engine::Reset();
+}
+
+TEST(TouchMarker, APressOnAPageButtonShowsItTooOncePerPress) {
+    Engine::Reset();
+    UIInput::Reset();
+    UIInput::SetWindowSize({960.0f, 540.0f});  // half the canvas: window pixels count double
+    EnsureRunServices();
+    FingerTouchController* touch = FingerTouchController::Instance();
+    ASSERT_TRUE(touch);
+    SceneObject* canvas = SceneObject::Create("Page");
+    canvas->AddComponent<Canvas>();
+    SceneObject* buttonObj = SceneObject::Create("Button", canvas);
+    buttonObj->SetLocalPosition({300.0f, 200.0f});
+    auto* button = buttonObj->AddComponent<Button>();
+    button->mSize = {200.0f, 200.0f};
+    button->mRaycastTarget = true;
+    Engine::Step(kDt);
+
+    // (630, 170) in the window is canvas (300, 200): the button.
+    UIInput::PointerDown({630.0f, 170.0f});
+    ASSERT_EQ(UIInput::Pressed(), button);
+    Engine::RunFrames(5, kDt);  // held for a few frames: one marker
+    std::vector<SceneObject*> shown = ShownMarkers(touch);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->Position(), (Vec2{300.0f, 200.0f}));
+    UIInput::PointerUp({630.0f, 170.0f});
+    Engine::Step(kDt);
+
+    // A press beside the button reaches the room: one marker for it as well, not two.
+    UIInput::PointerDown({480.0f, 270.0f});
+    Engine::Step(kDt);
+    UIInput::PointerUp({480.0f, 270.0f});
+    EXPECT_EQ(ShownMarkers(touch).size(), 2u);
+    UIInput::Reset();
+    UIInput::SetWindowSize({1920.0f, 1080.0f});
     Engine::Reset();
 }

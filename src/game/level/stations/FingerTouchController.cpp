@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Letterbox.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIElement.h"
+#include "engine/ui/UIInput.h"
 
 void FingerTouchController::OnCreate() {
     Singleton<FingerTouchController>::OnCreate();
@@ -21,7 +23,27 @@ void FingerTouchController::FPreparePool() {
 }
 
 void FingerTouchController::OnFrame(float) {
+    // A press that a page's element takes never reaches the world's pointer state; it shows as the
+    // element's press beginning, at the pointer's window position.
+    UIElement* uiPress = UIInput::Pressed();
     if (Input::PointerPressedThisFrame()) FShowTouch(Input::PointerWorld());
+    else if (uiPress && uiPress != mUiPress.Get()) FShowTouch(FScreenToWorld(Input::PointerScreen()));
+    mUiPress = uiPress;
+}
+
+Vec2 FingerTouchController::FScreenToWorld(Vec2 windowPx) {
+    Vec2 window = UIInput::WindowSize();
+    if (window.x <= 0 || window.y <= 0) window = {Letterbox::kCanvasW, Letterbox::kCanvasH};
+    Letterbox box(window.x, window.y);
+    Vec2 canvas, world;
+    box.WindowToCanvas(windowPx.x, windowPx.y, canvas.x, canvas.y);
+    if (Camera* cam = Camera::Main()) {
+        const Vec2 c = cam->Center();
+        Letterbox::CanvasToWorld(canvas.x, canvas.y, world.x, world.y, c.x, c.y, cam->mUnitsHigh);
+    } else {
+        Letterbox::CanvasToWorld(canvas.x, canvas.y, world.x, world.y);
+    }
+    return world;
 }
 
 bool FingerTouchController::FMarkersOnCanvas() const {

@@ -7,6 +7,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Singleton.h"
+#include "engine/ui/UIElement.h"
 #include "game/level/stations/ObjectFactory.h"
 
 class SceneObject;
@@ -29,7 +30,9 @@ public:
     void FPreparePool();
 
 private:
+    static Vec2 FScreenToWorld(Vec2 windowPx);
     bool FMarkersOnCanvas() const;
     Vec2 FMarkerPoint(Vec2 world) const;
     bool mPrepared = false;
+    Ref<UIElement> mUiPress;  // the page element whose press was shown last
 };
