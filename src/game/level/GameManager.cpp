@@ -6,11 +6,13 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/render/Camera.h"
 #include "game/data/Modules.h"
+#include "game/data/SceneName.h"
 #include "game/level/CustomerController.h"
 #include "game/presentation/AudioManager.h"
 #include "game/level/LevelCounters.h"
@@ -221,6 +223,7 @@ void GameManager::FCreateLevel() {
     }
 
     // 9. power-ups
+    mPowerUpsChosen = Modules::mPowerUpsSelected;  // before the free ones join the list
     mPowerUp.fill(false);
     mTimerPowerUp.fill(0.0f);
     for (int i = 0; i < Modules::mTotalPowerUps; ++i) {
@@ -477,14 +480,29 @@ void GameManager::FShowResult() {
 }
 
 void GameManager::FShowPreLevelFail() {
-    UIManagerMain* ui = FUIManagerMain();
     if (MSubLevel().mLevelType == LevelType::Customers) {
         // Everyone has left already; play is not paused.
-        if (ui) ui->FShowPage(PagesMain::MoreCustomers, 0.0f);
+        FShowOffer(PagesMain::MoreCustomers);
     } else {
         PausePlay();
-        if (ui) ui->FShowPage(PagesMain::MoreTime, 0.0f);
+        FShowOffer(PagesMain::MoreTime);
     }
+}
+
+bool GameManager::FCanShowPage(PagesMain page) const {
+    UIManagerMain* ui = FUIManagerMain();
+    return ui && ui->FPageObject(page);
+}
+
+void GameManager::FShowOffer(PagesMain page) {
+    // Play is stopped while an offer is up, so an offer that cannot appear would leave the level
+    // standing still for good: it fails instead.
+    if (!FCanShowPage(page)) {
+        Log::Error("level: the offer page %d cannot be shown; the level fails", int(page));
+        FShowFail(1.0f);
+        return;
+    }
+    FUIManagerMain()->FShowPage(page, 0.0f);
 }
 
 void GameManager::FShowComplete() {
@@ -509,8 +527,22 @@ void GameManager::FShowFail(float delay) {
     if (mLevelEnded) return;
     mIsPlay = false;
     mLevelEnded = true;
-    if (UIManagerMain* ui = FUIManagerMain()) ui->FShowPage(PagesMain::LevelFail, delay);
     mDishCookingController.clear();
+    if (FCanShowPage(PagesMain::LevelFail)) {
+        FUIManagerMain()->FShowPage(PagesMain::LevelFail, delay);
+        return;
+    }
+    // Without the fail page there is no way out of the level: go home as its Home button would.
+    Log::Error("level: the fail page cannot be shown; back to the menu");
+    StartSequence(FLeaveWithoutFailPage(delay));
+}
+
+Sequence GameManager::FLeaveWithoutFailPage(float delay) {
+    co_await Wait(delay);
+    Modules::mOpenSpecialPageMenu = true;
+    Modules::mOpenMenuPage = kMenuLevelSelection;
+    Modules::mLoadSceneName = SceneName::mGameMenu;
+    SceneManager::Load(SceneName::mGameMenu);
 }
 
 void GameManager::FCallAllCustomerOut() {
@@ -540,7 +572,7 @@ void GameManager::FAskSecondChance(Condition condition) {
     if (!mIsPlay) return;
     PausePlay();
     Modules::mConditionSecondChance = condition;
-    if (UIManagerMain* ui = FUIManagerMain()) ui->FShowPage(PagesMain::SecondChance, 0.0f);
+    FShowOffer(PagesMain::SecondChance);
 }
 
 void GameManager::FAddSecondChance() {
