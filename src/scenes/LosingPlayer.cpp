@@ -122,7 +122,8 @@ bool LosingPlayer::FPickSubLevel(int& level, int& sub) const {
 }
 
 void LosingPlayer::FSay(const std::string& line) {
-    std::printf("lose: %s\n", line.c_str());
+    // The real time lets a screenshot (--at) catch the step.
+    std::printf("lose: %s  (%.1f s)\n", line.c_str(), Time::RealTime());
     std::fflush(stdout);
 }
 

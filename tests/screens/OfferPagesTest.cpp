@@ -335,3 +335,19 @@ TEST_F(OfferPagesTest, ExitLeavesForTheMapWithNothingSpentOrRefunded) {
     EXPECT_EQ(mSave.mTotalEnergy, 2);
     EXPECT_EQ(mSave.mPowerUpsAvailable, stock) << "...and never paid for";
 }
+
+TEST_F(OfferPagesTest, BackOnAnOfferWithoutItsOwnActionPausesOverItAndContinueReturnsToIt) {
+    Reach(TimerLevel(), 0);
+    gm->FShowResult();  // below target: more time is offered, play stopped
+    Settle();
+    ASSERT_TRUE(Shown(PagesMain::MoreTime));
+    UIInput::BackKey();
+    Settle();
+    EXPECT_TRUE(Shown(PagesMain::Pause)) << "the action below the offer is the level's pause";
+    UIInput::BackKey();
+    Settle();
+    EXPECT_FALSE(Shown(PagesMain::Pause));
+    EXPECT_TRUE(Shown(PagesMain::MoreTime)) << "the offer still waits for an answer";
+    EXPECT_FALSE(gm->mIsPlay);
+    EXPECT_FALSE(gm->mLevelEnded);
+}
