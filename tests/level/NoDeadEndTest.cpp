@@ -30,7 +30,7 @@ protected:
 
 }  // namespace
 
-TEST_F(NoDeadEndTest, AnOfferThatCannotBeShownFailsTheLevel) {
+TEST_F(NoDeadEndTest, APageThePlayWaitsForThatCannotBeShownFailsTheLevel) {
     struct Case {
         const char* name;
         LevelType type;
@@ -41,6 +41,8 @@ TEST_F(NoDeadEndTest, AnOfferThatCannotBeShownFailsTheLevel) {
         {"more time", LevelType::Timer, PagesMain::MoreTime, [](GameManager& g) { g.FShowResult(); }},
         {"second chance", LevelType::Customers, PagesMain::SecondChance,
          [](GameManager& g) { g.FAskSecondChance(Condition::NoBurning); }},
+        {"complete", LevelType::Customers, PagesMain::LevelComplete,
+         [](GameManager& g) { g.mLevelPayment = 50; g.FShowResult(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,6 +57,21 @@ TEST_F(NoDeadEndTest, AnOfferThatCannotBeShownFailsTheLevel) {
         ASSERT_EQ(mErrors.size(), 1u);
         EXPECT_NE(mErrors[0].find("cannot be shown"), std::string::npos) << mErrors[0];
         RunFor(1.1f);
+        EXPECT_TRUE(PageShown(PagesMain::LevelFail));
+    }
+}
+
+TEST_F(NoDeadEndTest, WithoutTheStartCardOrTheWelcomeTheLevelFailsInsteadOfNeverStarting) {
+    for (PagesMain missing : {PagesMain::LevelTarget, PagesMain::Welcome}) {
+        SCOPED_TRACE(int(missing));
+        TearDown();
+        SetUp();
+        mSave.mIsFirstVisit = missing == PagesMain::Welcome;
+        Build(MakeLevel(MakeSub(LevelType::Customers, TargetType::Coins, 50, Customers(2))));
+        Remove(missing);
+        RunFor(4.0f);
+        EXPECT_TRUE(gm->mLevelEnded);
+        EXPECT_EQ(mErrors.size(), 1u);
         EXPECT_TRUE(PageShown(PagesMain::LevelFail));
     }
 }

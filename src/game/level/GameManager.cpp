@@ -175,10 +175,8 @@ void GameManager::FCreateLevel() {
     mTargetType = sub.mTargetType;
 
     // 4. HUD, then the level-start card (both fill next frame, in this order)
-    if (ui) {
-        ui->FShowPage(PagesMain::GamePlay, 0.0f);
-        ui->FShowPage(PagesMain::LevelTarget, 0.0f);
-    }
+    if (ui) ui->FShowPage(PagesMain::GamePlay, 0.0f);
+    FShowNeededPage(PagesMain::LevelTarget, 0.0f);  // its close step starts play
 
     // 5. clock off
     mCountDown = false;
@@ -277,7 +275,7 @@ void GameManager::FStartGame() {
     SaveData& save = Modules::Save();
     if (save.mIsFirstVisit && ui) {
         save.mIsFirstVisit = false;
-        ui->FShowPage(PagesMain::Welcome, kWelcomeDelay);  // its close step starts cooking
+        FShowNeededPage(PagesMain::Welcome, kWelcomeDelay);  // its close step starts cooking
     } else {
         save.mIsFirstVisit = false;
         FStartCooking();
@@ -482,10 +480,10 @@ void GameManager::FShowResult() {
 void GameManager::FShowPreLevelFail() {
     if (MSubLevel().mLevelType == LevelType::Customers) {
         // Everyone has left already; play is not paused.
-        FShowOffer(PagesMain::MoreCustomers);
+        FShowNeededPage(PagesMain::MoreCustomers, 0.0f);
     } else {
         PausePlay();
-        FShowOffer(PagesMain::MoreTime);
+        FShowNeededPage(PagesMain::MoreTime, 0.0f);
     }
 }
 
@@ -494,19 +492,28 @@ bool GameManager::FCanShowPage(PagesMain page) const {
     return ui && ui->FPageObject(page);
 }
 
-void GameManager::FShowOffer(PagesMain page) {
-    // Play is stopped while an offer is up, so an offer that cannot appear would leave the level
-    // standing still for good: it fails instead.
+void GameManager::FShowNeededPage(PagesMain page, float delay) {
+    // Without a screen manager the session is driven by hand (tests): nothing to show.
+    UIManagerMain* ui = FUIManagerMain();
+    if (!ui) return;
+    // Play waits for this page (its close step, or the player's answer), so a page that cannot
+    // appear would leave the level standing still for good: it fails instead.
     if (!FCanShowPage(page)) {
-        Log::Error("level: the offer page %d cannot be shown; the level fails", int(page));
+        Log::Error("level: page %d cannot be shown; the level fails", int(page));
         FShowFail(1.0f);
         return;
     }
-    FUIManagerMain()->FShowPage(page, 0.0f);
+    ui->FShowPage(page, delay);
 }
 
 void GameManager::FShowComplete() {
     if (mLevelEnded) return;
+    if (FUIManagerMain() && !FCanShowPage(PagesMain::LevelComplete)) {
+        // Nothing could record the win or lead on from it.
+        Log::Error("level: the complete page cannot be shown; the level fails");
+        FShowFail(1.0f);
+        return;
+    }
     mIsPlay = false;
     mLevelEnded = true;
     const SubLevelData& sub = MSubLevel();
@@ -528,6 +535,7 @@ void GameManager::FShowFail(float delay) {
     mIsPlay = false;
     mLevelEnded = true;
     mDishCookingController.clear();
+    if (!FUIManagerMain()) return;
     if (FCanShowPage(PagesMain::LevelFail)) {
         FUIManagerMain()->FShowPage(PagesMain::LevelFail, delay);
         return;
@@ -572,7 +580,7 @@ void GameManager::FAskSecondChance(Condition condition) {
     if (!mIsPlay) return;
     PausePlay();
     Modules::mConditionSecondChance = condition;
-    FShowOffer(PagesMain::SecondChance);
+    FShowNeededPage(PagesMain::SecondChance, 0.0f);
 }
 
 void GameManager::FAddSecondChance() {

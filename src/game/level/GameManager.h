@@ -188,8 +188,9 @@ public:
 
 private:
     static constexpr int kMenuLevelSelection = 1;  // PagesMenu::LevelSelection (a menu-layer value)
-    // Shows an offer; one that cannot be shown fails the level instead.
-    void FShowOffer(PagesMain page);
+    // Shows a page the level cannot go on without (the start card, the welcome, an offer, the
+    // complete page); one the scene cannot show fails the level instead.
+    void FShowNeededPage(PagesMain page, float delay);
     Sequence FLeaveWithoutFailPage(float delay);
     void FShowIntroStep();
     void FUpdateSpecialPowerUps(float dt);
