@@ -42,6 +42,11 @@ const bool kRegistered = [] {
             return;
         }
         // The ordinary start (loading page, menu) is StartupRegistration's; only the autoplayer is set up here.
+        if (app.Options().Has("lose") && !app.Options().Has("autoplay")) {
+            std::fprintf(stderr, "sizzle: --lose plays by itself: give it with --autoplay\n");
+            app.RequestQuit(2);
+            return;
+        }
         if (!app.Options().Has("autoplay")) return;
         Autoplayer::Range range;
         if (!Autoplayer::ParseRange(app.Options().Get("levels", "1-15"), range)) {
@@ -56,15 +61,15 @@ const bool kRegistered = [] {
             app.RequestQuit(2);
             return;
         }
+        LosingPlayer::Kind kind = LosingPlayer::Kind::ShortCustomers;
+        if (app.Options().Has("lose") && !LosingPlayer::ParseKind(app.Options().Get("lose"), kind)) {
+            std::fprintf(stderr, "sizzle: --lose needs one of %s\n", LosingPlayer::KindNames());
+            app.RequestQuit(2);
+            return;
+        }
         // The first scene is whatever opens the level; the autoplayer opens each sub-level itself.
         app.SetFirstScene(kAutoplaySceneName);
         if (app.Options().Has("lose")) {
-            LosingPlayer::Kind kind;
-            if (!LosingPlayer::ParseKind(app.Options().Get("lose"), kind)) {
-                std::fprintf(stderr, "sizzle: --lose needs one of %s\n", LosingPlayer::KindNames());
-                app.RequestQuit(2);
-                return;
-            }
             // The stand-in menu is where a lost level lands.
             SceneManager::Register(kAutoplaySceneName, [range, kind](Scene&) {
                 LosingPlayer::Start(kind, range.mFirst - 1, range.mLast - 1, [](int code) {
