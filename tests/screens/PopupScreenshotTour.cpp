@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/Engine.h"
@@ -15,6 +16,8 @@
 #include "game/data/SaveData.h"
 #include "game/level/GameManager.h"
 #include "game/ui/framework/UIManagerMain.h"
+#include "game/ui/level/ItemPausePowerData.h"
+#include "game/ui/level/PagePause.h"
 #include "platform/AppInfo.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
@@ -34,7 +37,9 @@ TEST(PopupScreenshotTour, OffersPauseAndExit) {
     const char* dir = std::getenv("SIZZLE_SHOTS");
     if (!dir) GTEST_SKIP() << "set SIZZLE_SHOTS to a folder to take the pictures";
     std::string out = dir;
-    AppInfo::SetDataPath(out + "/data");
+    // A fresh save each time: the tour never writes its record back.
+    std::filesystem::remove_all(out + "/popup-data");
+    AppInfo::SetDataPath(out + "/popup-data");
     FrontEnd front;
     FrontEndOptions fo;
     fo.mHeadless = true;
@@ -66,10 +71,16 @@ TEST(PopupScreenshotTour, OffersPauseAndExit) {
         ui->FClosePage(page);
         Frames(front, 0.4f);
     }
+    // Boosters unlocked, one without stock, one picked on the page.
+    for (int p = 0; p < 5; ++p) Modules::Save().mPowerUpsUnlocked[size_t(p)] = 1;
+    Modules::Save().mPowerUpsUnlocked[size_t(PowerUp::HelpingHand)] = 0;
+    Modules::Save().mPowerUpsAvailable[size_t(PowerUp::InstantCook)] = 0;
     ui->FShowPage(PagesMain::Pause);
     Frames(front, 0.6f);
     ui->FButtonsPause(0);  // music off
     ui->FButtonsPause(4);  // three taps
+    if (auto* pause = dynamic_cast<PagePause*>(ui->FPageComponent(PagesMain::Pause)))
+        pause->mPowerUps[4]->FButtonPower();  // ComboExtender picked
     Frames(front, 0.1f);
     front.SaveScreenshot(out + "/pause.png");
     ui->FShowPage(PagesMain::ExitLevel);

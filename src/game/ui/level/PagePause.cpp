@@ -49,15 +49,16 @@ ItemPausePowerData* MakeItem(SceneObject* parent, PowerUp p, Vec2 at) {
         AudioManager::PlayButtonClick();
         item->FButtonPower();
     });
-    Image* count = Circle(f, "Count", {48, -48}, 60, Theme::kRed, Theme::kRedDark, true);
-    item->mTextCount = Label(count->Object(), "Text", "0", {0, 2}, 34, Color::White(), Theme::kInk, 3);
-    item->mIconCount = count->Object();
-    item->mIconLock = Emoji(f, "Lock", "🔒", {44, -44}, 60)->Object();
+    // The selection ring lies under the stock badge, so the count stays readable when picked.
     SceneObject* sel = Node(f, "Selection");
     Ring(sel, "Ring", {}, 150, Theme::kGreen, 12);
     Image* tick = Circle(sel, "Tick", {-48, 48}, 58, Theme::kGreen, Theme::kGreenDark, true);
     Emoji(tick->Object(), "Check", "✔️", {0, 2}, 40);
     item->mSelection = sel;
+    Image* count = Circle(f, "Count", {48, -48}, 60, Theme::kRed, Theme::kRedDark, true);
+    item->mTextCount = Label(count->Object(), "Text", "0", {0, 2}, 34, Color::White(), Theme::kInk, 3);
+    item->mIconCount = count->Object();
+    item->mIconLock = Emoji(f, "Lock", "🔒", {44, -44}, 60)->Object();
     return item;
 }
 
