@@ -1,6 +1,7 @@
 // Hooks the level scene and the autoplayer into the program.
 //
 //   sizzle --headless --autoplay --levels 1-15 --data-dir /tmp/fresh
+//   sizzle --headless --autoplay --lose burn --data-dir /tmp/fresh      # loses on purpose
 //
 // The autoplayer starts from a fresh save and refuses a data folder that already holds one, so it can
 // never overwrite a player's progress.
@@ -14,6 +15,7 @@
 #include "platform/AppInfo.h"
 #include "scenes/Autoplayer.h"
 #include "scenes/GameScene.h"
+#include "scenes/LosingPlayer.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ const bool kRegistered = [] {
     App::AddOptions([](CommandLine& cl) {
         cl.AddFlag("autoplay", "play the levels by itself through the pointer, from a fresh save");
         cl.AddOption("levels", "A-B", "levels the autoplayer plays, 1-based (default 1-15)");
+        cl.AddOption("lose", "KIND", "with --autoplay: lose one sub-level on purpose (short-customers, short-time, "
+                                     "burn, throw, angry, quit) and go home through the fail page");
     });
     App::AddSceneRegistrar([](App& app) {
         const std::string& content = app.ContentDir();
@@ -38,6 +42,11 @@ const bool kRegistered = [] {
             return;
         }
         // The ordinary start (loading page, menu) is StartupRegistration's; only the autoplayer is set up here.
+        if (app.Options().Has("lose") && !app.Options().Has("autoplay")) {
+            std::fprintf(stderr, "sizzle: --lose plays by itself: give it with --autoplay\n");
+            app.RequestQuit(2);
+            return;
+        }
         if (!app.Options().Has("autoplay")) return;
         Autoplayer::Range range;
         if (!Autoplayer::ParseRange(app.Options().Get("levels", "1-15"), range)) {
@@ -52,8 +61,23 @@ const bool kRegistered = [] {
             app.RequestQuit(2);
             return;
         }
+        LosingPlayer::Kind kind = LosingPlayer::Kind::ShortCustomers;
+        if (app.Options().Has("lose") && !LosingPlayer::ParseKind(app.Options().Get("lose"), kind)) {
+            std::fprintf(stderr, "sizzle: --lose needs one of %s\n", LosingPlayer::KindNames());
+            app.RequestQuit(2);
+            return;
+        }
         // The first scene is whatever opens the level; the autoplayer opens each sub-level itself.
         app.SetFirstScene(kAutoplaySceneName);
+        if (app.Options().Has("lose")) {
+            // The stand-in menu is where a lost level lands.
+            SceneManager::Register(kAutoplaySceneName, [range, kind](Scene&) {
+                LosingPlayer::Start(kind, range.mFirst - 1, range.mLast - 1, [](int code) {
+                    if (App* a = App::Current()) a->RequestQuit(code);
+                });
+            });
+            return;
+        }
         SceneManager::Register(kAutoplaySceneName, [range](Scene&) {
             Autoplayer::Start(range, [](int code) {
                 if (App* a = App::Current()) a->RequestQuit(code);

@@ -18,6 +18,7 @@
 #include "game/data/SceneName.h"
 #include "game/level/CustomerController.h"
 #include "game/level/GameManager.h"
+#include "game/level/LevelHandOver.h"
 #include "game/level/stations/DishCookingController.h"
 #include "game/level/stations/DishRawController.h"
 #include "game/level/stations/DishServeController.h"
@@ -170,12 +171,8 @@ void Autoplayer::FOpenNext() {
     }
     mSubLevel = save.mSubLevelCompleted[mLevel];
     mStarsBefore = mSubLevel;
-    Modules::mLevelNoCurrent = mLevel;
     // What the pre-level page would hand over: no bought power-ups, the sub-level's free ones.
-    const SubLevelData& sub = Modules::mLevelData[mLevel].mSubLevelData[mSubLevel];
-    Modules::mPowerUpsSelected.clear();
-    Modules::mFreePowerUpsSelected = sub.mFreePowerData.mPowerUp;
-    Modules::mTimerFreePowerUps = static_cast<float>(sub.mFreePowerData.mTimer);
+    LevelHandOver::FPrepare(mLevel, {});
     SceneManager::Load(SceneName::mGameMain);
     mElapsed = 0;
     mThink = 0;

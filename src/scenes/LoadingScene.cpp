@@ -9,12 +9,15 @@
 #include "game/presentation/LanguageHandler.h"
 #include "game/presentation/LoadingPage.h"
 #include "game/presentation/Localization.h"
+#include "game/ui/framework/BackButtonHandler.h"
 #include "game/ui/framework/UIManagerLoad.h"
 #include "game/ui/widgets/PageBuilder.h"
 #include "game/ui/widgets/ToastController.h"
 #include "scenes/art/TouchMarkerArt.h"
 
 void EnsureRunServices(const std::string& contentDir) {
+    // The back key works in every scene: the stack lives from the first scene on.
+    if (!BackButtonHandler::Instance()) SceneObject::Create("BackButtonHandler")->AddComponent<BackButtonHandler>();
     if (!Localization::TextReader::Instance()) {
         SceneObject* o = SceneObject::Create("TextReader");
         auto* reader = o->AddComponent<Localization::TextReader>();

@@ -5,12 +5,14 @@
 
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/data/Modules.h"
 #include "game/data/SaveData.h"
 #include "game/data/SceneName.h"
+#include "game/level/LevelHandOver.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
 #include "game/presentation/LoadingPage.h"
@@ -35,6 +37,8 @@ namespace {
 void BuildStandIn() {
     using namespace PageBuilder;
     EnsureRunServices();
+    // A level left from its pause page hands over a stopped game; the menu starts it again.
+    Time::SetTimeScale(1.0f);
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<LanguageHandler>();
@@ -60,7 +64,8 @@ void BuildStandIn() {
                   AudioManager::PlayButtonClick();
                   SceneObject* page = loadingRef.Get();
                   if (!page || page->ActiveSelf()) return;
-                  Modules::mLevelNoCurrent = level;
+                  // No target page yet: nothing chosen from stock, the sub-level's free power-ups.
+                  LevelHandOver::FPrepare(level, {});
                   Modules::mLoadSceneName = SceneName::mGameMain;
                   page->SetActive(true);
                   if (auto* p = page->GetComponent<Page>()) p->FPageData();

@@ -6,11 +6,13 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/render/Camera.h"
 #include "game/data/Modules.h"
+#include "game/data/SceneName.h"
 #include "game/level/CustomerController.h"
 #include "game/presentation/AudioManager.h"
 #include "game/level/LevelCounters.h"
@@ -173,10 +175,8 @@ void GameManager::FCreateLevel() {
     mTargetType = sub.mTargetType;
 
     // 4. HUD, then the level-start card (both fill next frame, in this order)
-    if (ui) {
-        ui->FShowPage(PagesMain::GamePlay, 0.0f);
-        ui->FShowPage(PagesMain::LevelTarget, 0.0f);
-    }
+    if (ui) ui->FShowPage(PagesMain::GamePlay, 0.0f);
+    FShowNeededPage(PagesMain::LevelTarget, 0.0f);  // its close step starts play
 
     // 5. clock off
     mCountDown = false;
@@ -221,6 +221,7 @@ void GameManager::FCreateLevel() {
     }
 
     // 9. power-ups
+    mPowerUpsChosen = Modules::mPowerUpsSelected;  // before the free ones join the list
     mPowerUp.fill(false);
     mTimerPowerUp.fill(0.0f);
     for (int i = 0; i < Modules::mTotalPowerUps; ++i) {
@@ -274,7 +275,7 @@ void GameManager::FStartGame() {
     SaveData& save = Modules::Save();
     if (save.mIsFirstVisit && ui) {
         save.mIsFirstVisit = false;
-        ui->FShowPage(PagesMain::Welcome, kWelcomeDelay);  // its close step starts cooking
+        FShowNeededPage(PagesMain::Welcome, kWelcomeDelay);  // its close step starts cooking
     } else {
         save.mIsFirstVisit = false;
         FStartCooking();
@@ -479,18 +480,42 @@ void GameManager::FShowResult() {
 }
 
 void GameManager::FShowPreLevelFail() {
-    UIManagerMain* ui = FUIManagerMain();
     if (MSubLevel().mLevelType == LevelType::Customers) {
         // Everyone has left already; play is not paused.
-        if (ui) ui->FShowPage(PagesMain::MoreCustomers, 0.0f);
+        FShowNeededPage(PagesMain::MoreCustomers, 0.0f);
     } else {
         PausePlay();
-        if (ui) ui->FShowPage(PagesMain::MoreTime, 0.0f);
+        FShowNeededPage(PagesMain::MoreTime, 0.0f);
     }
+}
+
+bool GameManager::FCanShowPage(PagesMain page) const {
+    UIManagerMain* ui = FUIManagerMain();
+    return ui && ui->FPageObject(page);
+}
+
+void GameManager::FShowNeededPage(PagesMain page, float delay) {
+    // Without a screen manager the session is driven by hand (tests): nothing to show.
+    UIManagerMain* ui = FUIManagerMain();
+    if (!ui) return;
+    // Play waits for this page (its close step, or the player's answer), so a page that cannot
+    // appear would leave the level standing still for good: it fails instead.
+    if (!FCanShowPage(page)) {
+        Log::Error("level: page %d cannot be shown; the level fails", int(page));
+        FShowFail(1.0f);
+        return;
+    }
+    ui->FShowPage(page, delay);
 }
 
 void GameManager::FShowComplete() {
     if (mLevelEnded) return;
+    if (FUIManagerMain() && !FCanShowPage(PagesMain::LevelComplete)) {
+        // Nothing could record the win or lead on from it.
+        Log::Error("level: the complete page cannot be shown; the level fails");
+        FShowFail(1.0f);
+        return;
+    }
     mIsPlay = false;
     mLevelEnded = true;
     const SubLevelData& sub = MSubLevel();
@@ -511,8 +536,23 @@ void GameManager::FShowFail(float delay) {
     if (mLevelEnded) return;
     mIsPlay = false;
     mLevelEnded = true;
-    if (UIManagerMain* ui = FUIManagerMain()) ui->FShowPage(PagesMain::LevelFail, delay);
     mDishCookingController.clear();
+    if (!FUIManagerMain()) return;
+    if (FCanShowPage(PagesMain::LevelFail)) {
+        FUIManagerMain()->FShowPage(PagesMain::LevelFail, delay);
+        return;
+    }
+    // Without the fail page there is no way out of the level: go home as its Home button would.
+    Log::Error("level: the fail page cannot be shown; back to the menu");
+    StartSequence(FLeaveWithoutFailPage(delay));
+}
+
+Sequence GameManager::FLeaveWithoutFailPage(float delay) {
+    co_await Wait(delay);
+    Modules::mOpenSpecialPageMenu = true;
+    Modules::mOpenMenuPage = kMenuLevelSelection;
+    Modules::mLoadSceneName = SceneName::mGameMenu;
+    SceneManager::Load(SceneName::mGameMenu);
 }
 
 void GameManager::FCallAllCustomerOut() {
@@ -542,7 +582,7 @@ void GameManager::FAskSecondChance(Condition condition) {
     if (!mIsPlay) return;
     PausePlay();
     Modules::mConditionSecondChance = condition;
-    if (UIManagerMain* ui = FUIManagerMain()) ui->FShowPage(PagesMain::SecondChance, 0.0f);
+    FShowNeededPage(PagesMain::SecondChance, 0.0f);
 }
 
 void GameManager::FAddSecondChance() {

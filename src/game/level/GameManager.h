@@ -38,6 +38,7 @@
 #include "game/data/Enums.h"
 #include "game/data/LevelData.h"
 #include "game/data/RestaurantData.h"
+#include "game/ui/framework/Pages.h"
 
 class CustomerController;
 class DishServeController;
@@ -83,6 +84,9 @@ public:
     std::array<bool, 9> mPowerUp{};
     std::array<float, 9> mTimerPowerUp{};        // 0 = the whole level
     std::array<bool, 3> mCondition{};
+    // The power-ups handed over as chosen (from stock) before the free ones joined Modules'
+    // list: what a retry of the level hands over again.
+    std::vector<PowerUp> mPowerUpsChosen;
     bool mIsPlay = false;
     bool mCountDown = false;
     float mCountDownTimer = 0.0f;
@@ -149,6 +153,8 @@ public:
     void FAddMoreCustomers(int customersToAdd);
     void FAddMoreTime(float timeToAdd);
     void FAskSecondChance(Condition condition);
+    // Whether the level scene can show this page (its object exists).
+    bool FCanShowPage(PagesMain page) const;
     // The player paid for the second chance: play and cooking go on.
     void FAddSecondChance();
 
@@ -182,6 +188,11 @@ public:
     // --- used by the kitchen stations ---
 
 private:
+    static constexpr int kMenuLevelSelection = 1;  // PagesMenu::LevelSelection (a menu-layer value)
+    // Shows a page the level cannot go on without (the start card, the welcome, an offer, the
+    // complete page); one the scene cannot show fails the level instead.
+    void FShowNeededPage(PagesMain page, float delay);
+    Sequence FLeaveWithoutFailPage(float delay);
     void FShowIntroStep();
     void FUpdateSpecialPowerUps(float dt);
     void FRunEndCheck();

@@ -1,5 +1,6 @@
 #include "game/ui/framework/BackButtonHandler.h"
 
+#include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 
@@ -26,4 +27,9 @@ bool BackButtonHandler::FPressBack() {
     Function action = h->functions.back();
     if (action) action();
     return true;
+}
+
+void BackButtonHandler::OnFrame(float) {
+    if (!Input::BackKeyPressedThisFrame()) return;
+    if (!FPressBack() && sExitRules) sExitRules();
 }

@@ -3,7 +3,11 @@
 // the most recent action, whichever page pushed it.
 //
 //   if (auto* h = BackButtonHandler::Instance()) h->FRegister([] { ... });
-//   BackButtonHandler::FPressBack();   // the service layer, in the frame the back key goes down
+//   BackButtonHandler::FPressBack();   // in the frame the back key goes down
+//
+// The handler reads the back key itself (Escape, Android's back) once per frame, paused or not: the
+// newest action runs, or, with an empty stack, sExitRules (the service layer's exit flow; nothing
+// until that layer sets it).
 #pragma once
 
 #include <functional>
@@ -19,6 +23,10 @@ public:
     std::vector<Function> functions;
 
     void OnCreate() override;
+    void OnFrame(float dt) override;
+
+    // What the back key does when no page has an action (the top screen): set by the service layer.
+    static inline Function sExitRules;
 
     // Both do nothing without a live handler; removing from an empty stack does nothing.
     static void FRegister(Function action);

@@ -71,6 +71,11 @@ public:
     void FButtonsLevelTarget(int buttonIndex);
     // Buttons of the other level pages: handed to the page's contents.
     void FButtonsPage(PagesMain page, int buttonIndex);
+    void FButtonsMoreCustomers(int buttonIndex) { FButtonsPage(PagesMain::MoreCustomers, buttonIndex); }
+    void FButtonsMoreTime(int buttonIndex) { FButtonsPage(PagesMain::MoreTime, buttonIndex); }
+    void FButtonsSecondChance(int buttonIndex) { FButtonsPage(PagesMain::SecondChance, buttonIndex); }
+    void FButtonsPause(int buttonIndex) { FButtonsPage(PagesMain::Pause, buttonIndex); }
+    void FButtonsExitLevel(int buttonIndex) { FButtonsPage(PagesMain::ExitLevel, buttonIndex); }
 
     // Pages whose back-key action presses one of their own buttons (their Page::FBackButton): Pause,
     // ExitLevel, MoreCustomers, LevelComplete, LevelFail.

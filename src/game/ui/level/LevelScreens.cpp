@@ -5,7 +5,10 @@
 #include "game/presentation/LoadingPage.h"
 #include "game/ui/framework/Pages.h"
 #include "game/ui/level/PageGamePlay.h"
+#include "game/ui/level/PageExitLevel.h"
 #include "game/ui/level/PageLevelTarget.h"
+#include "game/ui/level/PageOffer.h"
+#include "game/ui/level/PagePause.h"
 #include "game/ui/level/PageResult.h"
 #include "game/ui/level/PageWelcome.h"
 #include "game/ui/level/TutorialHighlight.h"
@@ -20,6 +23,11 @@ std::vector<Ref<SceneObject>> BuildLevelScreens(SceneObject* canvas, UIManagerMa
     pages[size_t(PagesMain::Intro)] = PageIntro::Build(canvas, manager);
     pages[size_t(PagesMain::LevelComplete)] = PageLevelComplete::Build(canvas, manager);
     pages[size_t(PagesMain::LevelFail)] = PageLevelFail::Build(canvas, manager);
+    pages[size_t(PagesMain::MoreCustomers)] = PageAddMore::Build(canvas, manager, PowerUp::MoreCustomers);
+    pages[size_t(PagesMain::MoreTime)] = PageAddMore::Build(canvas, manager, PowerUp::MoreTime);
+    pages[size_t(PagesMain::SecondChance)] = PageSecondChance::Build(canvas, manager);
+    pages[size_t(PagesMain::Pause)] = PagePause::Build(canvas, manager);
+    pages[size_t(PagesMain::ExitLevel)] = PageExitLevel::Build(canvas, manager);
     pages[size_t(PagesMain::Loading)] = LoadingPage::Build(canvas);
     SceneObject* highlight = TutorialHighlight::Build(canvas);
     if (manager) manager->mPanelHighlighter = highlight;

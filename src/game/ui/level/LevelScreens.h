@@ -3,11 +3,11 @@
 //   SceneObject* canvas = SceneObject::Create("Canvas");  canvas->AddComponent<Canvas>();
 //   auto* ui = canvas->AddComponent<UIManagerMain>();
 //   std::vector<Ref<SceneObject>> pages = BuildLevelScreens(canvas, ui);
-//   pages[int(PagesMain::Pause)] = BuildPausePage(canvas, ui);          // pages built elsewhere
+//   pages[int(PagesMain::Settings)] = BuildSettingsPage(canvas, ui);    // pages built elsewhere
 //   ui->FSetPages(pages);
 //
-// Fills the slots GamePlay, LevelTarget, Welcome, Intro, LevelComplete, LevelFail and Loading; the
-// other slots are left empty for their own builders. Also gives the canvas its LanguageHandler.
+// Fills the slots GamePlay, LevelTarget, Welcome, Intro, the three offers, LevelComplete, LevelFail,
+// Pause, ExitLevel and Loading; Settings is left empty for its own builder. Also gives the canvas its LanguageHandler.
 #pragma once
 
 #include <vector>

@@ -206,20 +206,39 @@ void PageGamePlay::FPageData() {
     mShownCombo = 0;
     if (mTextCollected) mTextCollected->mText = "0/" + std::to_string(gm ? gm->MSubLevel().mTarget : 0);
 
+    FLayOutIcons();
+    const auto& sel = Modules::mPowerUpsSelected;
+    for (size_t i = 0; i < mIconPowerUp.size(); ++i)
+        if (std::find(sel.begin(), sel.end(), PowerUp(i)) != sel.end()) mIconPowerUp[i]->FCallStart(int(i));
+    for (ItemSpecialPowerData* s : mItemSpecialPowerData) s->FCallStart();
+    for (SceneObject* c : mIconsConditions) c->SetActive(false);
+    OnFrame(0);
+}
+
+void PageGamePlay::FLayOutIcons() {
     const auto& sel = Modules::mPowerUpsSelected;
     int shown = 0;
     for (size_t i = 0; i < mIconPowerUp.size(); ++i) {
         bool selected = std::find(sel.begin(), sel.end(), PowerUp(i)) != sel.end();
         SceneObject* slot = mIconPowerUp[i]->Object();
         slot->SetActive(selected);
-        if (!selected) continue;
-        // The icons in play stand in one column without gaps, in power-up order.
-        slot->SetLocalPosition({slot->LocalPosition().x, kPowerColumnTop - kPowerColumnStep * float(shown++)});
-        mIconPowerUp[i]->FCallStart(int(i));
+        if (selected) slot->SetLocalPosition({slot->LocalPosition().x, kPowerColumnTop - kPowerColumnStep * float(shown++)});
     }
-    for (ItemSpecialPowerData* s : mItemSpecialPowerData) s->FCallStart();
-    for (SceneObject* c : mIconsConditions) c->SetActive(false);
-    OnFrame(0);
+}
+
+void PageGamePlay::FShowAddedPowerUps(std::vector<PowerUp> added) {
+    // Icons already in play keep their state (a running countdown); only the new ones start.
+    FLayOutIcons();
+    for (PowerUp p : added)
+        if (size_t(p) < mIconPowerUp.size()) mIconPowerUp[size_t(p)]->FCallStart(int(p));
+    StartSequence(FRevealAdded(std::move(added)));
+}
+
+Sequence PageGamePlay::FRevealAdded(std::vector<PowerUp> added) {
+    for (int i = 0; i < int(mIconPowerUp.size()); ++i) {
+        if (std::find(added.begin(), added.end(), PowerUp(i)) != added.end()) mIconPowerUp[size_t(i)]->FShowPower();
+        co_await Wait(UIManagerMain::kPowerRevealStep);
+    }
 }
 
 void PageGamePlay::OnFrame(float dt) {

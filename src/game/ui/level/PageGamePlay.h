@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "game/data/Enums.h"
 #include "game/ui/framework/Page.h"
 
 class Image;
@@ -22,6 +23,8 @@ public:
 
     void FPageData() override;
     void OnFrame(float dt) override;
+    // Power-ups added on the pause page: their icons join the column and are revealed one by one.
+    void FShowAddedPowerUps(std::vector<PowerUp> added);
 
     UIManagerMain* mManager = nullptr;
     std::array<Ref<SceneObject>, 3> mTargetIcons;  // by TargetType
@@ -39,6 +42,9 @@ public:
     std::vector<SceneObject*> mIconsConditions;
 
 private:
+    // Stands the icons of the power-ups in play in one column without gaps, in power-up order.
+    void FLayOutIcons();
+    Sequence FRevealAdded(std::vector<PowerUp> added);
     int mShownCollected = 0;
     float mShownFill = 0;
     int mShownCombo = 0;

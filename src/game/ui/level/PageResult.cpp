@@ -12,6 +12,7 @@
 #include "game/data/SaveData.h"
 #include "game/data/SceneName.h"
 #include "game/level/GameManager.h"
+#include "game/level/LevelHandOver.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
 #include "game/ui/framework/UIManagerMain.h"
@@ -279,6 +280,8 @@ void PageLevelFail::FButtons(int button) {
     // Once a button has chosen the way out, later taps on the closing page change nothing.
     if (mLeaving) return;
     if (button == int(Buttons::Retry)) {
+        // The same choice again; the free power-ups the level added to it stay free.
+        LevelHandOver::FPrepareRetry();
         Modules::mLoadSceneName = SceneName::mGameMain;
         GoToLoading();
     } else if (button == int(Buttons::Home)) {
