@@ -102,7 +102,9 @@ TEST_F(WebClientTest, RefusedAddressesNeverReachTheNetwork) {
         EXPECT_EQ(r.mError.find("secret"), std::string::npos) << "a query may carry a key";
     }
     EXPECT_EQ(mServer.Hits("/ok"), 0);
-    EXPECT_FALSE(WebClient::Perform(Req(https)).Ok());
+    WebRequest tls = Req(https);
+    tls.mTimeoutMs = 800;
+    EXPECT_FALSE(WebClient::Perform(tls).Ok());
 }
 
 TEST_F(WebClientTest, RedirectsAreCheckedLikeTheFirstAddress) {

@@ -1,5 +1,7 @@
 #include "game/level/GameManager.h"
 
+#include "game/ui/level/ResultReports.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -68,7 +70,7 @@ void GameManager::OnHidden() { BackButtonHandler::FUnregister(); }
 
 void GameManager::OnFirstFrame() {
     FCreateLevel();
-    // The interstitial preload of the service layer belongs here once that layer exists.
+    ResultReports::RequestInterstitial();
 }
 
 void GameManager::OnFrame(float dt) {
@@ -252,7 +254,8 @@ void GameManager::FCreateLevel() {
     if (AudioManager* audio = AudioManager::Instance())
         if (roomIndex >= 0 && roomIndex < int(audio->mClipGamePlayBG.size()))
             audio->FPlayAudioMusic(audio->mClipGamePlayBG[roomIndex], true);
-    // 12. The "level_start_" report belongs to the telemetry layer, reached through the service layer.
+    // 12.
+    ResultReports::SetReachedPage(ResultReports::PageName("level_start_", mLevelNo, mSubLevelNo));
 }
 
 // ---------------------------------------------------------------------------------------------------
