@@ -8,6 +8,7 @@
 #include "engine/render/Browser.h"
 #include "services/bridge/PluginManager.h"
 #include "services/bridge/ServiceLayer.h"
+#include "services/bridge/ServicePreview.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/StandInMenu.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr const char* kStartSceneName = "Start";
 
 const bool kRegistered = [] {
+    App::AddOptions([](CommandLine& cl) {
+        cl.AddOption("service-preview", "PAGE", "after start-up show a service page: dialog, promo, interstitial, rewarded, toast");
+    });
     App::AddSceneRegistrar([](App& app) {
         const std::string content = app.ContentDir();
         RegisterLoadingScene(content);
@@ -33,6 +37,7 @@ const bool kRegistered = [] {
         };
         // Levels and result pages report to the layer even when a level is opened without the first scene.
         ServiceLayer::ConnectGameHooks();
+        if (app.Options().Has("service-preview")) ServicePreview::Arm(app.Options().Get("service-preview"));
         if (!app.Options().Has("autoplay") && !app.Options().Has("showcase")) app.SetFirstScene(kStartSceneName);
     });
     return true;
