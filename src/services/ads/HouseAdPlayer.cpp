@@ -42,7 +42,7 @@ void HouseAdPlayer::BuildPages() {
         mCardTagline->mBestFit = true;
         ButtonBox(c, "Play", LanguageHandler::GetCurrentLanguageText("PLAY FREE"), {0, -320}, {420, 120}, Theme::kGreen,
                   Theme::kGreenDark, [] { AudioManager::PlayButtonClick(); });
-        mInterstitialClose = ButtonBox(c, "Close", "✕", {540, 370}, {110, 110}, Theme::kRed, Theme::kRedDark, [this] { Close(); }, 60);
+        mInterstitialClose = ButtonBox(c, "Close", "X", {540, 370}, {110, 110}, Theme::kRed, Theme::kRedDark, [this] { Close(); }, 60);
         mLockDial = Dial(c, "Lock", {540, 370}, 110, Theme::kCream);
         mLockText = Label(mLockDial->Object(), "Seconds", "5", {0, 2}, 56, Color::White(), Theme::kBrownDark, 5);
         ServiceCanvas::Raise(page);
@@ -66,7 +66,7 @@ void HouseAdPlayer::BuildPages() {
         mVideoTagline->mBestFit = true;
         mVideoBar = Bar(s, "Progress", {-60, -355}, {1160, 44}, Theme::kYellow, Theme::kYellowDark);
         mVideoCountdown = Label(s, "Countdown", "", {640, -355}, 44, Color::White(), Theme::kBrownDark, 4);
-        mRewardedClose = ButtonBox(s, "Close", "✕", {700, 380}, {110, 110}, Theme::kRed, Theme::kRedDark, [this] { Close(); }, 60);
+        mRewardedClose = ButtonBox(s, "Close", "X", {700, 380}, {110, 110}, Theme::kRed, Theme::kRedDark, [this] { Close(); }, 60);
         ServiceCanvas::Raise(page);
         page->SetActive(false);
         mRewardedPage = page;
