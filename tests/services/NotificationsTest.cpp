@@ -40,6 +40,7 @@ TEST(SystemdReminders, TextsTravelAsArgumentsNeverThroughAShell) {
         return 0;
     });
     s.Schedule(1002, 172800000, "Sizzle Street", "--help; rm -rf ~ $(x)");
+    s.Flush();
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0], (std::vector<std::string>{"systemctl", "--user", "--quiet", "stop", "sizzle-street-reminder-1002.timer"}));
     const std::vector<std::string> want = {"systemd-run", "--user", "--quiet", "--collect",
@@ -50,6 +51,7 @@ TEST(SystemdReminders, TextsTravelAsArgumentsNeverThroughAShell) {
     SystemdReminderScheduler off([&](const std::vector<std::string>&) { return 0; }, false);
     runs.clear();
     off.Schedule(1, 1000, "t", "x");
+    off.Flush();
     EXPECT_TRUE(runs.empty());
 }
 

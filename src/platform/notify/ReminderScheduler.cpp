@@ -5,7 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <filesystem>
 
 #include "engine/Log.h"
@@ -64,6 +68,59 @@ int SystemdReminderScheduler::Spawn(const std::vector<std::string>& argv) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+struct SystemdReminderScheduler::Worker {
+    std::mutex mMutex;
+    std::condition_variable mWake, mIdle;
+    std::deque<std::pair<std::vector<std::string>, int32_t>> mJobs;
+    bool mBusy = false;
+    bool mStopping = false;
+    std::thread mThread;
+};
+
+SystemdReminderScheduler::SystemdReminderScheduler(Runner runner, bool available)
+    : mRunner(std::move(runner)), mAvailable(available), mWorker(std::make_unique<Worker>()) {
+    Worker* w = mWorker.get();
+    w->mThread = std::thread([this, w] {
+        std::unique_lock lock(w->mMutex);
+        for (;;) {
+            w->mWake.wait(lock, [w] { return w->mStopping || !w->mJobs.empty(); });
+            if (w->mJobs.empty()) return;  // stopping, and everything queued has run
+            auto job = std::move(w->mJobs.front());
+            w->mJobs.pop_front();
+            w->mBusy = true;
+            lock.unlock();
+            const int rc = mRunner(job.first);
+            if (rc != 0 && job.first[0] == "systemd-run")
+                Log::Error("reminder %d not scheduled (systemd-run ended with %d)", job.second, rc);
+            lock.lock();
+            w->mBusy = false;
+            if (w->mJobs.empty()) w->mIdle.notify_all();
+        }
+    });
+}
+
+SystemdReminderScheduler::~SystemdReminderScheduler() {
+    {
+        std::lock_guard lock(mWorker->mMutex);
+        mWorker->mStopping = true;
+    }
+    mWorker->mWake.notify_all();
+    mWorker->mThread.join();
+}
+
+void SystemdReminderScheduler::Run(std::vector<std::string> argv, int32_t idForErrors) {
+    {
+        std::lock_guard lock(mWorker->mMutex);
+        mWorker->mJobs.emplace_back(std::move(argv), idForErrors);
+    }
+    mWorker->mWake.notify_one();
+}
+
+void SystemdReminderScheduler::Flush() {
+    std::unique_lock lock(mWorker->mMutex);
+    mWorker->mIdle.wait(lock, [this] { return mWorker->mJobs.empty() && !mWorker->mBusy; });
+}
+
 std::string SystemdReminderScheduler::UnitName(int32_t id) { return "sizzle-street-reminder-" + std::to_string(id); }
 
 void SystemdReminderScheduler::Schedule(int32_t id, int64_t delayMs, const std::string& title, const std::string& text) {
@@ -71,15 +128,15 @@ void SystemdReminderScheduler::Schedule(int32_t id, int64_t delayMs, const std::
     const int64_t seconds = delayMs / 1000 > 0 ? delayMs / 1000 : 1;
     // A timer of the same id left from an earlier run is replaced, not doubled.
     Cancel(id);
-    const int rc = mRunner({"systemd-run", "--user", "--quiet", "--collect", "--unit=" + UnitName(id),
-                            "--on-active=" + std::to_string(seconds) + "s", "--timer-property=AccuracySec=60s",
-                            "notify-send", "--app-name=" + title, "--", title, text});
-    if (rc != 0) Log::Error("reminder %d not scheduled (systemd-run ended with %d)", id, rc);
+    Run({"systemd-run", "--user", "--quiet", "--collect", "--unit=" + UnitName(id),
+         "--on-active=" + std::to_string(seconds) + "s", "--timer-property=AccuracySec=60s", "notify-send",
+         "--app-name=" + title, "--", title, text},
+        id);
 }
 
 void SystemdReminderScheduler::Cancel(int32_t id) {
     if (!mAvailable) return;
-    mRunner({"systemctl", "--user", "--quiet", "stop", UnitName(id) + ".timer"});
+    Run({"systemctl", "--user", "--quiet", "stop", UnitName(id) + ".timer"}, id);
 }
 
 std::unique_ptr<ReminderScheduler> ReminderScheduler::Desktop() {

@@ -26,21 +26,28 @@ public:
     static std::unique_ptr<ReminderScheduler> Desktop();
 };
 
-// The systemd scheduler with the program runner injectable (tests check the exact argument lists).
+// The systemd scheduler with the program runner injectable (tests check the exact argument lists). The
+// programs run one after another on a worker thread, so leaving or re-entering the game never waits for
+// them; the destructor waits for what is queued (the last focus loss schedules while the program ends).
 class SystemdReminderScheduler : public ReminderScheduler {
 public:
     using Runner = std::function<int(const std::vector<std::string>& argv)>;
     // Runs argv[0] found on the PATH with posix_spawnp and waits; returns its exit status or -1.
     static int Spawn(const std::vector<std::string>& argv);
 
-    explicit SystemdReminderScheduler(Runner runner = Spawn, bool available = true)
-        : mRunner(std::move(runner)), mAvailable(available) {}
+    explicit SystemdReminderScheduler(Runner runner = Spawn, bool available = true);
+    ~SystemdReminderScheduler() override;
     bool Available() override { return mAvailable; }
     void Schedule(int32_t id, int64_t delayMs, const std::string& title, const std::string& text) override;
     void Cancel(int32_t id) override;
+    // Waits until every queued program has run.
+    void Flush();
     static std::string UnitName(int32_t id);
 
 private:
+    void Run(std::vector<std::string> argv, int32_t idForErrors);
+    struct Worker;
     Runner mRunner;
     bool mAvailable;
+    std::unique_ptr<Worker> mWorker;
 };

@@ -13,9 +13,12 @@
 #include "game/presentation/LanguageHandler.h"
 #include "game/ui/framework/BackButtonHandler.h"
 #include "game/ui/widgets/PageBuilder.h"
+#include "services/bridge/AppIdentity.h"
 #include "services/bridge/ServiceCanvas.h"
+#include "services/bridge/TorvaneLibHandler_Torvane.h"
 
 namespace {
+// Each promoted game brings its own colour; the panels shade it top to bottom.
 Color Darker(Color c, float f) {
     return {static_cast<uint8_t>(c.r * f), static_cast<uint8_t>(c.g * f), static_cast<uint8_t>(c.b * f), c.a};
 }
@@ -41,7 +44,12 @@ void HouseAdPlayer::BuildPages() {
         mCardTagline->mSize = {1060, 80};
         mCardTagline->mBestFit = true;
         ButtonBox(c, "Play", LanguageHandler::GetCurrentLanguageText("PLAY FREE"), {0, -320}, {420, 120}, Theme::kGreen,
-                  Theme::kGreenDark, [] { AudioManager::PlayButtonClick(); });
+                  Theme::kGreenDark, [this] {
+                      AudioManager::PlayButtonClick();
+                      // The promoted game's store page; the card stays until closed, as an ad's does.
+                      if (auto* lib = TorvaneLibHandler_Torvane::Instance(); lib && !mPackage.empty())
+                          lib->OpenUrl(std::string(AppIdentity::kStoreDetails) + mPackage);
+                  });
         mInterstitialClose = ButtonBox(c, "Close", "X", {540, 370}, {110, 110}, Theme::kRed, Theme::kRedDark, [this] { Close(); }, 60);
         mLockDial = Dial(c, "Lock", {540, 370}, 110, Theme::kCream);
         mLockText = Label(mLockDial->Object(), "Seconds", "5", {0, 2}, 56, Color::White(), Theme::kBrownDark, 5);
@@ -77,11 +85,13 @@ void HouseAdPlayer::Fill(const HouseAdCreative& c, bool rewarded) {
     if (!mInterstitialPage.Get()) BuildPages();
     if (!rewarded) {
         mCardName->mText = c.mName;
+        mPackage = c.mPackage;
         mCardTagline->mText = c.mTagline;
         mCardIcon->mSprite = Sprite::Emoji(c.mIcon);
-        mCardBack->mColor = Color::White();
+        mCardBack->mSprite = Sprite::Shape(Shapes::Panel(Lighter(c.mColor, 0.25f), Darker(c.mColor, 0.85f), 60, Trim::None, true));
         return;
     }
+    mVideoStage->mSprite = Sprite::Shape(Shapes::Panel(Lighter(c.mColor, 0.3f), Darker(c.mColor, 0.8f), 50));
     mVideoName->mText = c.mName;
     mVideoTagline->mText = c.mTagline;
     for (size_t i = 0; i < mVideoPictures.size(); ++i) {
@@ -89,8 +99,6 @@ void HouseAdPlayer::Fill(const HouseAdCreative& c, bool rewarded) {
         mVideoPictures[i]->mSprite = Sprite::Emoji(glyph);
     }
     mVideoHero->mSprite = Sprite::Emoji(c.mIcon);
-    (void)Lighter;
-    (void)Darker;
 }
 
 void HouseAdPlayer::Show(SceneObject* page) {

@@ -53,4 +53,5 @@ private:
     std::vector<Image*> mVideoPictures;
     Image* mVideoHero = nullptr;
     bool mBackRegistered = false;
+    std::string mPackage;
 };

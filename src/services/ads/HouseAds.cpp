@@ -27,6 +27,7 @@ std::vector<HouseAdCreative> LoadHouseAdCreatives(const std::string& path) {
         HouseAdCreative c;
         c.mName = e.value("mName", "");
         c.mTagline = e.value("mTagline", "");
+        c.mPackage = e.value("mPackage", "");
         c.mIcon = e.value("mIcon", "");
         if (e.contains("mPictures") && e["mPictures"].is_array())
             for (const auto& p : e["mPictures"])

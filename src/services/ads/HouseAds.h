@@ -15,6 +15,7 @@
 
 struct HouseAdCreative {
     std::string mName;
+    std::string mPackage;               // store package id the card's button opens
     std::string mTagline;
     std::string mIcon;                  // one emoji
     std::vector<std::string> mPictures; // emoji that play in the promotion

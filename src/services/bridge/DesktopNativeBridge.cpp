@@ -17,7 +17,10 @@
 #include "game/ui/widgets/ToastController.h"
 #include "platform/net/NetPolicy.h"
 #include "services/bridge/AppIdentity.h"
+#include "services/bridge/PluginManager.h"
 #include "services/bridge/ServiceCanvas.h"
+#include "services/config/ServerDataHandler.h"
+#include "services/config/ServiceHosts.h"
 
 namespace {
 
@@ -94,6 +97,14 @@ void DesktopNativeBridge::showWebView(const std::string& link, const std::string
 }
 
 void DesktopNativeBridge::showWebView() {
+    // The phone keeps a page loaded behind the web view; the desktop opens the exit page when asked to show it.
+    if (mWebViewLink.empty()) {
+        const ServerDataHandler* s = ServerDataHandler::Instance();
+        const PluginManager* p = PluginManager::Instance();
+        if (s && s->CommonData.ExitPage)
+            mWebViewLink = ServiceHosts::Expand(p && p->isPotraitGame ? s->CommonData.ExitPage->Portrait_Link
+                                                                      : s->CommonData.ExitPage->Landscape_Link);
+    }
     if (mWebViewLink.empty()) return;
     OpenChecked(mWebViewLink, true);
 }
