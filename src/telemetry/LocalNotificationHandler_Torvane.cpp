@@ -34,6 +34,8 @@ void LocalNotificationHandler_Torvane::OnFocus(bool hasFocus) {
 void LocalNotificationHandler_Torvane::ScheduleNotifications() {
     TorvaneLibHandler_Torvane* lib = TorvaneLibHandler_Torvane::Instance();
     if (!lib || !lib->nativeFunctionalities || notificationTexts.empty()) return;
+    // Ids are only worth keeping for reminders that were really handed to the platform.
+    if (!lib->nativeFunctionalities->notificationsAvailable()) return;
     notificationString = Settings::GetString(GameConstants_Torvane::NOTIFICATION_IDS);
     for (int i = 1; i <= static_cast<int>(notificationTexts.size()); ++i) {
         notificationId = 1000 + i;

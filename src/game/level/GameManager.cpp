@@ -1,7 +1,5 @@
 #include "game/level/GameManager.h"
 
-#include "game/ui/level/ResultReports.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +17,7 @@
 #include "game/level/SpecialPowerButton.h"
 #include "game/ui/framework/BackButtonHandler.h"
 #include "game/ui/framework/UIManagerMain.h"
+#include "game/ui/level/ResultReports.h"
 
 // The kitchen stations are built beside the session; until their headers exist the session simply has
 // no plates to auto-serve and no cookers to freeze.

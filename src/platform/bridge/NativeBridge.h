@@ -37,6 +37,8 @@ public:
                                  const std::string& largeIcon, const std::string& smallIcon,
                                  const std::string& packageName, const std::string& channelId) = 0;
     virtual void CancelNotification(int32_t id) = 0;
+    // False where the platform has no way to deliver a notification (then nothing is scheduled).
+    virtual bool notificationsAvailable() { return true; }
     // Opens an address outside the game (store pages, "market://details?id=...").
     virtual void openUrl(const std::string& url) = 0;
 };

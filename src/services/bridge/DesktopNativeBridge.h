@@ -43,6 +43,7 @@ public:
     void SetNotification(int32_t id, int64_t delayMs, const std::string& title, const std::string& message,
                          const std::string&, const std::string&, const std::string&, const std::string&) override;
     void CancelNotification(int32_t id) override;
+    bool notificationsAvailable() override { return mReminders && mReminders->Available(); }
     void openUrl(const std::string& url) override;
 
     // The dialog page (for tests and screenshots): null until the first dialog.
