@@ -103,6 +103,7 @@ TEST_F(AdRulesTest, RewardedVideoPaysOnlyWhenItsRewardCameBeforeTheClose) {
     // While loading: the toast, nothing shown, the slot stays as it is.
     plugin->ShowRewardedVideoAd(RewardType_Torvane::Energy);
     EXPECT_EQ(mAds->mRewardedShows, 0);
+    EXPECT_EQ(plugin->LoadedRewardedAd, ADS::LOADING);
     EXPECT_EQ(ToastController::Instance()->mToastMessages.back(), "Please Wait Ad Loading");
 
     mAds->mRewardedAvailable = true;

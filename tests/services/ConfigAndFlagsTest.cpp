@@ -1,4 +1,5 @@
 #include <fstream>
+#include <thread>
 
 #include "ServicesFixture.h"
 #include "engine/Log.h"
@@ -105,6 +106,38 @@ TEST_F(ServicesTest, AnUnreadableFlagsFileIsKeptAsideAndDefaultsTakeOver) {
     EXPECT_TRUE(DeserializeGameData(*FileStore::ReadAll(path)).isPromoCodeApplied);
     EXPECT_NE(h->getLocalGameData(path).find("\"isPromoCodeApplied\":true"), std::string::npos);
     EXPECT_EQ(h->getLocalGameData(path + ".missing"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServicesTest, ReloadingTheConfigurationHandsOverToTheStartUp) {
+    StartServices();
+    Engine::Step(1.0f / 60);
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "Next");
+    SceneManager::Load("Start");
+    Engine::Step(1.0f / 60);
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "Start");
+    auto* s = ServerDataHandler::Instance();
+    s->BaseData.InterstitialAds = {ADS::VUNGLE};
+    s->StartSequence(s->LoadServerData());
+    Run(0.1f);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Next") << "OnServerDataLoaded loads the next scene again";
+    EXPECT_EQ(s->BaseData.InterstitialAds, std::vector<ADS>{ADS::IRONSOURCE});
+}
+
+TEST_F(ServicesTest, TheGameThreadQueueRunsFromTheFirstFrameOnly) {
+    int ran = 0;
+    MainThreadQueue::Call([&] { ran += 1; });  // before the executor's first frame: dropped
+    StartServices();
+    Run(0.05f);
+    EXPECT_EQ(ran, 0);
+    std::thread worker([&] { MainThreadQueue::Call([&] { ran += 10; }); });
+    worker.join();
+    Time::SetTimeScale(0);  // a paused game still takes its hand-overs
+    Run(0.05f);
+    EXPECT_EQ(ran, 10);
 }
 
 }  // namespace
