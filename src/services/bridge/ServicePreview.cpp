@@ -21,6 +21,7 @@ void Arm(const std::string& page) {
         auto* iron = IronSourceHandler::Instance();
         if (page == "dialog" && lib) lib->ShowAlertDialog("Do you want to exit?", "Yes", "No", NativeDialogType::EXITPAGE);
         else if (page == "promo" && lib) lib->ShowAlertPromoCode("Enter your promo code", "Apply", "Cancel", NativeDialogType::PROMOPAGE);
+        else if (page == "loading" && lib) lib->ShowLoading();
         else if (page == "toast") PluginManager::ShowToast("Energy Added Successfully");
         else if (iron && iron->mMediation && (page == "interstitial" || page == "rewarded")) {
             auto* house = dynamic_cast<HouseAds*>(iron->mMediation.get());
