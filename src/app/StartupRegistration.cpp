@@ -1,9 +1,14 @@
 // The ordinary start of the game: a first scene that brings up what lives for the whole run (the save
-// record, text, audio, toasts), then the loading page, which opens the menu.
+// record, text, audio, toasts, the service layer), whose start-up sequence then opens the loading page,
+// which opens the menu.
 //
 // The showcase and the autoplayer choose their own first scene; this one only steps in when neither does.
 #include "app/App.h"
 #include "engine/SceneManager.h"
+#include "engine/render/Browser.h"
+#include "services/bridge/PluginManager.h"
+#include "services/bridge/ServiceLayer.h"
+#include "services/bridge/ServicePreview.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/StandInMenu.h"
@@ -13,6 +18,9 @@ namespace {
 constexpr const char* kStartSceneName = "Start";
 
 const bool kRegistered = [] {
+    App::AddOptions([](CommandLine& cl) {
+        cl.AddOption("service-preview", "PAGE", "after start-up show a service page: dialog, promo, loading, interstitial, rewarded, toast");
+    });
     App::AddSceneRegistrar([](App& app) {
         const std::string content = app.ContentDir();
         RegisterLoadingScene(content);
@@ -20,8 +28,16 @@ const bool kRegistered = [] {
         SceneManager::Register(kStartSceneName, [content](Scene&) {
             GameScene::EnsureSaveHandler();
             EnsureRunServices(content);
-            SceneManager::Load(kLoadingSceneName);
+            ServiceLayer::Create(content, kLoadingSceneName, kStartSceneName);
         });
+        // Share pages, store pages and the exit page open in the browser, except in runs nobody watches.
+        Browser::SetEnabled(!app.Headless());
+        PluginManager::mQuitApp = [] {
+            if (App* a = App::Current()) a->RequestQuit(0);
+        };
+        // Levels and result pages report to the layer even when a level is opened without the first scene.
+        ServiceLayer::ConnectGameHooks();
+        if (app.Options().Has("service-preview")) ServicePreview::Arm(app.Options().Get("service-preview"));
         if (!app.Options().Has("autoplay") && !app.Options().Has("showcase")) app.SetFirstScene(kStartSceneName);
     });
     return true;

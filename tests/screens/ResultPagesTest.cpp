@@ -54,8 +54,9 @@ TEST_F(LevelScreensTest, CompletePagePaysCountsAndRecordsTheFirstCompletion) {
     EXPECT_EQ(DailyTask(DailyTasksType::EarnCoins), 110);
     EXPECT_EQ(mSave.mSubLevelCompleted[5], 1);
     EXPECT_EQ(reports.completeAds, 1);
-    ASSERT_EQ(reports.pages.size(), 1u);
-    EXPECT_EQ(reports.pages[0], "level_completed_6_2");
+    ASSERT_EQ(reports.pages.size(), 2u) << "the level start reports first";
+    EXPECT_EQ(reports.pages[0].rfind("level_start_", 0), 0u);
+    EXPECT_EQ(reports.pages[1], "level_completed_6_2");
     RunFor(2.1f);
     EXPECT_EQ(complete->mTextCoinsLC->mText, "110");
 }
@@ -160,8 +161,9 @@ TEST_F(LevelScreensTest, FailPageReportsAndAsksForTheAdOnlyAfterFiveLevels) {
         ui->FShowPage(PagesMain::LevelFail);
         RunFor(0.05f);
         EXPECT_EQ(reports.failAds, completed > 5 ? 1 : 0);
-        ASSERT_EQ(reports.pages.size(), 1u);
-        EXPECT_EQ(reports.pages[0], "level_failed_1_3");
+        ASSERT_EQ(reports.pages.size(), 2u) << "the level start reports first";
+        EXPECT_EQ(reports.pages[0].rfind("level_start_", 0), 0u);
+        EXPECT_EQ(reports.pages[1], "level_failed_1_3");
         EXPECT_EQ(mSave.mTotalCoins, 0);
         TearDown();
     }

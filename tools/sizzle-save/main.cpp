@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/data/SaveData.h"
+#include "services/rewards/GameData.h"
 #include "platform/FileStore.h"
 #include "platform/nrbf/NrbfModel.h"
 
@@ -15,8 +16,9 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage:\n"
-                 "  sizzle-save dump FILE          print the save record in FILE as JSON\n"
-                 "  sizzle-save write JSON FILE    write the record described by JSON (a file, or - for stdin) to FILE\n");
+                 "  sizzle-save dump FILE          print the save record (SaveData.sd) or service flags (GameData.dat) in FILE as JSON\n"
+                 "  sizzle-save write JSON FILE    write the record described by JSON (a file, or - for stdin) to FILE;\n"
+                 "                                 JSON with only GameData members writes service flags\n");
     return 2;
 }
 
@@ -26,6 +28,12 @@ int Dump(const std::string& path) {
     if (!bytes) {
         std::fprintf(stderr, "sizzle-save: %s\n", error.c_str());
         return 1;
+    }
+    // Both files are MS-NRBF; the class in the stream says which record it is.
+    try {
+        std::cout << GameDataToJson(DeserializeGameData(*bytes)) << "\n";
+        return 0;
+    } catch (const NrbfError&) {
     }
     SaveData data = DeserializeSaveData(*bytes);
     std::cout << SaveDataToJson(data) << "\n";
@@ -44,8 +52,9 @@ int Write(const std::string& jsonPath, const std::string& path) {
         }
         text << in.rdbuf();
     }
-    SaveData data = SaveDataFromJson(text.str());
-    std::vector<uint8_t> bytes = SerializeSaveData(data);
+    const std::string json = text.str();
+    std::vector<uint8_t> bytes = LooksLikeGameDataJson(json) ? SerializeGameData(GameDataFromJson(json))
+                                                             : SerializeSaveData(SaveDataFromJson(json));
     std::string error;
     // Same replace-by-rename as the game, so repairing a save can never leave half a file behind.
     if (!FileStore::WriteAtomically(path, bytes, &error)) {

@@ -19,6 +19,7 @@
 #include "game/level/SpecialPowerButton.h"
 #include "game/ui/framework/BackButtonHandler.h"
 #include "game/ui/framework/UIManagerMain.h"
+#include "game/ui/level/ResultReports.h"
 
 // The kitchen stations are built beside the session; until their headers exist the session simply has
 // no plates to auto-serve and no cookers to freeze.
@@ -70,7 +71,7 @@ void GameManager::OnHidden() { BackButtonHandler::FUnregister(); }
 
 void GameManager::OnFirstFrame() {
     FCreateLevel();
-    // The interstitial preload of the service layer belongs here once that layer exists.
+    ResultReports::RequestInterstitial();
 }
 
 void GameManager::OnFrame(float dt) {
@@ -253,7 +254,8 @@ void GameManager::FCreateLevel() {
     if (AudioManager* audio = AudioManager::Instance())
         if (roomIndex >= 0 && roomIndex < int(audio->mClipGamePlayBG.size()))
             audio->FPlayAudioMusic(audio->mClipGamePlayBG[roomIndex], true);
-    // 12. The "level_start_" report belongs to the telemetry layer, reached through the service layer.
+    // 12.
+    ResultReports::SetReachedPage(ResultReports::PageName("level_start_", mLevelNo, mSubLevelNo));
 }
 
 // ---------------------------------------------------------------------------------------------------

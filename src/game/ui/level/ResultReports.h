@@ -1,5 +1,6 @@
-// What the result pages tell the service layer: the reached-page names for analytics and the
-// requests for an interstitial. No-ops until the service layer installs its handlers.
+// What the level and its result pages tell the service layer: the reached-page names for analytics,
+// the interstitial preload at level start and the level-end interstitials. No-ops until the service
+// layer installs its handlers.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,11 @@ struct ResultReports {
     static inline std::function<void(const std::string&)> mSetReachedPage;
     static inline std::function<void()> mShowLevelCompletedInterstitialAd;
     static inline std::function<void()> mShowLevelFailedInterstitialAd;
+    static inline std::function<void()> mRequestInterstitial;
+
+    static void RequestInterstitial() {
+        if (mRequestInterstitial) mRequestInterstitial();
+    }
 
     static void SetReachedPage(const std::string& name) {
         if (mSetReachedPage) mSetReachedPage(name);

@@ -1,0 +1,56 @@
+// Web requests on worker threads. Each request is checked against NetPolicy before it leaves and again
+// at every redirect (followed by hand, at most three, each to https and a configured host); TLS peer and
+// host verification stay on; the body is capped; connect and total time are bounded. The completion is
+// handed to the game thread through MainThreadQueue, so callbacks run where game code may touch scenes.
+//
+//   WebRequest r;
+//   r.mUrl = "https://time.example.org/time.php";
+//   WebClient::Send(r, [](const WebResponse& a) { if (a.Ok()) use(a.mBody); });
+//
+// A download (mSaveAs) is written atomically into the data folder under a fixed file name (no folders,
+// no "..") and only after the whole body arrived within the cap. The body of a failed request is not
+// kept.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+struct WebRequest {
+    std::string mUrl;
+    long mConnectTimeoutMs = 5000;
+    long mTimeoutMs = 10000;
+    size_t mMaxBytes = 256 * 1024;
+    // File name inside the data folder that receives the body ("torvane_ad.jpg"); empty keeps it in memory.
+    std::string mSaveAs;
+};
+
+struct WebResponse {
+    bool mNetworkOk = false;  // the exchange completed (any status)
+    long mStatus = 0;         // HTTP status, 0 when none arrived
+    std::string mError;       // why it failed; empty on success
+    std::string mBody;        // the body (empty for downloads: they are on disk)
+    std::string mSavedPath;   // downloads: the file written
+    // Completed with a 2xx status.
+    bool Ok() const { return mNetworkOk && mStatus >= 200 && mStatus < 300 && mError.empty(); }
+};
+
+class WebClient {
+public:
+    using Completion = std::function<void(const WebResponse&)>;
+
+    // Queues the request; the completion runs later on the game thread (through MainThreadQueue). A
+    // request that the policy refuses completes with its error without touching the network.
+    static void Send(WebRequest request, Completion completion);
+    // The same, run on the calling thread and returned (tools, tests); no game thread involved.
+    static WebResponse Perform(const WebRequest& request);
+
+    // Abandons running requests (their completions are dropped) and joins the workers. The next Send
+    // starts them again. Called when the program ends and by tests.
+    static void Shutdown();
+    // Requests queued or running.
+    static int InFlight();
+
+    static constexpr int kWorkers = 2;
+    static constexpr int kMaxRedirects = 3;
+};

@@ -1,0 +1,58 @@
+// The desktop's ad network: the maker's own house ads, built from packaged creatives
+// (content/house_ads.json). An interstitial is a card promoting another of the maker's games that can be
+// closed after kInterstitialLockSeconds; a rewarded "video" is an animated promotion with a countdown of
+// kVideoSeconds that earns its reward only when watched to the end. Closing it early reports the close
+// without the reward. Both count real time, so a paused game still plays them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "platform/ads/AdMediation.h"
+
+struct HouseAdCreative {
+    std::string mName;
+    std::string mPackage;               // store package id the card's button opens
+    std::string mTagline;
+    std::string mIcon;                  // one emoji
+    std::vector<std::string> mPictures; // emoji that play in the promotion
+    Color mColor{255, 160, 50, 255};
+};
+
+// Reads the creatives; an unreadable or empty file gives none (and a log line).
+std::vector<HouseAdCreative> LoadHouseAdCreatives(const std::string& path);
+
+class HouseAdPlayer;
+
+class HouseAds : public AdMediation {
+public:
+    static constexpr float kInterstitialLockSeconds = 5.0f;
+    static constexpr float kVideoSeconds = 15.0f;
+
+    // Creatives from the packaged file unless given.
+    explicit HouseAds(std::vector<HouseAdCreative> creatives = {});
+    ~HouseAds() override;
+
+    void SetListener(Listener listener) override { mListener = std::move(listener); }
+    void Init(const std::string& appKey, const std::vector<std::string>& adUnits) override;
+    bool IsInterstitialReady() override { return mInterstitialReady; }
+    void LoadInterstitial() override;
+    void ShowInterstitial() override;
+    bool IsRewardedVideoAvailable() override;
+    void ShowRewardedVideo() override;
+
+    HouseAdPlayer* Player() const;
+    const Listener& Events() const { return mListener; }
+    void SetInterstitialReady(bool ready) { mInterstitialReady = ready; }
+    const std::vector<HouseAdCreative>& Creatives() const { return mCreatives; }
+
+private:
+    HouseAdPlayer* EnsurePlayer();
+    Listener mListener;
+    std::vector<HouseAdCreative> mCreatives;
+    bool mInterstitialReady = false;
+    Ref<SceneObject> mPlayerObject;
+};

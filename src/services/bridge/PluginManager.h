@@ -1,0 +1,109 @@
+// The one façade through which game code reaches the maker's service layer. It lives in the first
+// scene, survives every load and runs the start-up sequence there: connectivity probe, network time,
+// service flags, then the scene named by NextScene. It also offers toasts, sharing, the loading
+// indicator and the ad operations the screens call.
+//
+//   if (auto* p = PluginManager::Instance()) p->ShowRewardedVideoAd(RewardType_Torvane::Energy);
+//   PluginManager::ShowToast("Not Enough Coins");
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/Clock.h"
+#include "engine/Ref.h"
+#include "engine/Singleton.h"
+#include "services/bridge/BridgeEnums.h"
+#include "services/config/ServiceEnums.h"
+#include "services/rewards/RewardType_Torvane.h"
+
+class PluginManager : public Singleton<PluginManager> {
+public:
+    // Authored.
+    bool isPotraitGame = false;
+    std::string NextScene;
+    // The first scene of the build: interstitial events there belong to the start-up menu ad.
+    std::string mFirstSceneName;
+    Ref<SceneObject> toastPopUp;
+
+    bool isInternetAvailable = false;
+    LocalDateTime currentDateTime;
+    // Network time taken at start-up plus the real seconds since the app started.
+    LocalDateTime CurrentDateTime() const;
+    // The start-up sequence reached LoadNextScene at least once.
+    bool mStartupDone = false;
+
+    // Hooks the program and later layers install; each may be empty.
+    static inline std::function<void()> mQuitApp;                              // ends the program
+    static inline std::function<void(const std::string&)> mReachedPageSink;   // analytics
+    static inline std::function<void()> mExitPageHook;                         // the exit page popup
+    static inline std::function<void(const std::string&)> mPromoCodeHook;     // promo dialog answers
+    static inline std::function<void()> mOnDataLoadedHook;                     // social SDK, install counter
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+    // --- start-up ---
+    void OnInternetChecked(bool isConnected);
+    void OnServerDataLoaded();
+    void LoadNextScene();
+    void OnDataLoaded();
+    void StartupInitializeTasks() { LoadNextScene(); }
+    void ContinueToGame() { LoadNextScene(); }
+    void OnTorvaneAdLoaded() { LoadNextScene(); }
+    void OnAdmobInitialized() { LoadNextScene(); }
+    void OnUpdateVersionCancel() { LoadNextScene(); }
+    // "day-month-year#hour:minute:second", leading zeros optional; nullopt unless six whole numbers
+    // forming a real date and time.
+    static std::optional<LocalDateTime> StringToDateTime(const std::string& text);
+
+    // --- toasts, loading, sharing, quitting ---
+    static void ShowToast(const std::string& msg);
+    void ShowDelayToast(float Delaytime, std::string msg);
+    void NativeShare(::NativeShare nativeShare);
+    void ShowLoading();
+    void DismissLoading();
+    void RateUS();
+    void ExitPage();
+    // Saves the service flags and ends the program.
+    void QuitApp();
+    void SetReachedPage(const std::string& name);
+    // Developer aid: the default template of both records, as JSON, to the log (the promo code masked).
+    void CreateDefaultServerJSON();
+
+    // --- ads ---
+    ADS LoadedAd = ADS::NONE;
+    ADS LoadedRewardedAd = ADS::NONE;
+    static inline int RotationInterstitialAdsPreference = -1;
+    static inline int RotationRewardedAdsPreference = -1;
+    int RequestInterstitialIndex = 0;
+    int RewardedVideoAdIndex = 0;
+    int BackupRotationalInterstitialAdsCountInGame = 0;
+    int BackupRotationalRewardedAdsCountInGame = 0;
+    RewardType_Torvane RewardPlacement = RewardType_Torvane::Revive;
+    static inline int LevelFailCount = 0;
+
+    void RequestInterstitial();
+    void RequestInterstitial(int index);
+    void OnInterstitialLoadFailedFallback();
+    void ShowLevelCompletedInterstitialAd();
+    void ShowLevelFailedInterstitialAd();
+    void ShowPauseToHomeInterstitalAd();
+    void ShowInterstialAd();
+    void RequestRewardedVideoAd();
+    void RequestRewardedVideoAd(int index);
+    void OnRewardedLoadFailedFallback();
+    void ShowRewardedVideoAd(RewardType_Torvane placement);
+    void OnRewardedVideoFinished();
+    void OnRewardVideoMiddleClosed();
+    // Run-long counters back to their start values (tests start each run afresh).
+    static void ResetRunCounters();
+
+private:
+    Sequence FetchNetworkTime();
+    Sequence DelayToast(float delay, std::string msg);
+    Sequence LevelEndInterstitial(float delay);
+    double mStartRealTime = 0;
+};

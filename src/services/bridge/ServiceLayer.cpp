@@ -1,0 +1,55 @@
+#include "services/bridge/ServiceLayer.h"
+
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "game/ui/level/ResultReports.h"
+#include "services/ads/IronSourceHandler.h"
+#include "services/bridge/MainThread.h"
+#include "services/bridge/PluginManager.h"
+#include "services/bridge/TorvaneLibHandler_Torvane.h"
+#include "services/config/ServerDataHandler.h"
+#include "services/config/ServiceHosts.h"
+#include "services/rewards/BridgeManager_Torvane.h"
+#include "services/rewards/GameDataHandler.h"
+#include "telemetry/InternetHandler.h"
+#include "telemetry/LocalNotificationHandler_Torvane.h"
+
+namespace ServiceLayer {
+
+void ConnectGameHooks() {
+    ResultReports::mShowLevelCompletedInterstitialAd = [] {
+        if (auto* p = PluginManager::Instance()) p->ShowLevelCompletedInterstitialAd();
+    };
+    ResultReports::mShowLevelFailedInterstitialAd = [] {
+        if (auto* p = PluginManager::Instance()) p->ShowLevelFailedInterstitialAd();
+    };
+    ResultReports::mSetReachedPage = [](const std::string& name) {
+        if (auto* p = PluginManager::Instance()) p->SetReachedPage(name);
+    };
+    ResultReports::mRequestInterstitial = [] {
+        if (auto* p = PluginManager::Instance()) p->RequestInterstitial();
+    };
+}
+
+void Create(const std::string& contentDir, const std::string& nextScene, const std::string& firstScene) {
+    if (PluginManager::Instance()) return;
+    ServiceHosts::Apply();
+    SceneObject* root = SceneObject::Create("Services");
+    SceneManager::DontDestroyOnLoad(root);
+    // The content folder must be known before the component reads its files on creation.
+    ServerDataHandler::sContentDir = contentDir;
+    SceneObject::Create("ServerDataHandler", root)->AddComponent<ServerDataHandler>();
+    SceneObject::Create("MainThread", root)->AddComponent<MainThread>();
+    SceneObject::Create("InternetHandler", root)->AddComponent<InternetHandler>();
+    SceneObject::Create("GameDataHandler", root)->AddComponent<GameDataHandler>();
+    SceneObject::Create("BridgeManager", root)->AddComponent<BridgeManager_Torvane>();
+    SceneObject::Create("LocalNotificationHandler", root)->AddComponent<LocalNotificationHandler_Torvane>();
+    SceneObject::Create("TorvaneLibHandler", root)->AddComponent<TorvaneLibHandler_Torvane>();
+    SceneObject::Create("IronSourceHandler", root)->AddComponent<IronSourceHandler>();
+    auto* plugin = SceneObject::Create("PluginManager", root)->AddComponent<PluginManager>();
+    plugin->NextScene = nextScene;
+    plugin->mFirstSceneName = firstScene;
+    ConnectGameHooks();
+}
+
+}  // namespace ServiceLayer

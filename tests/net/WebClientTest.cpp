@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/AppInfo.h"
+#include "platform/FileStore.h"
+#include "platform/net/MainThreadQueue.h"
+#include "platform/net/NetPolicy.h"
+#include "platform/net/WebClient.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+WebRequest Req(const std::string& url) {
+    WebRequest r;
+    r.mUrl = url;
+    return r;
+}
+
+class WebClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NetPolicy::SetAllowLoopbackHttp(true);
+        NetPolicy::SetHosts({mServer.Authority()});
+        mDir = std::filesystem::temp_directory_path() / ("sizzle-net-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(mDir);
+        AppInfo::SetDataPath(mDir.string());
+    }
+    void TearDown() override {
+        WebClient::Shutdown();
+        MainThreadQueue::Clear();
+        NetPolicy::SetHosts({});
+        NetPolicy::SetAllowLoopbackHttp(false);
+        AppInfo::SetDataPath("");
+        std::filesystem::remove_all(mDir);
+    }
+    WebRequest Get(const std::string& path) {
+        WebRequest r;
+        r.mUrl = mServer.Base() + path;
+        r.mTimeoutMs = 1500;
+        r.mMaxBytes = 4096;
+        return r;
+    }
+    LoopbackServer mServer;
+    std::filesystem::path mDir;
+};
+
+TEST_F(WebClientTest, AnswersOfTheServerAreTakenOrRefused) {
+    using K = LoopbackServer::Kind;
+    mServer.Route("/ok", LoopbackServer::Reply(200, "hello"));
+    mServer.Route("/slow", LoopbackServer::Reply(200, "late", 3000));
+    mServer.Route("/cut", LoopbackServer::Reply(200, "half", 0, K::CutOff));
+    mServer.Route("/huge", LoopbackServer::Reply(200, std::string(100000, 'x')));
+    mServer.Route("/bad", LoopbackServer::Reply(200, "x", 0, K::Malformed));
+    mServer.Route("/500", LoopbackServer::Reply(500, "oops"));
+    struct Case {
+        const char* mPath;
+        bool mOk;
+        long mStatus;
+        const char* mBody;
+    } cases[] = {
+        {"/ok", true, 200, "hello"}, {"/slow", false, 0, ""}, {"/cut", false, 200, ""},
+        {"/huge", false, 200, ""},   {"/bad", false, 0, ""},  {"/500", false, 500, ""},
+        {"/missing", false, 404, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mPath);
+        const auto started = std::chrono::steady_clock::now();
+        WebResponse r = WebClient::Perform(Get(c.mPath));
+        EXPECT_EQ(r.Ok(), c.mOk) << r.mError;
+        if (c.mStatus) {
+            EXPECT_EQ(r.mStatus, c.mStatus);
+        }
+        EXPECT_EQ(r.mBody, c.mBody);  // nothing of a failed answer is kept
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2500));
+    }
+    EXPECT_NE(WebClient::Perform(Get("/huge")).mError.find("larger than"), std::string::npos);
+}
+
+TEST_F(WebClientTest, RefusedAddressesNeverReachTheNetwork) {
+    mServer.Route("/ok", LoopbackServer::Reply(200, "hello"));
+    const std::string other = "http://127.0.0.2:" + std::to_string(mServer.Port()) + "/ok";
+    const std::string https = "https://" + mServer.Authority() + "/ok";  // configured, but no TLS there: fails at TLS
+    struct Case {
+        std::string mUrl;
+        const char* mWhy;
+    } cases[] = {
+        {"ftp://" + mServer.Authority() + "/ok", "only https"},
+        {"http://example.org/ok", "only https"},
+        {other, "only https"},
+        {"https://example.org/ok?key=secret", "not configured"},
+        {"not a url", "not a web address"},
+        {"https://user@" + mServer.Authority() + "/", "not a web address"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mUrl);
+        WebResponse r = WebClient::Perform(Req(c.mUrl));
+        EXPECT_FALSE(r.Ok());
+        EXPECT_NE(r.mError.find(c.mWhy), std::string::npos) << r.mError;
+        EXPECT_EQ(r.mError.find("secret"), std::string::npos) << "a query may carry a key";
+    }
+    EXPECT_EQ(mServer.Hits("/ok"), 0);
+    WebRequest tls = Req(https);
+    tls.mTimeoutMs = 800;
+    EXPECT_FALSE(WebClient::Perform(tls).Ok());
+}
+
+TEST_F(WebClientTest, RedirectsAreCheckedLikeTheFirstAddress) {
+    mServer.Route("/ok", LoopbackServer::Reply(200, "hello"));
+    mServer.Route("/here", LoopbackServer::Reply(302, "", 0, LoopbackServer::Kind::Normal, mServer.Base() + "/ok"));
+    mServer.Route("/away", LoopbackServer::Reply(302, "", 0, LoopbackServer::Kind::Normal, "https://elsewhere.example/ok"));
+    mServer.Route("/loop", LoopbackServer::Reply(302, "", 0, LoopbackServer::Kind::Normal, mServer.Base() + "/loop"));
+    WebResponse r = WebClient::Perform(Get("/here"));
+    EXPECT_TRUE(r.Ok()) << r.mError;
+    EXPECT_EQ(r.mBody, "hello");
+    EXPECT_NE(WebClient::Perform(Get("/away")).mError.find("not configured"), std::string::npos);
+    EXPECT_NE(WebClient::Perform(Get("/loop")).mError.find("too many redirects"), std::string::npos);
+    EXPECT_EQ(mServer.Hits("/loop"), WebClient::kMaxRedirects + 1);
+}
+
+TEST_F(WebClientTest, DownloadsLandUnderTheirFixedNameOnlyWhenComplete) {
+    mServer.Route("/pic", LoopbackServer::Reply(200, "picture bytes"));
+    mServer.Route("/cut", LoopbackServer::Reply(200, "half", 0, LoopbackServer::Kind::CutOff));
+    WebRequest r = Get("/pic");
+    r.mSaveAs = "torvane_ad.jpg";
+    WebResponse a = WebClient::Perform(r);
+    ASSERT_TRUE(a.Ok()) << a.mError;
+    EXPECT_EQ(a.mSavedPath, mDir.string() + "/torvane_ad.jpg");
+    auto bytes = FileStore::ReadAll(a.mSavedPath);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "picture bytes");
+
+    r = Get("/cut");
+    r.mSaveAs = "torvane_ad.jpg";
+    EXPECT_FALSE(WebClient::Perform(r).Ok());
+    bytes = FileStore::ReadAll(mDir.string() + "/torvane_ad.jpg");
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "picture bytes") << "a cut download leaves the old file";
+
+    for (const char* name : {"../escape.jpg", "sub/file.jpg", "", ".."}) {
+        r.mSaveAs = name;
+        if (!*name) continue;
+        EXPECT_NE(WebClient::Perform(r).mError.find("name refused"), std::string::npos) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(mDir.parent_path() / "escape.jpg"));
+}
+
+TEST_F(WebClientTest, CompletionsRunOnlyWhenTheGameThreadDrainsTheQueue) {
+    mServer.Route("/ok", LoopbackServer::Reply(200, "hello"));
+    std::vector<std::string> got;
+    const auto gameThread = std::this_thread::get_id();
+    bool onGameThread = true;
+    WebClient::Send(Get("/ok"), [&](const WebResponse& r) {
+        got.push_back(r.mBody);
+        onGameThread = onGameThread && std::this_thread::get_id() == gameThread;
+    });
+    WebClient::Send(Req("https://example.org/"), [&](const WebResponse& r) { got.push_back("refused"); });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (WebClient::InFlight() > 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(got.empty());
+    MainThreadQueue::RunPass();
+    EXPECT_EQ(got.size(), 2u);
+    EXPECT_TRUE(onGameThread);
+}
+
+TEST_F(WebClientTest, ShutdownAbandonsASlowRequestAndDropsItsCompletion) {
+    mServer.Route("/silent", LoopbackServer::Reply(200, "", 0, LoopbackServer::Kind::Silent));
+    bool called = false;
+    WebRequest r = Get("/silent");
+    r.mTimeoutMs = 60000;
+    WebClient::Send(r, [&](const WebResponse&) { called = true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto started = std::chrono::steady_clock::now();
+    WebClient::Shutdown();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+    MainThreadQueue::RunPass();
+    EXPECT_FALSE(called);
+}
+
+TEST(MainThreadQueueTest, WorkQueuedDuringAPassRunsInThatPassCallsFirst) {
+    MainThreadQueue::Clear();
+    std::vector<std::string> order;
+    MainThreadQueue::Call([&] {
+        order.push_back("f1");
+        MainThreadQueue::Call([&] { order.push_back("f2"); });
+    });
+    MainThreadQueue::Call([&](std::any p) { order.push_back("c" + std::to_string(std::any_cast<int>(p))); }, 7);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([] {
+            for (int k = 0; k < 250; ++k) MainThreadQueue::Call([] {});
+        });
+    for (auto& t : threads) t.join();
+    MainThreadQueue::RunPass();
+    ASSERT_GE(order.size(), 3u);
+    EXPECT_EQ(order[0], "c7");
+    EXPECT_EQ(order[1], "f1");
+    EXPECT_EQ(order.back(), "f2");
+    EXPECT_EQ(MainThreadQueue::Pending(), 0u);
+}
+
+TEST(NetPolicyTest, ParsesAddressesStrictly) {
+    auto p = NetPolicy::Parse("HTTPS://Files.Example.ORG:8443/allicons/a.png?x=1");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->mScheme, "https");
+    EXPECT_EQ(p->mHost, "files.example.org");
+    EXPECT_EQ(p->mPort, 8443);
+    EXPECT_EQ(p->mPath, "/allicons/a.png?x=1");
+    for (const char* bad : {"", "https://", "https://a b/", "https://h:0/", "https://h:99999/", "//h/", "https://h:x/"})
+        EXPECT_FALSE(NetPolicy::Parse(bad)) << bad;
+    NetPolicy::SetHosts({"Files.Example.org"});
+    EXPECT_TRUE(NetPolicy::Check("https://files.example.org/a"));
+    EXPECT_TRUE(NetPolicy::Check("https://files.example.org:443/a"));
+    EXPECT_FALSE(NetPolicy::Check("https://evil-files.example.org/a"));
+    EXPECT_FALSE(NetPolicy::Check("https://files.example.org.evil.net/a"));
+    NetPolicy::SetHosts({});
+    EXPECT_FALSE(NetPolicy::Check("https://files.example.org/a"));
+}
+
+}  // namespace

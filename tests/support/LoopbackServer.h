@@ -1,0 +1,182 @@
+// A small HTTP/1.1 server for tests, on 127.0.0.1 only, on a free port, started and stopped by the test
+// itself. Each route answers with a canned behaviour: a normal answer, a slow one, one cut off in the
+// middle, a huge one, a malformed one, an error status, a redirect. One connection at a time per thread,
+// at most kMaxConnections threads; Stop() (or the destructor) closes everything and joins.
+//
+//   LoopbackServer server;
+//   server.Route("/time.php", LoopbackServer::Answer{200, "5-11-2021#9:7:30"});
+//   std::string base = server.Base();   // "http://127.0.0.1:PORT"
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class LoopbackServer {
+public:
+    enum class Kind { Normal, CutOff, Malformed, Silent };
+    struct Answer {
+        int mStatus = 200;
+        std::string mBody;
+        int mDelayMs = 0;
+        Kind mKind = Kind::Normal;
+        std::string mLocation;  // redirects
+    };
+    static Answer Reply(int status, std::string body, int delayMs = 0, Kind kind = Kind::Normal,
+                        std::string location = {}) {
+        Answer a;
+        a.mStatus = status;
+        a.mBody = std::move(body);
+        a.mDelayMs = delayMs;
+        a.mKind = kind;
+        a.mLocation = std::move(location);
+        return a;
+    }
+    static constexpr int kMaxConnections = 16;
+
+    LoopbackServer() {
+        mListen = ::socket(AF_INET, SOCK_STREAM, 0);
+        int yes = 1;
+        ::setsockopt(mListen, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = 0;
+        if (::bind(mListen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(mListen, 16) != 0) {
+            ::close(mListen);
+            mListen = -1;
+            return;
+        }
+        socklen_t len = sizeof addr;
+        ::getsockname(mListen, reinterpret_cast<sockaddr*>(&addr), &len);
+        mPort = ntohs(addr.sin_port);
+        mAcceptor = std::thread([this] { AcceptLoop(); });
+    }
+    ~LoopbackServer() { Stop(); }
+
+    void Route(const std::string& path, Answer answer) {
+        std::lock_guard lock(mMutex);
+        mRoutes[path] = std::move(answer);
+    }
+    int Port() const { return mPort; }
+    std::string Authority() const { return "127.0.0.1:" + std::to_string(mPort); }
+    std::string Base() const { return "http://" + Authority(); }
+    int Hits(const std::string& path) {
+        std::lock_guard lock(mMutex);
+        return mHits[path];
+    }
+
+    void Stop() {
+        if (mStopping.exchange(true)) return;
+        if (mAcceptor.joinable()) mAcceptor.join();
+        std::vector<std::thread> workers;
+        {
+            std::lock_guard lock(mMutex);
+            workers.swap(mWorkers);
+        }
+        for (auto& t : workers) t.join();
+        if (mListen >= 0) ::close(mListen);
+    }
+
+private:
+    void AcceptLoop() {
+        while (!mStopping) {
+            pollfd p{mListen, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            int fd = ::accept(mListen, nullptr, nullptr);
+            if (fd < 0) continue;
+            std::lock_guard lock(mMutex);
+            if (static_cast<int>(mWorkers.size()) >= kMaxConnections) {
+                ::close(fd);
+                continue;
+            }
+            mWorkers.emplace_back([this, fd] { Serve(fd); });
+        }
+    }
+
+    // Waits in small steps so Stop() is never held up by a slow answer.
+    bool Sleep(int ms) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            if (mStopping) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    static void SendAll(int fd, const std::string& s) {
+        size_t off = 0;
+        while (off < s.size()) {
+            ssize_t n = ::send(fd, s.data() + off, s.size() - off, MSG_NOSIGNAL);
+            if (n <= 0) return;
+            off += static_cast<size_t>(n);
+        }
+    }
+
+    void Serve(int fd) {
+        std::string request;
+        char buf[2048];
+        while (request.find("\r\n\r\n") == std::string::npos && request.size() < 16384 && !mStopping) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            request.append(buf, static_cast<size_t>(n));
+        }
+        const size_t sp1 = request.find(' '), sp2 = request.find(' ', sp1 + 1);
+        std::string path = sp1 == std::string::npos || sp2 == std::string::npos ? "/" : request.substr(sp1 + 1, sp2 - sp1 - 1);
+        const size_t q = path.find('?');
+        if (q != std::string::npos) path.resize(q);
+        Answer a = Reply(404, "not here");
+        {
+            std::lock_guard lock(mMutex);
+            ++mHits[path];
+            auto it = mRoutes.find(path);
+            if (it != mRoutes.end()) a = it->second;
+        }
+        if (a.mDelayMs > 0 && !Sleep(a.mDelayMs)) {
+            ::close(fd);
+            return;
+        }
+        switch (a.mKind) {
+            case Kind::Silent:
+                while (Sleep(20)) {}
+                break;
+            case Kind::Malformed: SendAll(fd, "THIS IS NOT HTTP\r\n\r\n" + a.mBody); break;
+            case Kind::CutOff: {
+                std::string head = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(a.mBody.size() * 2) +
+                                   "\r\nConnection: close\r\n\r\n";
+                SendAll(fd, head + a.mBody);
+                break;
+            }
+            case Kind::Normal: {
+                std::string head = "HTTP/1.1 " + std::to_string(a.mStatus) + " X\r\nContent-Length: " +
+                                   std::to_string(a.mBody.size()) + "\r\nConnection: close\r\n";
+                if (!a.mLocation.empty()) head += "Location: " + a.mLocation + "\r\n";
+                SendAll(fd, head + "\r\n" + a.mBody);
+                break;
+            }
+        }
+        ::shutdown(fd, SHUT_RDWR);
+        ::close(fd);
+    }
+
+    int mListen = -1;
+    int mPort = 0;
+    std::atomic<bool> mStopping{false};
+    std::thread mAcceptor;
+    std::mutex mMutex;
+    std::vector<std::thread> mWorkers;
+    std::map<std::string, Answer> mRoutes;
+    std::map<std::string, int> mHits;
+};
