@@ -1,7 +1,7 @@
 // The ordinary start of the game: a first scene that brings up what lives for the whole run (the save
 // record, text, audio, toasts), then the loading page, which opens the menu.
 //
-// The showcase and the autoplayer choose their own first scene; this one only steps in when neither does.
+// The showcase, the autoplayer and the page gallery choose their own first scene; this one only steps in when neither does.
 #include "app/App.h"
 #include "engine/SceneManager.h"
 #include "scenes/GameScene.h"
@@ -22,7 +22,8 @@ const bool kRegistered = [] {
             EnsureRunServices(content);
             SceneManager::Load(kLoadingSceneName);
         });
-        if (!app.Options().Has("autoplay") && !app.Options().Has("showcase")) app.SetFirstScene(kStartSceneName);
+        if (!app.Options().Has("autoplay") && !app.Options().Has("showcase") && !app.Options().Has("page"))
+            app.SetFirstScene(kStartSceneName);
     });
     return true;
 }();

@@ -38,18 +38,20 @@ SceneObject* ItemTask::Build(SceneObject* parent, Vec2 pos, int slot) {
     self->mTitle = Label(o, "Title", "", {-60, 78}, 44, Theme::kOrangeDark, Theme::kCream, 0);
     self->mTitle->mSize = {480, 56};
     self->mTitle->mBestFit = true;
-    self->mDescription = Body(o, "Description", "", {-60, 20}, {480, 60}, 34, Theme::kBrown);
-    self->mFillData = Bar(o, "Progress", {-110, -50}, {380, 44}, Theme::kGreen, Theme::kGreenDark);
+    self->mDescription = Label(o, "Description", "", {-60, 22}, 34, Theme::kBrown, Theme::kCream, 0);
+    self->mDescription->mSize = {480, 50};
+    self->mDescription->mBestFit = true;
+    self->mFillData = Bar(o, "Progress", {-70, -50}, {250, 44}, Theme::kGreen, Theme::kGreenDark);
     self->mTextData = Label(self->mFillData->Object()->Parent(), "Count", "0/1", {0, 2}, 30, Color::White(),
                             Theme::kBrownDark, 3);
     self->mTextReward = Chip(o, "Reward", {245, 78}, 130, "💎", "1", 38);
-    self->mButtonStart = ButtonBox(o, "Start", "", {160, -50}, {230, 84}, Theme::kOrange, Theme::kOrangeDark,
+    self->mButtonStart = ButtonBox(o, "Start", "", {190, -50}, {230, 84}, Theme::kOrange, Theme::kOrangeDark,
                                    [self] { self->FButtonStart(); }, 40);
     self->mStatusFace = self->mButtonStart->Object()->GetComponent<Image>();
     self->mTextStatus = Label(self->mButtonStart->Object(), "Status", "START", {0, 3}, 38, Color::White(), Theme::kInk, 4);
     self->mTextStatus->mSize = {200, 70};
     self->mTextStatus->mBestFit = true;
-    self->mButtonSwitch = IconButton(o, "Switch", "🔄", {-280, -50}, 84, Theme::kPurple, Theme::kPurpleDark,
+    self->mButtonSwitch = IconButton(o, "Switch", "🔄", {-265, -50}, 84, Theme::kPurple, Theme::kPurpleDark,
                                      [self] { self->FButtonSwitch(); });
     return o;
 }
@@ -62,8 +64,10 @@ void ItemTask::FCallStart() {
     if (mTitle) mTitle->mText = T(s.mTitle);
     if (mDescription) mDescription->mText = T0(s.mDescription, std::to_string(s.mTarget));
     if (mTextReward) mTextReward->mText = std::to_string(DailyTaskBoard::kTaskReward);
-    if (mTextData) mTextData->mText = std::to_string(std::min(s.mCollected, s.mTarget)) + "/" + std::to_string(s.mTarget);
-    if (mFillData) mFillData->mFillAmount = std::min(1.0f, float(s.mCollected) / float(s.mTarget));
+    // A paid task reads as done, even after its type's count was cleared by a switch elsewhere.
+    const int shown = s.mStatus == DailyTaskBoard::Status::Achieved ? s.mTarget : std::min(s.mCollected, s.mTarget);
+    if (mTextData) mTextData->mText = std::to_string(shown) + "/" + std::to_string(s.mTarget);
+    if (mFillData) mFillData->mFillAmount = float(shown) / float(s.mTarget);
     const StatusLook look = LookOf(s.mStatus);
     if (mTextStatus) mTextStatus->mText = T(look.key);
     if (mStatusFace) mStatusFace->mSprite = Sprite::Shape(Shapes::Panel(look.top, look.bottom, 84 * 0.45f, Trim::None, true));

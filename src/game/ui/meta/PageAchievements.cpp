@@ -39,7 +39,9 @@ void PageAchievements::FPageData() {
     const int total = std::min<int>(Modules::mTotalAchievements, int(Modules::mAchievementsData.size()));
     const float top = view->mContentSize.y / 2 - 10;
     for (int id = mAchievementsCreated; id < total; ++id) {
-        ItemAchievement::Build(view->mContent, {-10, top - kRow * (id + 0.5f)}, id);
+        SceneObject* card = ItemAchievement::Build(view->mContent, {-10, top - kRow * (id + 0.5f)}, id);
+        // Made after the page was lifted over the map: lift the card with it.
+        PageBuilder::ShiftOrder(card, view->Object()->Order());
         ++mAchievementsCreated;
     }
     view->SetNormalizedPosition({0, 1});

@@ -1,5 +1,7 @@
 #include "game/ui/meta/PageCupCake.h"
 
+#include <algorithm>
+
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,10 +21,10 @@ SceneObject* PageCupCake::Build(SceneObject* canvas) {
 
     // Left: the box with its stock, the countdown and the instant refill.
     Image* box = Panel(f.card, "Box", {-330, 60}, {560, 440}, Color::White(), Theme::kCreamDark, 44);
-    Circle(box->Object(), "Halo", {0, 60}, 260, {255, 226, 236, 255}, {250, 190, 210, 255}, false, false);
-    Emoji(box->Object(), "Cupcake", "🧁", {0, 66}, 210);
-    self->mTextTotalCupCakes = Label(box->Object(), "Stock", "0/5", {0, -110}, 84, Color::White(), Theme::kBrownDark, 7);
-    Image* timer = Panel(box->Object(), "Timer", {0, -195}, {360, 74}, Theme::kBrown, Theme::kBrownDark, 37, false);
+    Circle(box->Object(), "Halo", {0, 70}, 250, {255, 226, 236, 255}, {250, 190, 210, 255}, false, false);
+    Emoji(box->Object(), "Cupcake", "🧁", {0, 76}, 200);
+    self->mTextTotalCupCakes = Label(box->Object(), "Stock", "0/5", {0, -85}, 80, Color::White(), Theme::kBrownDark, 7);
+    Image* timer = Panel(box->Object(), "Timer", {0, -170}, {360, 74}, Theme::kBrown, Theme::kBrownDark, 37, false);
     Emoji(timer->Object(), "Clock", "⏰", {-140, 0}, 56);
     self->mTextTimerCupCakes = Label(timer->Object(), "Time", "04:00:00", {30, 3}, 44, Theme::kYellow, Theme::kBrownDark, 4);
     self->mTimer = timer->Object();
@@ -44,12 +46,13 @@ SceneObject* PageCupCake::Build(SceneObject* canvas) {
     }
     SceneObject* levelTag = Node(storage->Object(), "LevelTag", {0, 120});
     self->mPanelLevelCupCakes = levelTag;
-    self->mTextLevelCupCakes = Label(levelTag, "Level", "level 1", {0, 0}, 34, Theme::kBrown, Theme::kCream, 0);
+    Image* tagBack = Panel(levelTag, "Back", {0, 0}, {150, 54}, Theme::kOrange, Theme::kOrangeDark, 27, false, true);
+    self->mTextLevelCupCakes = Label(tagBack->Object(), "Level", "level 1", {0, 2}, 34, Color::White(), Theme::kBrownDark, 3);
 
     SceneObject* update = Node(storage->Object(), "UpdateStorage", {0, -70});
     self->mPanelUpdateStorage = update;
     self->mTextStorageCurrent = Label(update, "Current", "5", {-120, 0}, 72, Theme::kYellow, Theme::kBrownDark, 6);
-    Label(update, "Arrow", "➜", {0, 0}, 64, Theme::kGreen, Theme::kGreenDark, 4);
+    Emoji(update, "Arrow", "➡️", {0, 0}, 80);
     self->mTextStorageUpdate = Label(update, "Next", "10", {120, 0}, 72, Theme::kYellow, Theme::kBrownDark, 6);
     Label(update, "Note", T("MORE SPACE"), {0, -80}, 36, Theme::kBrown, Theme::kCream, 0);
 
@@ -100,7 +103,8 @@ void PageCupCake::FLevelCupCake() {
     const int l = CupCakeStore::Level();
     if (mTextLevelCupCakes) mTextLevelCupCakes->mText = T("level") + " " + std::to_string(l);
     for (size_t i = 0; i < mStorageLevel.size(); ++i) Show(mStorageLevel[i].Get(), int(i) < l);
-    if (SceneObject* tag = mPanelLevelCupCakes.Get()) tag->SetLocalPosition({-200.0f + 80.0f * (l - 1), 100});
+    // The tag sits over the newest marker and stays inside the panel at both ends.
+    if (SceneObject* tag = mPanelLevelCupCakes.Get()) tag->SetLocalPosition({std::clamp(-200.0f + 80.0f * (l - 1), -180.0f, 180.0f), 100});
     const bool top = CupCakeStore::AtTopLevel();
     Show(mPanelUpdateStorage.Get(), !top);
     Show(mPanelTextCost.Get(), !top);

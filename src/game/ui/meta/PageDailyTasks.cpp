@@ -18,11 +18,11 @@ SceneObject* PageDailyTasks::Build(SceneObject* canvas) {
     Frame f = PopupFrame(canvas, "DailyTasks", "DAILY TASKS", {1520, 940}, Theme::kGreen, Theme::kGreenDark);
     auto* self = f.page->AddComponent<PageDailyTasks>();
     // The bar towards the gift: three steps, one per collected task.
-    SceneObject* bar = Node(f.card, "GiftBar", {-90, 270});
-    self->mFillTaskBar = Bar(bar, "Fill", {0, 0}, {1020, 60}, Theme::kYellow, Theme::kYellowDark);
+    SceneObject* bar = Node(f.card, "GiftBar", {-130, 280});
+    self->mFillTaskBar = Bar(bar, "Fill", {0, 0}, {900, 60}, Theme::kYellow, Theme::kYellowDark);
     const char* labels[] = {"1 TASK", "2 TASKS", "3 TASKS"};
     for (int i = 0; i < DailyTaskBoard::kTargetTasksToComplete; ++i) {
-        const float x = -510.0f + 340.0f * (i + 1);
+        const float x = -450.0f + 300.0f * (i + 1);
         Image* step = Circle(bar, "Step", {x - 20, 0}, 86, Theme::kGreen, Theme::kGreenDark, true);
         Emoji(step->Object(), "Done", "✔️", {0, 0}, 52);
         Image* cover = Circle(bar, "Cover", {x - 20, 0}, 86, Theme::kTrack, Theme::kTrackDark, false);
@@ -31,14 +31,14 @@ SceneObject* PageDailyTasks::Build(SceneObject* canvas) {
         Text* t = Label(bar, "Label", T(labels[i]), {x - 20, -70}, 32, Theme::kBrown, Theme::kCream, 0);
         self->mTextTasks.push_back(t);
     }
-    Image* giftBack = Circle(f.card, "GiftBack", {560, 270}, 170, Theme::kPurple, Theme::kPurpleDark, true, true);
+    Image* giftBack = Circle(f.card, "GiftBack", {560, 280}, 170, Theme::kPurple, Theme::kPurpleDark, true, true);
     self->mGiftBox = Emoji(giftBack->Object(), "Gift", "🎁", {0, 4}, 130)->Object();
     self->mButtonGiftBox = giftBack->Object()->AddComponent<Button>();
     self->mButtonGiftBox->mSize = {170, 170};
     self->mButtonGiftBox->mOnClick.Subscribe([self] { self->FButtonGiftClick(); });
-    Chip(giftBack->Object(), "Amount", {0, -100}, 140, "💎", std::to_string(DailyTaskBoard::kGiftReward), 34);
+    Chip(giftBack->Object(), "Amount", {0, -100}, 130, "💎", std::to_string(DailyTaskBoard::kGiftReward), 34);
 
-    const Vec2 spots[] = {{-345, 40}, {345, 40}, {-345, -250}, {345, -250}};
+    const Vec2 spots[] = {{-345, 10}, {345, 10}, {-345, -270}, {345, -270}};
     for (int s = 0; s < 4; ++s) {
         SceneObject* card = ItemTask::Build(f.card, spots[s], s);
         auto* item = card->GetComponent<ItemTask>();
