@@ -2,7 +2,7 @@
 
 const std::vector<GuideDetails>& GuideEntries() {
     static const std::vector<GuideDetails> entries{
-        {"Burger", Restaurant::Burger, {"🍞", "🥩", "🧀", "🍅", "🥬"}, "🍔",
+        {"Hamburger", Restaurant::Burger, {"🍞", "🥩", "🧀", "🍅", "🥬"}, "🍔",
          "Put a bun on a plate, grill a patty and move it onto the bun, then add cheese, tomato or lettuce as the order shows."},
         {"Hot Dog", Restaurant::Burger, {"🥖", "🌭", "🧴"}, "🌭",
          "Put a hot dog bun on the plate, heat a sausage and tap it onto the bun. Drag the sauce bottle over it for mustard."},
@@ -17,7 +17,7 @@ const std::vector<GuideDetails>& GuideEntries() {
         {"Ice Cream", Restaurant::IceCream, {"🥛", "🍓"}, "🍦", "Fill a cone at the machine and add a topping."},
         {"Cake", Restaurant::IceCream, {"🥚", "🍓"}, "🎂", "Take a cake slice and top it with fruit."},
         {"Juice", Restaurant::IceCream, {"🍊"}, "🧃", "Press the fruit and pour the juice."},
-        {"Sandwich", Restaurant::Sandwich, {"🍞", "🥓", "🥬"}, "🥪", "Toast the bread, then layer bacon and lettuce."},
+        {"Club Sandwich", Restaurant::Sandwich, {"🍞", "🥓", "🥬"}, "🥪", "Toast the bread, then layer bacon and lettuce."},
         {"Omelette", Restaurant::Sandwich, {"🥚", "🧂"}, "🍳", "Fry the eggs in the pan and season them."},
         {"Coffee", Restaurant::Sandwich, {"☕"}, "☕", "Brew a cup at the machine and serve it hot."},
         {"Shrimp", Restaurant::SeaFood, {"🦐", "🍋"}, "🍤", "Fry the shrimp and add a slice of lemon."},

@@ -65,8 +65,8 @@ SceneObject* PageCupCake::Build(SceneObject* canvas) {
                            [self] { self->FButtons(int(ButtonsCake::Update)); });
     SceneObject* cost = Node(up->Object(), "Cost");
     self->mPanelTextCost = cost;
-    Label(cost, "Caption", T("UPGRADE"), {-70, 4}, 48, Color::White(), Theme::kInk, 5);
-    Emoji(cost, "Diamond", "💎", {80, 2}, 60);
+    Label(cost, "Caption", T("UPGRADE"), {-85, 4}, 44, Color::White(), Theme::kInk, 5);
+    Emoji(cost, "Diamond", "💎", {75, 2}, 56);
     self->mTextCostUpdate = Label(cost, "Price", "150", {165, 4}, 46, Color::White(), Theme::kInk, 5);
     self->mPanelTextMax = Label(up->Object(), "Full", T("FULLY UPGRADED"), {0, 4}, 44, Color::White(), Theme::kInk, 5)->Object();
 

@@ -72,13 +72,14 @@ SceneObject* PageDailyBonus::Build(SceneObject* canvas) {
 
     SceneObject* close = Node(f.card, "CloseButtons", {0, -350});
     self->mButtonsClose = close;
-    Image* timer = Panel(close, "Timer", {0, 0}, {620, 110}, Theme::kBrown, Theme::kBrownDark, 55, false);
-    Emoji(timer->Object(), "Clock", "⏰", {-250, 0}, 80);
-    Label(timer->Object(), "Next", T("NEXT BONUS"), {-40, 4}, 40, Theme::kCream, Theme::kBrownDark, 3)
-        ->mSize = {260, 60};
-    self->mTextRewardTimer = Label(timer->Object(), "Time", "00:00:00", {175, 4}, 52, Theme::kYellow,
+    Image* timer = Panel(close, "Timer", {0, 0}, {720, 110}, Theme::kBrown, Theme::kBrownDark, 55, false);
+    Emoji(timer->Object(), "Clock", "⏰", {-300, 0}, 80);
+    Text* next = Label(timer->Object(), "Next", T("NEXT BONUS"), {-100, 4}, 40, Theme::kCream, Theme::kBrownDark, 3);
+    next->mSize = {270, 60};
+    next->mBestFit = true;
+    self->mTextRewardTimer = Label(timer->Object(), "Time", "00:00:00", {200, 4}, 52, Theme::kYellow,
                                    Theme::kBrownDark, 5);
-    self->mTextRewardTimer->mSize = {230, 70};
+    self->mTextRewardTimer->mSize = {250, 70};
     CloseButton(close, {CloseSpot(f).x, CloseSpot(f).y + 350}, [self] { self->FButtons(int(ButtonsDailyBonus::Close)); });
     return Finish(f);
 }
