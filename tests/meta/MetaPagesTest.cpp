@@ -4,6 +4,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/data/LoadDataHandler.h"
 #include "game/data/meta/DailyBonus.h"
 #include "game/data/meta/StoredTime.h"
 #include "game/ui/meta/ItemAchievement.h"
@@ -328,6 +329,45 @@ TEST_F(MetaPagesTest, SettingsInALevelStopTheGameWhileOpen) {
     page->GetComponent<PageSettings>()->FButtons(int(PageSettings::ButtonsSettings::Close));
     EXPECT_EQ(Time::TimeScale(), 1.0f);
     EXPECT_FALSE(page->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Every caption a page shows comes from the packaged table; a key missing there shows as an empty text,
+// so no text the player can see may be empty. Run over the authored tasks and achievements.
+TEST_F(MetaPagesTest, NoVisibleTextOfAnyPageIsEmpty) {
+    std::string error;
+    Modules::mDailyTasksData.clear();
+    Modules::mAchievementsData.clear();
+    ASSERT_TRUE(LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error)) << error;
+    mSave.mRestaurantsUnlocked = {1, 1, 1, 1, 1, 1};  // every guide entry and world card
+    mSave.mPowerUpsUnlocked[8] = 1;
+    mSave.mAchievements[3] = 3;                      // a complete card
+    mSave.mAchievementsCollectedData[0] = 500;
+    Modules::mRestaurantUnlocked = Restaurant::SeaFood;
+    DailyBonus::FIsDailyBonus();
+    for (const MetaPageName& n : MetaPageNames()) {
+        SCOPED_TRACE(n.mName);
+        Open(n.mPage);
+        SceneObject* page = ui->FPageObject(n.mPage);
+        std::vector<Text*> texts = page->GetComponentsInChildren<Text>(true);
+        int shown = 0;
+        for (Text* t : texts)
+            if (t->Object()->ActiveInHierarchy()) {
+                ++shown;
+                EXPECT_FALSE(t->mText.empty()) << "empty text at " << t->Object()->Name();
+            }
+        EXPECT_GT(shown, 0);
+        if (n.mPage == PagesMenu::Guide)
+            for (int i = 1; i <= int(PageOf<PageGuide>(PagesMenu::Guide)->mEntries.size()); ++i) {
+                PageOf<PageGuide>(PagesMenu::Guide)->FButtons(i);
+                EXPECT_FALSE(PageOf<PageGuide>(PagesMenu::Guide)->mDescriptionGuide->mText.empty()) << i;
+            }
+        ui->FClosePage(n.mPage);
+        Run(0.5f);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// How each restaurant is shown on the menu's pages: its name's localization key (the Restaurant value's
-// name, as the guide's title reads it), its emblem from the emoji set and its card colours.
+// How each restaurant is shown on the menu's pages: its name's localization key (the name a player
+// reads, since English texts are their own keys), its emblem from the emoji set and its card colours.
 #pragma once
 
 #include <string>
