@@ -326,9 +326,11 @@ TEST_F(MetaPagesTest, SettingsInALevelStopTheGameWhileOpen) {
     page->SetActive(true);
     page->GetComponent<PageSettings>()->FPageData();
     EXPECT_EQ(Time::TimeScale(), 0.0f);
-    page->GetComponent<PageSettings>()->FButtons(int(PageSettings::ButtonsSettings::Close));
+    ASSERT_EQ(BackActions(), 1u);
+    BackButtonHandler::FPressBack();
     EXPECT_EQ(Time::TimeScale(), 1.0f);
     EXPECT_FALSE(page->ActiveSelf());
+    EXPECT_EQ(BackActions(), 0u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/ui/level/PageWelcome.h"
 #include "game/ui/level/TutorialHighlight.h"
 #include "game/ui/framework/UIManagerMain.h"
+#include "game/ui/meta/PageSettings.h"
 
 std::vector<Ref<SceneObject>> BuildLevelScreens(SceneObject* canvas, UIManagerMain* manager) {
     if (!canvas->GetComponent<LanguageHandler>()) canvas->AddComponent<LanguageHandler>();
@@ -20,6 +21,7 @@ std::vector<Ref<SceneObject>> BuildLevelScreens(SceneObject* canvas, UIManagerMa
     pages[size_t(PagesMain::Intro)] = PageIntro::Build(canvas, manager);
     pages[size_t(PagesMain::LevelComplete)] = PageLevelComplete::Build(canvas, manager);
     pages[size_t(PagesMain::LevelFail)] = PageLevelFail::Build(canvas, manager);
+    pages[size_t(PagesMain::Settings)] = PageSettings::Build(canvas, PageSettings::Scene::Level);
     pages[size_t(PagesMain::Loading)] = LoadingPage::Build(canvas);
     SceneObject* highlight = TutorialHighlight::Build(canvas);
     if (manager) manager->mPanelHighlighter = highlight;

@@ -12,6 +12,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
 #include "game/presentation/Localization.h"
+#include "game/ui/framework/PageBackHandler.h"
 #include "game/ui/framework/UIManagerMain.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"
@@ -84,8 +85,15 @@ SceneObject* PageSettings::Build(SceneObject* canvas, Scene scene) {
               [self] { self->FButtons(int(ButtonsSettings::Ok)); }, 56);
     CloseButton(f.card, CloseSpot(f), [self] { self->FButtons(int(ButtonsSettings::Close)); });
     SceneObject* page = Finish(f);
-    // In a level the page lies over the HUD and the level's own popups.
-    if (scene == Scene::Level) ShiftOrder(page, 200);
+    if (scene == Scene::Level) {
+        // In a level the page lies over the HUD and the level's own popups, and carries its own back
+        // action: the level's manager gives back actions only to its pause, exit and result pages.
+        ShiftOrder(page, 200);
+        Ref<PageSettings> ref(self);
+        page->AddComponent<PageBackHandler>([ref] {
+            if (PageSettings* p = ref.Get()) p->FBackButton();
+        });
+    }
     return page;
 }
 
