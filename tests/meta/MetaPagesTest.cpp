@@ -17,6 +17,7 @@
 #include "game/ui/meta/PageProfile.h"
 #include "game/ui/meta/PageSettings.h"
 #include "game/ui/meta/PageWorld.h"
+#include "game/ui/meta/ProfileBadge.h"
 
 namespace {
 
@@ -370,6 +371,25 @@ TEST_F(MetaPagesTest, NoVisibleTextOfAnyPageIsEmpty) {
         ui->FClosePage(n.mPage);
         Run(0.5f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MetaPagesTest, TheMenuBarBadgeFollowsASavedNameAndGoesWithItsScene) {
+    ProfileBadge* badge = ProfileBadge::Build(canvas, {-830, 470});
+    EXPECT_EQ(badge->mName->mText, "You");
+    Open(PagesMenu::Profile);
+    auto* page = PageOf<PageProfile>(PagesMenu::Profile);
+    page->mNameInput->SetText("Mo");
+    Click(PagesMenu::Profile, "Pop/Card/Preview/Save");
+    EXPECT_EQ(badge->mName->mText, "Mo");
+    badge->Object()->Destroy();
+    Run(0.1f);
+    page->mNameInput->SetText("Jo");
+    Click(PagesMenu::Profile, "Pop/Card/Preview/Save");  // no badge left to refresh: nothing dangles
+    EXPECT_EQ(*mSave.mNameProfile, "Jo");
 }
 
 }  // namespace
