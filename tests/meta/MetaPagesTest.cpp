@@ -284,6 +284,15 @@ TEST_F(MetaPagesTest, WorldCardsShowProgressAndTheCardInFocusGrows) {
     Run(0.5f);
     EXPECT_FLOAT_EQ(page->mWorldData[3].mWorld->LocalScale().x, 1.0f);
     EXPECT_FLOAT_EQ(page->mWorldData[0].mWorld->LocalScale().x, PageWorld::mSize);
+    page->FStep(1);
+    page->FStep(1);
+    Run(0.5f);
+    EXPECT_EQ(page->mFocus, 5) << "two steps on from the fourth card: the last";
+    page->FStep(1);
+    EXPECT_EQ(PageWorld::FocusOf(page->mScrollbar->NormalizedPosition().x, 6), 5);
+    for (int i = 0; i < 6; ++i) page->FStep(-1);
+    Run(0.5f);
+    EXPECT_EQ(page->mFocus, 0);
     struct Case { float value; int focus; };
     for (Case c : {Case{0, 0}, Case{0.16f, 0}, Case{0.17f, 1}, Case{0.99f, 5}, Case{1, 5}})
         EXPECT_EQ(PageWorld::FocusOf(c.value, 6), c.focus) << c.value;

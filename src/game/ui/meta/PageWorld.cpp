@@ -59,6 +59,11 @@ SceneObject* PageWorld::Build(SceneObject* canvas) {
         Chip(shut->Object(), "Target", {0, -200}, 300, "🎟️", std::to_string(Modules::mTargetLocker[size_t(i)]), 44);
         self->mWorldData.push_back(w);
     }
+    // Arrows step the list a card at a time, for players who do not think of dragging it.
+    IconButton(f.card, "Previous", "◀️", {-kView.x / 2 + 20, -40}, 110, Theme::kOrange, Theme::kOrangeDark,
+               [self] { self->FStep(-1); });
+    IconButton(f.card, "Next", "▶️", {kView.x / 2 - 20, -40}, 110, Theme::kOrange, Theme::kOrangeDark,
+               [self] { self->FStep(1); });
     CloseButton(f.card, CloseSpot(f), [self] { self->FButtons(int(ButtonsWorld::Close)); });
     return Finish(f);
 }
@@ -108,6 +113,15 @@ void PageWorld::FScrolling() {
     }
     if (focus != mFocus && mFocus >= 0) MenuPageActions::Click();
     mFocus = focus;
+}
+
+void PageWorld::FStep(int delta) {
+    MenuPageActions::Click();
+    const int count = int(mWorldData.size());
+    if (!mScrollbar || count < 2) return;
+    // Card k stands in the middle at k / (count - 1) of the scroll range.
+    const int target = std::clamp(FocusOf(mScrollbar->NormalizedPosition().x, count) + delta, 0, count - 1);
+    mScrollbar->SetNormalizedPosition({float(target) / float(count - 1), 0});
 }
 
 void PageWorld::FButtons(int button) {

@@ -29,6 +29,8 @@ public:
     void OnFrame(float dt) override;
     void FCallStart();
     void FScrolling();
+    // Moves the list by whole cards (the arrows).
+    void FStep(int delta);
     // The card in focus for a scrollbar value (0 = first card, 1 = last).
     static int FocusOf(float value, int count);
 
