@@ -20,6 +20,7 @@
 #include "game/ui/framework/UIManagerMenu.h"
 #include "game/ui/meta/MetaPages.h"
 #include "game/ui/meta/PageDailyBonus.h"
+#include "game/ui/meta/PageProfile.h"
 #include "game/ui/meta/PageSettings.h"
 #include "game/ui/meta/ProfileBadge.h"
 #include "game/ui/widgets/PageBuilder.h"
@@ -63,6 +64,17 @@ void BuildGallery(const std::string& content, const std::string& name, bool demo
         if (Page* p = levelSettings->GetComponent<Page>()) p->FPageData();
         return;
     }
+    if (name == "profile-frames") {
+        ui->FShowPage(PagesMenu::Profile);
+        if (auto* p = pages[size_t(PagesMenu::Profile)]->GetComponent<PageProfile>()) {
+            // After the page's own fill, which opens it on the avatars.
+            ui->StartSequence([](PageProfile* page) -> Sequence {
+                co_await Wait(0.1f);
+                page->FPanelFramesClick();
+            }(p));
+        }
+        return;
+    }
     if (name == "daily-bonus-view") {
         PageDailyBonus::FButtonDailyBonus();
         return;
@@ -80,13 +92,13 @@ const bool kRegistered = [] {
         std::string names;
         for (const MetaPageName& n : MetaPageNames()) names += std::string(names.empty() ? "" : ", ") + n.mName;
         cl.AddOption("page", "NAME", "open one menu page over a plain backdrop: " + names +
-                                          ", daily-bonus-view, settings-level");
+                                          ", daily-bonus-view, profile-frames, settings-level");
         cl.AddFlag("page-demo", "with --page: show a sample player (the save is neither read nor written)");
     });
     App::AddSceneRegistrar([](App& app) {
         if (!app.Options().Has("page")) return;
         const std::string name = app.Options().Get("page");
-        bool known = name == "daily-bonus-view" || name == "settings-level";
+        bool known = name == "daily-bonus-view" || name == "settings-level" || name == "profile-frames";
         for (const MetaPageName& n : MetaPageNames()) known = known || name == n.mName;
         if (!known) {
             std::fprintf(stderr, "sizzle: no page named '%s' (see --help)\n", name.c_str());
