@@ -104,6 +104,9 @@ TEST_F(DailyBonusTest, CollectPaysTheDaysCurrencyAndTheVideoDoublesIt) {
         EXPECT_EQ(mSave.mTotalCoins, c.coins);
         EXPECT_EQ(mSave.mTotalDiamonds, c.diamonds);
     }
+    mSave = NewSave();  // no day granted yet: nothing to pay
+    EXPECT_EQ(DailyBonus::AddRewardDB(false), "");
+    EXPECT_EQ(mSave.mTotalCoins, 250);
 }
 
 TEST(StoredTimeCountdown, TwoDigitFieldsOfWholeHours) {

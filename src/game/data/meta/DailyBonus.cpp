@@ -64,6 +64,8 @@ const DailyBonus::Day& DailyBonus::Today() {
 }
 
 std::string DailyBonus::AddRewardDB(bool isDouble) {
+    // Before the first grant there is no day to pay.
+    if (Modules::Save().mDailyBonusDay < 1) return {};
     const Day& day = Today();
     const int amount = day.mRewardAmount * (isDouble ? 2 : 1);
     if (day.mReward == Rewards::Diamonds) {

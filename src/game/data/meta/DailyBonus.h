@@ -52,6 +52,7 @@ public:
     // The reward of the current day (cell mDailyBonusDay - 1).
     static const Day& Today();
 
-    // Pays the current day's reward (twice when doubled by a video) and returns the toast text.
+    // Pays the current day's reward (twice when doubled by a video) and returns the toast text; pays
+    // nothing (empty text) before the first day was granted.
     static std::string AddRewardDB(bool isDouble);
 };

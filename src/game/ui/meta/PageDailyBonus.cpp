@@ -172,7 +172,8 @@ void PageDailyBonus::AddRewardDB(bool isDouble) {
     // One payment per opening: a video that reports back after Collect, or a second tap, pays nothing.
     if (mCollected || mButtonDailyBonus) return;
     mCollected = true;
-    MenuPageActions::Toast(DailyBonus::AddRewardDB(isDouble));
+    const std::string toast = DailyBonus::AddRewardDB(isDouble);
+    if (!toast.empty()) MenuPageActions::Toast(toast);
     const int d = std::clamp(Modules::Save().mDailyBonusDay - 1, 0, 6);
     Cell& c = mCells[size_t(d)];
     if (c.mIcon) c.mIcon->mColor = mColorAlpha;
