@@ -2,7 +2,7 @@
 // record, text, audio, toasts, the service layer), whose start-up sequence then opens the loading page,
 // which opens the menu.
 //
-// The showcase and the autoplayer choose their own first scene; this one only steps in when neither does.
+// The showcase, the autoplayer and the page gallery choose their own first scene; this one only steps in when neither does.
 #include "app/App.h"
 #include "engine/SceneManager.h"
 #include "engine/render/Browser.h"
@@ -38,7 +38,8 @@ const bool kRegistered = [] {
         // Levels and result pages report to the layer even when a level is opened without the first scene.
         ServiceLayer::ConnectGameHooks();
         if (app.Options().Has("service-preview")) ServicePreview::Arm(app.Options().Get("service-preview"));
-        if (!app.Options().Has("autoplay") && !app.Options().Has("showcase")) app.SetFirstScene(kStartSceneName);
+        if (!app.Options().Has("autoplay") && !app.Options().Has("showcase") && !app.Options().Has("page"))
+            app.SetFirstScene(kStartSceneName);
     });
     return true;
 }();

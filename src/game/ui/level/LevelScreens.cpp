@@ -13,6 +13,7 @@
 #include "game/ui/level/PageWelcome.h"
 #include "game/ui/level/TutorialHighlight.h"
 #include "game/ui/framework/UIManagerMain.h"
+#include "game/ui/meta/PageSettings.h"
 
 std::vector<Ref<SceneObject>> BuildLevelScreens(SceneObject* canvas, UIManagerMain* manager) {
     if (!canvas->GetComponent<LanguageHandler>()) canvas->AddComponent<LanguageHandler>();
@@ -28,6 +29,7 @@ std::vector<Ref<SceneObject>> BuildLevelScreens(SceneObject* canvas, UIManagerMa
     pages[size_t(PagesMain::SecondChance)] = PageSecondChance::Build(canvas, manager);
     pages[size_t(PagesMain::Pause)] = PagePause::Build(canvas, manager);
     pages[size_t(PagesMain::ExitLevel)] = PageExitLevel::Build(canvas, manager);
+    pages[size_t(PagesMain::Settings)] = PageSettings::Build(canvas, PageSettings::Scene::Level);
     pages[size_t(PagesMain::Loading)] = LoadingPage::Build(canvas);
     SceneObject* highlight = TutorialHighlight::Build(canvas);
     if (manager) manager->mPanelHighlighter = highlight;

@@ -1,0 +1,71 @@
+#include "game/data/meta/CupCakeStore.h"
+
+#include <algorithm>
+
+#include "game/data/Modules.h"
+#include "game/data/meta/StoredTime.h"
+
+bool CupCakeStore::Unlocked() {
+    const auto& list = Modules::Save().mPowerUpsUnlocked;
+    const size_t i = static_cast<size_t>(ToInt(PowerUp::CupCake));
+    return i < list.size() && list[i] == 1;
+}
+
+int CupCakeStore::Level() {
+    return std::clamp<int>(Modules::Save().mLevelCupCake, 1, Modules::mTotalCupCakeLevels);
+}
+
+int CupCakeStore::Capacity() {
+    return Level() * Modules::mCupCakesCountInEachLevel;
+}
+
+int CupCakeStore::Stock() {
+    return Modules::FGetPowerUp(PowerUp::CupCake);
+}
+
+bool CupCakeStore::AtTopLevel() {
+    return Level() >= Modules::mTotalCupCakeLevels;
+}
+
+int CupCakeStore::UpgradeCost() {
+    return AtTopLevel() ? 0 : Modules::mCostCupCake[static_cast<size_t>(Level())];
+}
+
+bool CupCakeStore::FPageOpen() {
+    if (!BelowCapacity()) return false;
+    if (!StoredTime::Read(Modules::Save().mCupCakeTime, "mCupCakeTime"))
+        Modules::Save().mCupCakeTime = StoredTime::FromNow(kRefillSeconds);
+    return true;
+}
+
+bool CupCakeStore::FRefillDue() {
+    return BelowCapacity() && SecondsToRefill() <= 0 && StoredTime::Read(Modules::Save().mCupCakeTime, "mCupCakeTime");
+}
+
+int64_t CupCakeStore::SecondsToRefill() {
+    return StoredTime::SecondsLeft(Modules::Save().mCupCakeTime, kRefillSeconds, "mCupCakeTime");
+}
+
+bool CupCakeStore::FRefillCupCakes() {
+    Modules::FAddPowerUp(PowerUp::CupCake, Modules::mCupCakesCountInEachLevel);
+    if (!BelowCapacity()) return false;
+    Modules::Save().mCupCakeTime = StoredTime::FromNow(kRefillSeconds);
+    return true;
+}
+
+bool CupCakeStore::FGet() {
+    if (Modules::FTotalDiamonds() < Modules::mCostInstantGet) return false;
+    Modules::FTotalDiamonds(Modules::FTotalDiamonds() - Modules::mCostInstantGet);
+    Modules::FAddPowerUp(PowerUp::CupCake, Modules::mCupCakesCountInEachLevel);
+    FRefillCupCakes();
+    return true;
+}
+
+bool CupCakeStore::FUpdate() {
+    if (AtTopLevel()) return false;
+    const int cost = UpgradeCost();
+    if (Modules::FTotalDiamonds() < cost) return false;
+    Modules::FTotalDiamonds(Modules::FTotalDiamonds() - cost);
+    Modules::Save().mLevelCupCake = Level() + 1;
+    return true;
+}

@@ -1,0 +1,180 @@
+#include "game/ui/meta/PageSettings.h"
+
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/data/Modules.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/LanguageHandler.h"
+#include "game/presentation/Localization.h"
+#include "game/ui/framework/PageBackHandler.h"
+#include "game/ui/framework/UIManagerMain.h"
+#include "game/ui/meta/MenuPageActions.h"
+#include "game/ui/meta/MetaPageKit.h"
+
+using namespace PageBuilder;
+using namespace MetaKit;
+
+namespace {
+
+SceneObject* Row(SceneObject* card, const char* name, const char* glyph, const std::string& caption, float y) {
+    SceneObject* row = Node(card, name, {0, y});
+    Panel(row, "Back", {0, 0}, {1040, 120}, Color::White(), Theme::kCreamDark, 40, false);
+    Circle(row, "IconBack", {-440, 0}, 96, Theme::kYellow, Theme::kYellowDark, false, true);
+    Emoji(row, "Icon", glyph, {-440, 2}, 66);
+    Text* t = Label(row, "Caption", caption, {-210, 2}, 46, Theme::kBrownDark, Theme::kCream, 0);
+    t->mSize = {320, 64};
+    t->mAlignment = TextAlign::Left;
+    return row;
+}
+
+std::vector<std::string> LanguageNames() {
+    std::vector<std::string> names;
+    if (auto* reader = Localization::TextReader::Instance())
+        for (const auto& l : reader->allLanguages) names.push_back(l.name);
+    if (names.empty()) names.push_back("English");
+    return names;
+}
+
+}  // namespace
+
+SceneObject* PageSettings::Build(SceneObject* canvas, Scene scene) {
+    Frame f = PopupFrame(canvas, "Settings", "SETTINGS", {1200, 960}, Theme::kBlue, Theme::kBlueDark);
+    auto* self = f.page->AddComponent<PageSettings>();
+    self->mScene = scene;
+
+    SceneObject* music = Row(f.card, "Music", "🎵", T("Music"), 290);
+    self->mSliderMusic = Node(music, "Slider", {250, 0})->AddComponent<Slider>();
+    self->mSliderMusic->mSize = {440, 56};
+    self->mSliderMusic->mOnValueChanged.Subscribe([self](float) { self->FButtons(int(ButtonsSettings::Music)); });
+
+    SceneObject* sound = Row(f.card, "Sound", "🔊", T("Sound"), 150);
+    self->mSliderSound = Node(sound, "Slider", {250, 0})->AddComponent<Slider>();
+    self->mSliderSound->mSize = {440, 56};
+    self->mSliderSound->mOnValueChanged.Subscribe([self](float) { self->FButtons(int(ButtonsSettings::Sound)); });
+
+    SceneObject* vibration = Row(f.card, "Vibration", "📳", T("Vibration"), 10);
+    self->mToggleVibration = Node(vibration, "Switch", {390, 0})->AddComponent<Toggle>();
+    self->mToggleVibration->mSize = {150, 76};
+    self->mToggleVibration->mOnValueChanged.Subscribe([self](bool) { self->FButtons(int(ButtonsSettings::Vibration)); });
+
+    SceneObject* language = Row(f.card, "Language", "🌐", T("Language"), -130);
+    self->mDropdownLanguage = Node(language, "Dropdown", {250, 0})->AddComponent<Dropdown>();
+    self->mDropdownLanguage->mSize = {440, 76};
+    self->mDropdownLanguage->mFontSize = 38;
+    self->mDropdownLanguage->mOnValueChanged.Subscribe([self](int) { self->FButtons(int(ButtonsSettings::Language)); });
+    self->mTextLanguage = Label(language, "Current", "", {-90, -42}, 28, Theme::kBlueDark, Theme::kCream, 0);
+    self->mTextLanguage->Object()->SetActive(false);  // the drop-down shows the caption itself
+
+    ButtonBox(f.card, "Share", "", {-270, -290}, {420, 110}, Theme::kPurple, Theme::kPurpleDark,
+              [self] { self->FButtons(int(ButtonsSettings::Share)); });
+    if (SceneObject* share = f.card->Find("Share")) {
+        Emoji(share, "Icon", "📤", {-140, 2}, 70);
+        Label(share, "Caption", T("SHARE"), {40, 4}, 52, Color::White(), Theme::kInk, 5);
+    }
+    Button* login = ButtonBox(f.card, "FbLogin", "", {270, -290}, {420, 110}, Theme::kBlue, Theme::kBlueDark,
+                              [self] { self->FButtons(int(ButtonsSettings::FbLogin)); });
+    self->FacebookText = Label(login->Object(), "Caption", T("Log in"), {0, 4}, 50, Color::White(), Theme::kInk, 5);
+    self->mLoginButton = login->Object();
+    ButtonBox(f.card, "Ok", T("OK"), {0, -410}, {300, 110}, Theme::kGreen, Theme::kGreenDark,
+              [self] { self->FButtons(int(ButtonsSettings::Ok)); }, 56);
+    CloseButton(f.card, CloseSpot(f), [self] { self->FButtons(int(ButtonsSettings::Close)); });
+    SceneObject* page = Finish(f);
+    if (scene == Scene::Level) {
+        // In a level the page lies over the HUD and the level's own popups, and carries its own back
+        // action: the level's manager gives back actions only to its pause, exit and result pages.
+        ShiftOrder(page, 200);
+        Ref<PageSettings> ref(self);
+        page->AddComponent<PageBackHandler>([ref] {
+            if (PageSettings* p = ref.Get()) p->FBackButton();
+        });
+    }
+    return page;
+}
+
+void PageSettings::FPageData() {
+    if (mScene == Scene::Level) Time::SetTimeScale(0);
+    else MenuPageActions::ClearGate();
+    const SaveData& save = Modules::Save();
+    mFilling = true;
+    if (mSliderMusic) mSliderMusic->SetValue(save.mVolumeMusic, false);
+    if (mSliderSound) mSliderSound->SetValue(save.mVolumeSound, false);
+    if (mToggleVibration) mToggleVibration->SetIsOn(save.mVibrationStatus, false);
+    if (mDropdownLanguage) {
+        mDropdownLanguage->mOptions = LanguageNames();
+        mDropdownLanguage->SetValue(LanguageHandler::currentLanguageIndex(), false);
+        if (mTextLanguage) mTextLanguage->mText = mDropdownLanguage->SelectedText();
+    }
+    mFilling = false;
+    SetLoginCaption();
+}
+
+void PageSettings::SetLoginCaption() {
+    const bool social = sSocialLogin.mIsLoggedIn && sSocialLogin.mLogin && sSocialLogin.mSignOut;
+    Show(mLoginButton, social);
+    // Centre Share when it is the only button of its row.
+    if (SceneObject* share = Object() ? Object()->Find("Pop/Card/Share") : nullptr)
+        share->SetLocalPosition({social ? -270.0f : 0.0f, -290});
+    if (social && FacebookText) FacebookText->mText = T(sSocialLogin.mIsLoggedIn() ? "Log out" : "Log in");
+}
+
+void PageSettings::FButtons(int button) {
+    if (mFilling) return;
+    MenuPageActions::Click();
+    SaveData& save = Modules::Save();
+    switch (static_cast<ButtonsSettings>(button)) {
+        case ButtonsSettings::Language:
+            if (mDropdownLanguage) {
+                LanguageHandler::SetLanguageIndex(mDropdownLanguage->Value());
+                if (mTextLanguage) mTextLanguage->mText = mDropdownLanguage->SelectedText();
+            }
+            SetLoginCaption();
+            break;
+        case ButtonsSettings::Share:
+            if (sShare) sShare();
+            else MenuPageActions::Toast(T("Sharing is not available on this device"));
+            break;
+        case ButtonsSettings::FbLogin: {
+            if (!sSocialLogin.mIsLoggedIn || !sSocialLogin.mLogin || !sSocialLogin.mSignOut) break;
+            Ref<PageSettings> self(this);
+            auto caption = [self](const char* key) {
+                if (PageSettings* p = self.Get())
+                    if (p->FacebookText) p->FacebookText->mText = T(key);
+            };
+            if (sSocialLogin.mIsLoggedIn()) sSocialLogin.mSignOut([caption] { caption("Log in"); });
+            else sSocialLogin.mLogin([caption](bool ok) { if (ok) caption("Log out"); });
+            break;
+        }
+        case ButtonsSettings::Music:
+            if (mSliderMusic) save.mVolumeMusic = mSliderMusic->Value();
+            if (auto* a = AudioManager::Instance()) a->FAdjustVolumeMusic();
+            break;
+        case ButtonsSettings::Sound:
+            if (mSliderSound) save.mVolumeSound = mSliderSound->Value();
+            break;
+        case ButtonsSettings::Vibration:
+            if (mToggleVibration) save.mVibrationStatus = mToggleVibration->IsOn();
+            break;
+        case ButtonsSettings::Ok:
+        case ButtonsSettings::Close:
+            if (Time::TimeScale() == 0) Time::SetTimeScale(1);
+            if (mScene == Scene::Level) {
+                if (auto* ui = UIManagerMain::Instance(); ui && ui->FPageObject(PagesMain::Settings) == Object())
+                    ui->FClosePage(PagesMain::Settings);
+                else
+                    Object()->SetActive(false);
+            } else {
+                MenuPageActions::SlideHudIn();
+                MenuPageActions::SetGate();
+                MenuPageActions::Close(PagesMenu::Settings, Object());
+            }
+            break;
+        default:
+            break;
+    }
+}

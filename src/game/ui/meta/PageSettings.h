@@ -1,0 +1,55 @@
+// The settings page, the same in the menu and in a level: music and sound volumes, vibration, language,
+// share, and the social login once that layer exists. Every change goes straight into the save record.
+// In a level the page stops the game while it is open.
+//
+//   pages[int(PagesMenu::Settings)] = PageSettings::Build(canvas, PageSettings::Scene::Menu);
+//   pages[int(PagesMain::Settings)] = PageSettings::Build(canvas, PageSettings::Scene::Level);
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/ui/framework/Page.h"
+
+class Dropdown;
+class Slider;
+class Text;
+class Toggle;
+
+class PageSettings : public Page {
+public:
+    enum class Scene { Menu, Level };
+    enum class ButtonsSettings : int {
+        Language = 0, LikeUs = 1, ContactUs = 2, Share = 3, FbLogin = 4,
+        Music = 5, Sound = 6, Vibration = 7, Ok = 8, Close = 9,
+    };
+
+    // Hooks of the layers that are not built yet: the native share sheet and the social login. Unset,
+    // Share says it cannot share and the login button stays hidden.
+    static inline std::function<void()> sShare;
+    struct SocialLogin {
+        std::function<bool()> mIsLoggedIn;
+        std::function<void(std::function<void(bool)>)> mLogin;    // completion: success
+        std::function<void(std::function<void()>)> mSignOut;
+    };
+    static inline SocialLogin sSocialLogin;
+
+    static SceneObject* Build(SceneObject* canvas, Scene scene);
+
+    void FPageData() override;
+    void FButtons(int button) override;
+    void FBackButton() override { FButtons(int(ButtonsSettings::Close)); }
+    void OnShown() override { SetLoginCaption(); }
+
+    Scene mScene = Scene::Menu;
+    Toggle* mToggleVibration = nullptr;
+    Slider *mSliderMusic = nullptr, *mSliderSound = nullptr;
+    Dropdown* mDropdownLanguage = nullptr;
+    Text* mTextLanguage = nullptr;
+    Text* FacebookText = nullptr;
+    SceneObject* mLoginButton = nullptr;
+    bool mFilling = false;  // the fill sets the controls; their change events must not write back
+
+private:
+    void SetLoginCaption();
+};

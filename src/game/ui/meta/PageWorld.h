@@ -1,0 +1,41 @@
+// The world page: one card per restaurant in a sideways list, open or locked, with its stars and its
+// ticket target. The card nearest the list's position grows to full size; the others shrink.
+//
+//   pages[World] = PageWorld::Build(canvas);
+#pragma once
+
+#include <vector>
+
+#include "engine/Ref.h"
+#include "game/ui/framework/Page.h"
+
+class ScrollView;
+class Text;
+
+class PageWorld : public Page {
+public:
+    enum class ButtonsWorld : int { Close = 0 };
+    static constexpr float mSize = 0.745f;
+
+    struct WorldData {
+        Ref<SceneObject> mWorld, mUnlocked, mLocked;
+        Text *mTextStarsEarned = nullptr, *mTextTickets = nullptr;
+    };
+
+    static SceneObject* Build(SceneObject* canvas);
+    void FPageData() override { FCallStart(); }
+    void FButtons(int button) override;
+    void FBackButton() override { FButtons(int(ButtonsWorld::Close)); }
+    void OnFrame(float dt) override;
+    void FCallStart();
+    void FScrolling();
+    // Moves the list by whole cards (the arrows).
+    void FStep(int delta);
+    // The card in focus for a scrollbar value (0 = first card, 1 = last).
+    static int FocusOf(float value, int count);
+
+    std::vector<WorldData> mWorldData;
+    ScrollView* mScrollbar = nullptr;
+    int mFocus = -1;
+    float mLastValue = -1;
+};

@@ -1,0 +1,23 @@
+// The menu bar's profile badge: the saved avatar in the saved frame and the player's name. It reads the
+// save each time it is shown; the profile page refreshes it after a change.
+//
+//   auto* badge = ProfileBadge::Build(menuBar, {-820, 470});
+#pragma once
+
+#include "engine/Component.h"
+#include "game/ui/meta/AvatarArt.h"
+
+class Text;
+
+class ProfileBadge : public Component {
+public:
+    static ProfileBadge* Build(SceneObject* parent, Vec2 pos, float diameter = 120);
+    void OnShown() override { Refresh(); }
+    void OnDestroy() override;
+    void Refresh();
+    // Refreshes every badge in the scene.
+    static void RefreshAll();
+
+    AvatarArt::Portrait mPortrait;
+    Text* mName = nullptr;
+};

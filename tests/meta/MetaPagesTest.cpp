@@ -1,0 +1,404 @@
+#include "MetaPagesFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "game/data/LoadDataHandler.h"
+#include "game/data/meta/DailyBonus.h"
+#include "game/data/meta/StoredTime.h"
+#include "game/ui/meta/ItemAchievement.h"
+#include "game/ui/meta/ItemTask.h"
+#include "game/ui/meta/PageAchievements.h"
+#include "game/ui/meta/PageCupCake.h"
+#include "game/ui/meta/PageDailyBonus.h"
+#include "game/ui/meta/PageDailyTasks.h"
+#include "game/ui/meta/PageGuide.h"
+#include "game/ui/meta/PageProfile.h"
+#include "game/ui/meta/PageSettings.h"
+#include "game/ui/meta/PageWorld.h"
+#include "game/ui/meta/ProfileBadge.h"
+
+namespace {
+
+// ---------------------------------------------------------------- daily bonus
+
+class DailyBonusPageTest : public MetaPagesTest {
+protected:
+    void TearDown() override {
+        PageDailyBonus::sShowDoubleRewardVideo = nullptr;
+        MetaPagesTest::TearDown();
+    }
+    PageDailyBonus* Page() const { return PageOf<PageDailyBonus>(PagesMenu::DailyBonus); }
+};
+
+TEST_F(DailyBonusPageTest, CollectPaysOnceClosesAfterAMomentAndGivesTheMapBack) {
+    ASSERT_TRUE(DailyBonus::FIsDailyBonus());  // the map entry of a new save
+    ui->FShowPage(PagesMenu::DailyBonus, 0.5f);
+    Run(1.0f);
+    ASSERT_TRUE(IsOpen(PagesMenu::DailyBonus));
+    EXPECT_FALSE(Modules::mInputLevelSelection);
+    EXPECT_EQ(Page()->mCells[0].mTextDay->mText, "DAY 1");
+    EXPECT_TRUE(Page()->mCells[0].mIconHighlighter->ActiveSelf());
+    EXPECT_TRUE(Page()->mCells[1].mIconLock->ActiveSelf());
+    EXPECT_FALSE(Page()->mButtonX2DB->Object()->ActiveSelf()) << "no video layer: no doubled collect offered";
+
+    Page()->mButtonCollectDB->Click();
+    Page()->mButtonCollectDB->Click();  // a second tap on the fading page
+    EXPECT_EQ(mSave.mTotalCoins, 250 + 50);
+    EXPECT_EQ(LastToast(), "50 Coins Added Successfully");
+    EXPECT_TRUE(Modules::mInputLevelSelection);
+    Run(1.0f);
+    EXPECT_TRUE(IsOpen(PagesMenu::DailyBonus)) << "stays 1.5 s for the tick to be seen";
+    Run(1.0f);
+    EXPECT_FALSE(IsOpen(PagesMenu::DailyBonus));
+    EXPECT_EQ(BackActions(), 0u);
+}
+
+TEST_F(DailyBonusPageTest, TheDoubledCollectPaysTwiceAndLocksCollect) {
+    int videos = 0;
+    PageDailyBonus::sShowDoubleRewardVideo = [&videos] { return ++videos, true; };
+    DailyBonus::FIsDailyBonus();
+    Open(PagesMenu::DailyBonus);
+    ASSERT_TRUE(Page()->mButtonX2DB->Object()->ActiveSelf());
+    Page()->mButtonX2DB->Click();
+    EXPECT_EQ(videos, 1);
+    EXPECT_EQ(mSave.mTotalCoins, 250) << "nothing is paid before the video completes";
+    PageDailyBonus::FDoubleRewardGranted();
+    EXPECT_EQ(mSave.mTotalCoins, 250 + 100);
+    Page()->mButtonCollectDB->Click();
+    PageDailyBonus::FDoubleRewardGranted();  // a late second report of the same video
+    EXPECT_EQ(mSave.mTotalCoins, 250 + 100);
+}
+
+TEST_F(DailyBonusPageTest, TheBackKeyForfeitsTheDayWhichStaysGranted) {
+    DailyBonus::FIsDailyBonus();
+    Open(PagesMenu::DailyBonus);
+    ASSERT_EQ(BackActions(), 1u);
+    ASSERT_TRUE(BackButtonHandler::FPressBack());
+    Run(0.5f);
+    EXPECT_FALSE(IsOpen(PagesMenu::DailyBonus));
+    EXPECT_EQ(BackActions(), 0u);
+    EXPECT_EQ(mSave.mTotalCoins, 250);
+    EXPECT_EQ(mSave.mDailyBonusDay, 1);
+    EXPECT_FALSE(DailyBonus::FIsDailyBonus()) << "the next day is 24 h after the grant, collected or not";
+}
+
+TEST_F(DailyBonusPageTest, ViewModeCountsDownAndTurnsIntoCollectModeWhenTheDayComes) {
+    DailyBonus::FIsDailyBonus();
+    Move(hours(23));
+    PageDailyBonus::FButtonDailyBonus();
+    Run(0.5f);
+    ASSERT_TRUE(IsOpen(PagesMenu::DailyBonus));
+    EXPECT_TRUE(Page()->mButtonDailyBonus);
+    EXPECT_EQ(Page()->mTextRewardTimer->mText, "01:00:00");
+    EXPECT_TRUE(Page()->mCells[0].mIconTick->ActiveSelf());
+    EXPECT_FALSE(Page()->mButtonsCollect->ActiveSelf());
+    Move(minutes(59) + seconds(30));
+    Run(0.1f);
+    EXPECT_EQ(Page()->mTextRewardTimer->mText, "00:00:30");
+    Move(seconds(30));
+    Run(0.1f);
+    EXPECT_FALSE(Page()->mButtonDailyBonus);
+    EXPECT_EQ(mSave.mDailyBonusDay, 2);
+    EXPECT_TRUE(Page()->mButtonsCollect->ActiveSelf());
+    EXPECT_TRUE(Page()->mCells[1].mIconHighlighter->ActiveSelf());
+    Page()->mButtonCollectDB->Click();
+    EXPECT_EQ(mSave.mTotalCoins, 250 + 100);
+}
+
+TEST_F(DailyBonusPageTest, TheButtonOnANewSaveGrantsTheFirstDayInsteadOfCountingFromNothing) {
+    PageDailyBonus::FButtonDailyBonus();
+    Run(0.5f);
+    EXPECT_FALSE(Page()->mButtonDailyBonus);
+    EXPECT_EQ(mSave.mDailyBonusDay, 1);
+    EXPECT_TRUE(Page()->mButtonsCollect->ActiveSelf());
+}
+
+// ---------------------------------------------------------------- daily tasks
+
+TEST_F(MetaPagesTest, ATaskStartedCountedAndCollectedPaysThroughTheRewardPageOnce) {
+    Open(PagesMenu::DailyTasks);
+    auto* board = PageOf<PageDailyTasks>(PagesMenu::DailyTasks);
+    ASSERT_EQ(board->mTasksCreated.size(), 4u);
+    ItemTask* card = board->mTasksCreated[0];
+    EXPECT_EQ(card->mTextStatus->mText, "START");
+    card->mButtonStart->Click();
+    EXPECT_EQ(card->mTextStatus->mText, "ACTIVE");
+    Modules::FDailyTask(DailyTasksType::CompleteLevels, 3);  // level play raises it
+    Open(PagesMenu::DailyTasks);                              // the board is read again on opening
+    EXPECT_EQ(card->mTextStatus->mText, "COLLECT");
+    EXPECT_EQ(card->mTextData->mText, "3/3");
+    card->mButtonStart->Click();
+    Run(0.5f);
+    ASSERT_TRUE(IsOpen(PagesMenu::Reward));
+    EXPECT_TRUE(IsOpen(PagesMenu::DailyTasks)) << "the board stays under its reward";
+    Click(PagesMenu::Reward, "Pop/Card/Collect");
+    Click(PagesMenu::Reward, "Pop/Card/Collect");
+    EXPECT_EQ(mSave.mTotalDiamonds, 2 + 1);
+    Run(1.0f);
+    EXPECT_FALSE(IsOpen(PagesMenu::Reward));
+    EXPECT_EQ(card->mTextStatus->mText, "ACHIEVED");
+    EXPECT_FALSE(board->mButtonGiftBox->mInteractable);
+}
+
+TEST_F(MetaPagesTest, TheGiftOpensAfterThreeTasksAndPaysThree) {
+    Open(PagesMenu::DailyTasks);
+    auto* board = PageOf<PageDailyTasks>(PagesMenu::DailyTasks);
+    mSave.mDailyTasksCollected = {1, 1, 0, 1};
+    Open(PagesMenu::DailyTasks);
+    ASSERT_TRUE(board->mButtonGiftBox->mInteractable);
+    for (SceneObject* cover : {board->mTasksLocked[0].Get(), board->mTasksLocked[2].Get()}) EXPECT_FALSE(cover->ActiveSelf());
+    board->mButtonGiftBox->Click();
+    EXPECT_FALSE(board->mButtonGiftBox->mInteractable);
+    Run(0.5f);
+    Click(PagesMenu::Reward, "Pop/Card/Collect");
+    EXPECT_EQ(mSave.mTotalDiamonds, 2 + 3);
+}
+
+// ---------------------------------------------------------------- achievements
+
+TEST_F(MetaPagesTest, AchievementCardsTakeTheirRewardAndTheListScrollsToTheFirstReady) {
+    mSave.mAchievementsCollectedData[29] = 6;
+    Open(PagesMenu::Achievements);
+    auto* page = PageOf<PageAchievements>(PagesMenu::Achievements);
+    ASSERT_EQ(page->mAchievementsCreated, 30);
+    EXPECT_TRUE(page->mAutoScrollAchievements);
+    Run(3.0f);
+    EXPECT_FALSE(page->mAutoScrollAchievements);
+    EXPECT_NEAR(page->mScrollBarAchievements->NormalizedPosition().y, 0.0f, 1e-4);
+    ItemAchievement* last = page->mScrollBarAchievements->mContent->Children().back()->GetComponent<ItemAchievement>();
+    ASSERT_EQ(last->mId, 29);
+    ASSERT_TRUE(last->mButtonTakeReward->ActiveSelf());
+    last->mButtonTakeReward->GetComponent<Button>()->Click();
+    EXPECT_EQ(mSave.mTotalDiamonds, 2 + 5);
+    EXPECT_TRUE(last->mButtonTakeReward->ActiveSelf()) << "6 also passes the next target of 5";
+    last->mButtonTakeReward->GetComponent<Button>()->Click();
+    EXPECT_EQ(mSave.mTotalDiamonds, 2 + 15);
+    EXPECT_TRUE(last->mBar->ActiveSelf());
+    EXPECT_EQ(last->mTextCollectedData->mText, "6/9");
+    Open(PagesMenu::Achievements);  // opened again: the cards are not made twice
+    EXPECT_EQ(page->mScrollBarAchievements->mContent->Children().size(), 30u);
+}
+
+// ---------------------------------------------------------------- cupcakes
+
+TEST_F(MetaPagesTest, TheCupcakePagePaysADueRefillOnceAndRunsTheCountdown) {
+    mSave.mPowerUpsUnlocked[8] = 1;
+    mSave.mLevelCupCake = 2;
+    mSave.mPowerUpsAvailable[8] = 1;
+    mSave.mCupCakeTime = StoredTime::FromNow(-3 * 24 * 3600);  // due while the game was closed
+    Open(PagesMenu::CupCake);
+    auto* page = PageOf<PageCupCake>(PagesMenu::CupCake);
+    EXPECT_EQ(mSave.mPowerUpsAvailable[8], 6);
+    EXPECT_EQ(page->mTextTotalCupCakes->mText, "6/10");
+    EXPECT_TRUE(page->mShowTimerCupCake);
+    EXPECT_EQ(page->mTextTimerCupCakes->mText, "04:00:00");
+    Move(hours(1));
+    Run(0.1f);
+    EXPECT_EQ(page->mTextTimerCupCakes->mText, "03:00:00");
+    Move(hours(3));
+    Run(0.1f);
+    EXPECT_EQ(page->mTextTotalCupCakes->mText, "10/10");
+    EXPECT_FALSE(page->mShowTimerCupCake);
+    EXPECT_FALSE(page->mButtonGetCupCakes->mInteractable);
+
+    Modules::FDeductPowerUp(PowerUp::CupCake, 6);  // used in a level, from a full box
+    Open(PagesMenu::CupCake);
+    EXPECT_EQ(page->mTextTimerCupCakes->mText, "04:00:00");
+    Click(PagesMenu::CupCake, "Pop/Card/Get");
+    EXPECT_EQ(mSave.mPowerUpsAvailable[8], 4) << "2 diamonds do not buy a refill";
+    EXPECT_EQ(LastToast(), "Not Enough Diamonds");
+    ASSERT_TRUE(BackButtonHandler::FPressBack());
+    Run(0.5f);
+    EXPECT_FALSE(IsOpen(PagesMenu::CupCake));
+    EXPECT_FALSE(page->mShowTimerCupCake) << "the countdown stops with the page";
+}
+
+TEST_F(MetaPagesTest, TheCakeButtonFollowsTheUnlock) {
+    SceneObject* parts = SceneObject::Create("Parts");
+    Button* button = SceneObject::Create("Cake")->AddComponent<Button>();
+    Text* count = SceneObject::Create("Count")->AddComponent<Text>();
+    PageCupCake::FCupCakeButton(button, count, {parts});
+    EXPECT_FALSE(button->mInteractable);
+    EXPECT_FALSE(parts->ActiveSelf());
+    mSave.mPowerUpsUnlocked[8] = 1;
+    PageCupCake::FCupCakeButton(button, count, {parts});
+    EXPECT_TRUE(button->mInteractable);
+    EXPECT_TRUE(parts->ActiveSelf());
+    EXPECT_EQ(count->mText, "3/5");
+}
+
+// ---------------------------------------------------------------- profile
+
+TEST_F(MetaPagesTest, ProfileChoicesWaitForSaveAndALockedTileNamesItsLevel) {
+    mSave.mLevelsCompleted = 3;
+    Open(PagesMenu::Profile);
+    auto* page = PageOf<PageProfile>(PagesMenu::Profile);
+    EXPECT_TRUE(page->mAvatarData[0].mTick->ActiveSelf());
+    EXPECT_FALSE(page->mAvatarData[1].mLock->ActiveSelf()) << "opened by three completed levels";
+    EXPECT_TRUE(page->mAvatarData[2].mLock->ActiveSelf());
+
+    page->FAvatarClick(2);
+    Run(0.1f);
+    ASSERT_TRUE(page->mDialog->ActiveSelf());
+    EXPECT_EQ(page->mDialog->GetComponentInChildren<Text>(true)->mText, "Unlocks at Level 6");
+    EXPECT_EQ(page->mChangedAvatar, 0);
+
+    page->FAvatarClick(1);
+    page->mNameInput->SetText("Anna");
+    Click(PagesMenu::Profile, "Pop/Card/Close");
+    Run(0.5f);
+    EXPECT_EQ(mSave.mAvatar, 0);
+    EXPECT_EQ(*mSave.mNameProfile, "You");
+
+    Open(PagesMenu::Profile);
+    EXPECT_EQ(page->mNameInput->TextValue(), "You") << "dropped changes are reset from the save";
+    page->FAvatarClick(1);
+    page->mNameInput->SetText("  Anna  ");
+    Click(PagesMenu::Profile, "Pop/Card/Preview/Save");
+    EXPECT_EQ(mSave.mAvatar, 1);
+    EXPECT_EQ(*mSave.mNameProfile, "Anna");
+    page->mNameInput->SetText("   ");
+    Click(PagesMenu::Profile, "Pop/Card/Preview/Save");
+    EXPECT_EQ(*mSave.mNameProfile, "Anna");
+    EXPECT_EQ(LastToast(), "Please enter a name");
+    EXPECT_EQ(page->mNameInput->TextValue(), "Anna");
+}
+
+// ---------------------------------------------------------------- world and guide
+
+TEST_F(MetaPagesTest, WorldCardsShowProgressAndTheCardInFocusGrows) {
+    mSave.mRestaurantsUnlocked = {1, 1, 0, 0, 0, 0};
+    mSave.mStarsEarnedInEachRestaurant = {20, 4, 0, 0, 0, 0};
+    mSave.mTotalTickets = 9;
+    Open(PagesMenu::World);
+    auto* page = PageOf<PageWorld>(PagesMenu::World);
+    EXPECT_TRUE(page->mWorldData[1].mUnlocked->ActiveSelf());
+    EXPECT_TRUE(page->mWorldData[2].mLocked->ActiveSelf());
+    EXPECT_EQ(page->mWorldData[0].mTextStarsEarned->mText, "20/45");
+    EXPECT_EQ(page->mWorldData[1].mTextTickets->mText, "9/14");
+    EXPECT_FLOAT_EQ(page->mWorldData[0].mWorld->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(page->mWorldData[3].mWorld->LocalScale().x, PageWorld::mSize);
+    page->mScrollbar->SetNormalizedPosition({0.55f, 0});
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(page->mWorldData[3].mWorld->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(page->mWorldData[0].mWorld->LocalScale().x, PageWorld::mSize);
+    page->FStep(1);
+    page->FStep(1);
+    Run(0.5f);
+    EXPECT_EQ(page->mFocus, 5) << "two steps on from the fourth card: the last";
+    page->FStep(1);
+    EXPECT_EQ(PageWorld::FocusOf(page->mScrollbar->NormalizedPosition().x, 6), 5);
+    for (int i = 0; i < 6; ++i) page->FStep(-1);
+    Run(0.5f);
+    EXPECT_EQ(page->mFocus, 0);
+    struct Case { float value; int focus; };
+    for (Case c : {Case{0, 0}, Case{0.16f, 0}, Case{0.17f, 1}, Case{0.99f, 5}, Case{1, 5}})
+        EXPECT_EQ(PageWorld::FocusOf(c.value, 6), c.focus) << c.value;
+}
+
+TEST_F(MetaPagesTest, GuideEntriesOfALockedRestaurantAreHiddenAndIgnored) {
+    Open(PagesMenu::Guide);
+    auto* page = PageOf<PageGuide>(PagesMenu::Guide);
+    EXPECT_TRUE(page->mEntries[1].mItem->ActiveSelf());   // hot dog: burger shop
+    EXPECT_FALSE(page->mEntries[4].mItem->ActiveSelf());  // barbecue: locked
+    page->FButtons(1 + 1);
+    EXPECT_EQ(page->mShown, 1);
+    EXPECT_EQ(page->mTitleGuide->mText, "Hot Dog");
+    page->FButtons(1 + 4);
+    EXPECT_EQ(page->mShown, 1) << "a locked restaurant's entry does nothing";
+}
+
+// ---------------------------------------------------------------- settings
+
+TEST_F(MetaPagesTest, SettingsWriteTheSaveAsTheyChangeAndTheBackKeyClosesOnce) {
+    mSave.mVolumeMusic = 1.0f;
+    mSave.mVibrationStatus = true;
+    Open(PagesMenu::Settings);
+    auto* page = PageOf<PageSettings>(PagesMenu::Settings);
+    EXPECT_FLOAT_EQ(page->mSliderMusic->Value(), 1.0f);
+    page->mSliderMusic->SetValue(0.0f);
+    EXPECT_FLOAT_EQ(mSave.mVolumeMusic, 0.0f);
+    page->mToggleVibration->SetIsOn(false);
+    EXPECT_FALSE(mSave.mVibrationStatus);
+    EXPECT_FALSE(page->mLoginButton->ActiveSelf()) << "no social layer yet";
+    ASSERT_EQ(BackActions(), 1u);
+    BackButtonHandler::FPressBack();
+    Run(0.5f);
+    EXPECT_FALSE(IsOpen(PagesMenu::Settings));
+    EXPECT_EQ(BackActions(), 0u);
+    EXPECT_TRUE(Modules::mInputLevelSelection);
+}
+
+TEST_F(MetaPagesTest, SettingsInALevelStopTheGameWhileOpen) {
+    SceneObject* page = PageSettings::Build(canvas, PageSettings::Scene::Level);
+    page->SetActive(true);
+    page->GetComponent<PageSettings>()->FPageData();
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    ASSERT_EQ(BackActions(), 1u);
+    BackButtonHandler::FPressBack();
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(page->ActiveSelf());
+    EXPECT_EQ(BackActions(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every caption a page shows comes from the packaged table; a key missing there shows as an empty text,
+// so no text the player can see may be empty. Run over the authored tasks and achievements.
+TEST_F(MetaPagesTest, NoVisibleTextOfAnyPageIsEmpty) {
+    std::string error;
+    Modules::mDailyTasksData.clear();
+    Modules::mAchievementsData.clear();
+    ASSERT_TRUE(LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error)) << error;
+    mSave.mRestaurantsUnlocked = {1, 1, 1, 1, 1, 1};  // every guide entry and world card
+    mSave.mPowerUpsUnlocked[8] = 1;
+    mSave.mAchievements[3] = 3;                      // a complete card
+    mSave.mAchievementsCollectedData[0] = 500;
+    Modules::mRestaurantUnlocked = Restaurant::SeaFood;
+    DailyBonus::FIsDailyBonus();
+    for (const MetaPageName& n : MetaPageNames()) {
+        SCOPED_TRACE(n.mName);
+        Open(n.mPage);
+        SceneObject* page = ui->FPageObject(n.mPage);
+        std::vector<Text*> texts = page->GetComponentsInChildren<Text>(true);
+        int shown = 0;
+        for (Text* t : texts)
+            if (t->Object()->ActiveInHierarchy()) {
+                ++shown;
+                EXPECT_FALSE(t->mText.empty()) << "empty text at " << t->Object()->Name();
+            }
+        EXPECT_GT(shown, 0);
+        if (n.mPage == PagesMenu::Guide)
+            for (int i = 1; i <= int(PageOf<PageGuide>(PagesMenu::Guide)->mEntries.size()); ++i) {
+                PageOf<PageGuide>(PagesMenu::Guide)->FButtons(i);
+                EXPECT_FALSE(PageOf<PageGuide>(PagesMenu::Guide)->mDescriptionGuide->mText.empty()) << i;
+            }
+        ui->FClosePage(n.mPage);
+        Run(0.5f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MetaPagesTest, TheMenuBarBadgeFollowsASavedNameAndGoesWithItsScene) {
+    ProfileBadge* badge = ProfileBadge::Build(canvas, {-830, 470});
+    EXPECT_EQ(badge->mName->mText, "You");
+    Open(PagesMenu::Profile);
+    auto* page = PageOf<PageProfile>(PagesMenu::Profile);
+    page->mNameInput->SetText("Mo");
+    Click(PagesMenu::Profile, "Pop/Card/Preview/Save");
+    EXPECT_EQ(badge->mName->mText, "Mo");
+    badge->Object()->Destroy();
+    Run(0.1f);
+    page->mNameInput->SetText("Jo");
+    Click(PagesMenu::Profile, "Pop/Card/Preview/Save");  // no badge left to refresh: nothing dangles
+    EXPECT_EQ(*mSave.mNameProfile, "Jo");
+}
+
+}  // namespace
