@@ -3,6 +3,10 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "game/ui/level/ResultReports.h"
+#include "game/ui/meta/PageDailyBonus.h"
+#include "game/ui/meta/PageMoreDiamonds.h"
+#include "game/ui/meta/PageSettings.h"
+#include "services/rewards/RewardType_Torvane.h"
 #include "services/ads/IronSourceHandler.h"
 #include "services/bridge/MainThread.h"
 #include "services/bridge/PluginManager.h"
@@ -28,6 +32,19 @@ void ConnectGameHooks() {
     };
     ResultReports::mRequestInterstitial = [] {
         if (auto* p = PluginManager::Instance()) p->RequestInterstitial();
+    };
+    // The menu pages' video and share buttons; without the layer they stay hidden or say they cannot.
+    auto showVideo = [](RewardType_Torvane placement) {
+        PluginManager* p = PluginManager::Instance();
+        if (!p) return false;
+        p->ShowRewardedVideoAd(placement);
+        return true;
+    };
+    PageDailyBonus::sShowDoubleRewardVideo = [showVideo] { return showVideo(RewardType_Torvane::DailyBonusDoubleReward); };
+    BridgeManager_Torvane::mAddRewardDB = [](int) { PageDailyBonus::FDoubleRewardGranted(); };
+    PageMoreDiamonds::sShowDiamondsVideo = [showVideo] { return showVideo(RewardType_Torvane::Diamonds); };
+    PageSettings::sShare = [] {
+        if (auto* lib = TorvaneLibHandler_Torvane::Instance()) lib->NativeSharing(NativeShare::COMMON);
     };
 }
 
