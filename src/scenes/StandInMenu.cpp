@@ -60,12 +60,15 @@ void BuildStandIn() {
                   AudioManager::PlayButtonClick();
                   SceneObject* page = loadingRef.Get();
                   if (!page || page->ActiveSelf()) return;
+                  // As the pre-level page does: the menu music ends before the kitchen's begins.
+                  if (auto* audio = AudioManager::Instance()) audio->FStopAllMusic();
                   Modules::mLevelNoCurrent = level;
                   Modules::mLoadSceneName = SceneName::mGameMain;
                   page->SetActive(true);
                   if (auto* p = page->GetComponent<Page>()) p->FPageData();
               });
     Label(canvas, "Note", "Level map coming soon", {0, -440}, 36, Theme::kCream, Theme::kBlueDark, 3);
+    if (auto* audio = AudioManager::Instance()) audio->FPlayAudioMusic(audio->mClipMenuBG, true);
 }
 
 }  // namespace
