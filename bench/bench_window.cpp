@@ -2,7 +2,7 @@
 // resident memory, the figures a player's machine feels. Needs a display (run it under xvfb-run on a
 // machine without one); without a display it says so and stops.
 //
-//   xvfb-run -s "-screen 0 1920x1080x24" build/bench_window [--renderer auto|gpu|soft] [--seconds N]
+//   xvfb-run -s "-screen 0 1920x1080x24" build/bench_window [--renderer auto|gpu|soft] [--seconds N] [--size WxH]
 //
 // Level 14 with every kitchen item at upgrade level 3, played by the autoplayer until the counter is
 // full; then N seconds (default 10) of frames as the game runs them: events, update, draw, present,
@@ -33,10 +33,13 @@
 int main(int argc, char** argv) {
     RenderDevice::WindowDrawing drawing = GraphicsDevice::MayBePresent() ? RenderDevice::WindowDrawing::Auto : RenderDevice::WindowDrawing::Soft;
     double seconds = 10;
+    int windowW = 1280, windowH = 720;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--renderer") == 0) {
             const std::string r = argv[i + 1];
             drawing = r == "gpu" ? RenderDevice::WindowDrawing::Gpu : r == "soft" ? RenderDevice::WindowDrawing::Soft : drawing;
+        } else if (std::strcmp(argv[i], "--size") == 0) {
+            if (std::sscanf(argv[i + 1], "%dx%d", &windowW, &windowH) != 2 || windowW < 16 || windowH < 16) windowW = 1280, windowH = 720;
         } else if (std::strcmp(argv[i], "--seconds") == 0) {
             seconds = std::max(1.0, std::atof(argv[i + 1]));
         }
@@ -53,6 +56,8 @@ int main(int argc, char** argv) {
     FrontEnd front;
     FrontEndOptions fo;
     fo.mWindowDrawing = drawing;
+    fo.mWindowW = windowW;
+    fo.mWindowH = windowH;
     if (!front.Open(fo)) {
         std::printf("bench_window: no window (%s); run it under xvfb-run on a machine without a display\n", front.Error().c_str());
         return 0;

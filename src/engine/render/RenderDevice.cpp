@@ -255,12 +255,19 @@ bool RenderDevice::FitFrameToWindow() {
     SDL_Surface* window = SDL_GetWindowSurface(mWindow);
     if (!window) return false;
     const Letterbox box{float(window->w), float(window->h)};
-    const int w = std::max(1, int(std::lround(kWidth * box.Scale()))), h = std::max(1, int(std::lround(kHeight * box.Scale())));
     mFrameX = int(std::lround(box.OffsetX()));
     mFrameY = int(std::lround(box.OffsetY()));
-    if (mSurface && mSurface->w == w && mSurface->h == h) return true;
+    mShownW = std::max(1, int(std::lround(kWidth * box.Scale())));
+    mShownH = std::max(1, int(std::lround(kHeight * box.Scale())));
+    // Drawn at the window's size up to the full frame; a larger window is stretched from the full frame
+    // (drawing every pixel of a 4K window would cost four times as much for little more detail).
+    const int w = std::min(mShownW, int(kWidth)), h = std::min(mShownH, int(kHeight));
+    // In the window's own layout when it is one the compositor writes (alpha unused), so the copy
+    // into the window is a plain copy or a linear stretch without conversion.
+    const uint32_t format = window->format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    if (mSurface && mSurface->w == w && mSurface->h == h && mSurface->format->format == format) return true;
     if (mSurface) SDL_FreeSurface(mSurface);
-    mSurface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    mSurface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
     if (!mSurface) return false;
     SDL_SetSurfaceBlendMode(mSurface, SDL_BLENDMODE_NONE);
     mFrameW = w;
@@ -348,13 +355,14 @@ void RenderDevice::EndFrame() {
             const uint32_t bar = SDL_MapRGB(window->format, 20, 12, 8);
             // The bars beside or above the frame; the frame itself is copied over the rest.
             const SDL_Rect bars[] = {{0, 0, window->w, mFrameY},
-                                     {0, mFrameY + mFrameH, window->w, window->h - mFrameY - mFrameH},
-                                     {0, mFrameY, mFrameX, mFrameH},
-                                     {mFrameX + mFrameW, mFrameY, window->w - mFrameX - mFrameW, mFrameH}};
+                                     {0, mFrameY + mShownH, window->w, window->h - mFrameY - mShownH},
+                                     {0, mFrameY, mFrameX, mShownH},
+                                     {mFrameX + mShownW, mFrameY, window->w - mFrameX - mShownW, mShownH}};
             for (const SDL_Rect& r : bars)
                 if (r.w > 0 && r.h > 0) SDL_FillRect(window, &r, bar);
-            SDL_Rect dst{mFrameX, mFrameY, mFrameW, mFrameH};
-            SDL_BlitSurface(mSurface, nullptr, window, &dst);
+            SDL_Rect dst{mFrameX, mFrameY, mShownW, mShownH};
+            if (mShownW == mFrameW && mShownH == mFrameH) SDL_BlitSurface(mSurface, nullptr, window, &dst);
+            else SDL_BlitScaled(mSurface, nullptr, window, &dst);
             SDL_UpdateWindowSurface(mWindow);
         }
     } else if (mTarget) {

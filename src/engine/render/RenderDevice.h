@@ -140,6 +140,7 @@ private:
     int mFrameW = kWidth, mFrameH = kHeight;  // size of the composited frame
     float mFrameScale = 1;                    // frame pixels per canvas pixel
     int mFrameX = 0, mFrameY = 0;             // where the frame sits in the window
+    int mShownW = kWidth, mShownH = kHeight;  // its size there (larger than the frame in a big window)
 
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
