@@ -2,26 +2,41 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test
+# Extra ctest arguments for both trees, e.g. CTEST_ARGS='-R Audio' or CTEST_ARGS='-E SomeTest'.
+CTEST_ARGS ?=
+TEST_ENV = SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-.PHONY: play test deps build build-test bench clean
+.PHONY: play test deps build build-test build-release test-sanitize test-release bench clean
 
 deps:
 	@bash scripts/install-deps.sh
 
+# The game players run: the optimised (Release) build.
 build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSIZZLE_TESTS=OFF > /dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSIZZLE_TESTS=OFF -DSIZZLE_BENCH=ON > /dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 play: build
 	./$(BUILD)/sizzle $(ARGS)
 
+# The same tree with the test suites: CI tests exactly the program players run.
+build-release: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSIZZLE_TESTS=ON -DSIZZLE_BENCH=OFF -DSIZZLE_LONG_TESTS=ON > /dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
 build-test: deps
-	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSIZZLE_SANITIZE=ON -DSIZZLE_BENCH=OFF > /dev/null
+	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSIZZLE_SANITIZE=ON -DSIZZLE_BENCH=OFF -DSIZZLE_LONG_TESTS=OFF > /dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 
-test: build-test
+# Every suite twice: under AddressSanitizer + UBSan (without the long runs), then optimised (with them).
+test: test-sanitize test-release
+
+test-sanitize: build-test
 	cd $(TEST_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
+	  $(TEST_ENV) ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+
+test-release: build-release
+	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done

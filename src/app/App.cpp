@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "app/Showcase.h"
 #include "engine/Engine.h"
@@ -9,8 +10,12 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/render/FramePacer.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/FrontEnd.h"
 #include "platform/AppInfo.h"
+#include "platform/GraphicsDevice.h"
+#include "platform/ProcessUsage.h"
 
 namespace {
 // Taken while the program loads, so "start to first frame" includes everything main does.
@@ -52,7 +57,8 @@ int App::Run(int argc, const char* const* argv) {
     cl.AddOption("data-dir", "DIR", "folder for save files and settings");
     cl.AddOption("content-dir", "DIR", "folder of the authored content");
     cl.AddOption("seed", "N", "seed of the random source");
-    cl.AddFlag("timing", "print start-up and frame timings");
+    cl.AddFlag("timing", "print start-up timings; in a window also fps, processor time and memory every 5 s");
+    cl.AddOption("renderer", "auto|gpu|soft", "how a window is drawn (auto: the graphics card unless it is emulated)");
     for (auto& a : Adders()) a(cl);
     if (!cl.Parse(argc, argv)) {
         std::fprintf(stderr, "sizzle: %s\n%s", cl.Error().c_str(), cl.Usage().c_str());
@@ -94,11 +100,21 @@ int App::Run(int argc, const char* const* argv) {
     FrontEnd front;
     FrontEndOptions fo;
     fo.mHeadless = mHeadless;
+    const std::string renderer = cl.Get("renderer", "auto");
+    if (renderer == "auto" && !GraphicsDevice::MayBePresent()) fo.mWindowDrawing = RenderDevice::WindowDrawing::Soft;
+    else if (renderer == "gpu") fo.mWindowDrawing = RenderDevice::WindowDrawing::Gpu;
+    else if (renderer == "soft") fo.mWindowDrawing = RenderDevice::WindowDrawing::Soft;
+    else if (renderer != "auto") {
+        std::fprintf(stderr, "sizzle: --renderer needs auto, gpu or soft\n");
+        return 2;
+    }
     if (!front.Open(fo)) {
         std::fprintf(stderr, "sizzle: cannot open the display: %s\n", front.Error().c_str());
         return 1;
     }
     if (timing) std::printf("front end open %.1f ms after start\n", MsSinceStart());
+    if (timing && !mHeadless)
+        std::printf("window drawn by %s at up to %d fps\n", front.Device().DrawingName().c_str(), front.Device().RefreshRate());
     if (!SceneManager::IsRegistered(mFirstScene)) {
         std::fprintf(stderr, "sizzle: no scene named '%s'\n", mFirstScene.c_str());
         return 1;
@@ -109,6 +125,8 @@ int App::Run(int argc, const char* const* argv) {
 
     const float fixedDt = 1.0f / 60.0f;
     double last = front.Seconds();
+    FramePacer pacer(front.Device().RefreshRate());
+    FrameStats stats;
     long long frame = 0;
     int exitCode = 0;
     bool running = true;
@@ -126,6 +144,15 @@ int App::Run(int argc, const char* const* argv) {
         // Headless runs draw only what someone will look at: the first frame and the screenshot.
         if (!mHeadless || frame == 1 || shotDue) front.Render();
         if (frame == 1 && timing) std::printf("first frame drawn %.1f ms after start\n", MsSinceStart());
+        if (!mHeadless) {
+            // Never faster than the display shows: spare frames only heat the processor.
+            const double wait = pacer.AfterFrame(front.Seconds());
+            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+            if (timing && stats.Frame(front.Seconds(), ProcessUsage::CpuSeconds())) {
+                std::printf("%s, %.0f MB resident\n", stats.Report().c_str(), ProcessUsage::ResidentMegabytes());
+                std::fflush(stdout);
+            }
+        }
         if (shotDue) {
             if (!front.SaveScreenshot(shot)) {
                 std::fprintf(stderr, "sizzle: %s\n", front.Error().c_str());

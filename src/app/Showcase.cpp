@@ -182,22 +182,20 @@ public:
         mClickToken = Button::AnyClick().Subscribe([this](Button& b) {
             const std::string& n = b.Object()->Name();
             if (n == "Collect") {
-                // Quick repeated collects climb through the pre-rendered pitch steps.
+                // Quick repeated collects climb through the pitch steps of the game's coin sound.
                 float now = mClock;
                 mCoinStep = now - mLastCoin < 0.5f ? std::min(mCoinStep + 1, 5) : 0;
                 mLastCoin = now;
-                char clip[32];
-                std::snprintf(clip, sizeof clip, "coin_%03d", 75 + 4 * mCoinStep);
-                PlaySound(clip);
+                PlaySound("reward_coin", 0.75f + 0.04f * float(mCoinStep));
             } else {
-                PlaySound(n == "Burst" ? "chime" : n == "Fanfare" ? "fanfare" : n == "Buy" ? "pop" : "click");
+                PlaySound(n == "Burst" ? "power_up_active" : n == "Fanfare" ? "level_complete" : n == "Buy" ? "upgrade" : "ui_button");
             }
             BurstAt(b.Object()->Position(), n == "Burst" ? 60 : 26);
         });
     }
     void OnDestroy() override { Button::AnyClick().Unsubscribe(mClickToken); }
     void OnFirstFrame() override {
-        if (mMusic && (mMusic->mClip = AudioLibrary::Get("music_loop"))) mMusic->Play();
+        if (mMusic && (mMusic->mClip = AudioLibrary::Get("music_menu"))) mMusic->Play();
     }
     void SetMusic(bool on) {
         if (!mMusic) return;
@@ -325,7 +323,7 @@ void BuildWidgets(SceneObject* canvas, ShowcaseController* ctl) {
     sound->SetIsOn(true, false);
     sound->mOnValueChanged.Subscribe([ctl](bool on) {
         ctl->mSoundOn = on;
-        ctl->PlaySound("pop");
+        ctl->PlaySound("ui_button");
     });
 
     // Slider with its value.
@@ -348,7 +346,7 @@ void BuildWidgets(SceneObject* canvas, ShowcaseController* ctl) {
     dd->mSize = {360, 64};
     dd->mOptions = {"Burger Shop", "Barbecue", "Bakery", "Ice-Cream Parlour", "Sandwich Bar", "Seafood"};
     dd->SetValue(0, false);
-    dd->mOnValueChanged.Subscribe([ctl](int) { ctl->PlaySound("pop"); });
+    dd->mOnValueChanged.Subscribe([ctl](int) { ctl->PlaySound("ui_button"); });
 
     // Text entry.
     Label(card, "Chef", P(-240, -34), 32, kBrown, TextAlign::Left, 140);

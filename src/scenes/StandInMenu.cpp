@@ -66,11 +66,14 @@ void BuildStandIn() {
                   if (!page || page->ActiveSelf()) return;
                   // No target page yet: nothing chosen from stock, the sub-level's free power-ups.
                   LevelHandOver::FPrepare(level, {});
+                  // As the pre-level page does: the menu music ends before the kitchen's begins.
+                  if (auto* audio = AudioManager::Instance()) audio->FStopAllMusic();
                   Modules::mLoadSceneName = SceneName::mGameMain;
                   page->SetActive(true);
                   if (auto* p = page->GetComponent<Page>()) p->FPageData();
               });
     Label(canvas, "Note", "Level map coming soon", {0, -440}, 36, Theme::kCream, Theme::kBlueDark, 3);
+    if (auto* audio = AudioManager::Instance()) audio->FPlayAudioMusic(audio->mClipMenuBG, true);
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <set>
 
 #include "ScreensFixture.h"
+#include "engine/audio/AudioClip.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/RestaurantMusic.h"
 
 namespace {
 
@@ -49,7 +56,96 @@ protected:
     AudioManager* mAudio = nullptr;
 };
 
+// The samples of one of the synthesised clips (16-bit mono PCM), scaled to -1..1; empty if unreadable.
+std::vector<float> ReadClip(const std::string& name) {
+    std::ifstream f(std::string(SIZZLE_ASSET_DIR) + "/sounds/" + name + ".wav", std::ios::binary);
+    char head[44];
+    if (!f.read(head, sizeof head) || std::string(head, 4) != "RIFF" || std::string(head + 36, 4) != "data") return {};
+    uint16_t channels, bits;
+    uint32_t bytes;
+    std::memcpy(&channels, head + 22, 2);
+    std::memcpy(&bits, head + 34, 2);
+    std::memcpy(&bytes, head + 40, 4);
+    if (channels != 1 || bits != 16) return {};
+    std::vector<int16_t> raw(bytes / 2);
+    if (!f.read(reinterpret_cast<char*>(raw.data()), std::streamsize(raw.size() * 2))) return {};
+    std::vector<float> out(raw.size());
+    for (size_t i = 0; i < raw.size(); ++i) out[i] = float(raw[i]) / 32768.f;
+    return out;
+}
+
+float Peak(const std::vector<float>& s) {
+    float m = 0;
+    for (float v : s) m = std::max(m, std::fabs(v));
+    return m;
+}
+
 }  // namespace
+
+TEST_F(AudioTest, EveryRoleHasAClipOfItsOwnThatTheBuildMade) {
+    std::set<std::string> seen;
+    for (const AudioManager::Role& role : mAudio->Roles()) {
+        SCOPED_TRACE(role.mName);
+        ASSERT_FALSE(role.mClip.empty());
+        // Shared clips would cut each other off: playing one stops every player of the same clip.
+        EXPECT_TRUE(seen.insert(role.mClip).second) << role.mClip << " serves two roles";
+        const std::vector<float> samples = ReadClip(role.mClip);
+        ASSERT_FALSE(samples.empty()) << role.mClip << ".wav missing or not 16-bit mono";
+        const float seconds = float(samples.size()) / 44100.f;
+        const bool music = role.mName == "mClipMenuBG" || role.mName.rfind("mClipGamePlayBG", 0) == 0;
+        if (music) EXPECT_GE(seconds, 8.f) << "a loop this short repeats too audibly";
+        else EXPECT_LE(seconds, 3.f) << "an effect this long blocks a player";
+        // Audible, and not clipped.
+        EXPECT_GT(Peak(samples), 0.3f);
+        EXPECT_LT(Peak(samples), 0.95f);
+        // The game's own loader reads it too.
+        auto clip = AudioClip::Load(std::string(SIZZLE_ASSET_DIR) + "/sounds/" + role.mClip + ".wav", role.mClip);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_NEAR(clip->Length(), seconds, 0.01f);
+    }
+    EXPECT_EQ(mAudio->mClipReward.size(), 3u) << "one collect sound per TargetType";
+}
+
+TEST_F(AudioTest, EachRestaurantHasItsOwnLoopThatJoinsWithoutAClick) {
+    ASSERT_EQ(mAudio->mClipGamePlayBG.size(), size_t(kRestaurantCount));
+    std::vector<std::string> loops = {mAudio->mClipMenuBG};
+    for (int r = 0; r < kRestaurantCount; ++r) {
+        EXPECT_EQ(mAudio->mClipGamePlayBG[size_t(r)], RestaurantMusic(Restaurant(r)));
+        loops.push_back(mAudio->mClipGamePlayBG[size_t(r)]);
+    }
+    EXPECT_STREQ(RestaurantMusic(Restaurant(kRestaurantCount)), "");
+    EXPECT_STREQ(RestaurantMusic(Restaurant(-1)), "");
+    for (const std::string& name : loops) {
+        SCOPED_TRACE(name);
+        const std::vector<float> s = ReadClip(name);
+        ASSERT_GT(s.size(), 44100u);
+        // The step from the last sample back to the first is no larger than the steps inside the
+        // music: the loop neither clicks nor drops out where it repeats.
+        std::vector<float> steps;
+        for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::fabs(s[i] - s[i - 1]));
+        auto p999 = steps.begin() + std::ptrdiff_t(steps.size() * 999 / 1000);
+        std::nth_element(steps.begin(), p999, steps.end());
+        EXPECT_LE(std::fabs(s.front() - s.back()), *p999);
+        // Sound goes on across the join: no fade-out before it, no silence after it.
+        auto rms = [&s](size_t from, size_t n) {
+            double sum = 0;
+            for (size_t i = from; i < from + n; ++i) sum += double(s[i]) * s[i];
+            return std::sqrt(sum / double(n));
+        };
+        const size_t quarter = 11025;  // 0.25 s
+        EXPECT_GT(rms(0, quarter), 0.02);
+        EXPECT_GT(rms(s.size() - quarter, quarter), 0.02);
+    }
+}
+
+TEST_F(AudioTest, RolesDoNotCutEachOtherOff) {
+    // A dish tapped and a button pressed in the same moment are both heard.
+    mAudio->FPlayAudioSfx(mAudio->mClipDishClick);
+    mAudio->FPlayAudioSfx(mAudio->mClipButton);
+    mAudio->FPlayAudioSfx(mAudio->mClipNewOrder);
+    mAudio->FPlayAudioSfx(mAudio->mClipDustbin);
+    EXPECT_EQ(PlayingSfx(), 4);
+}
 
 TEST_F(AudioTest, CollectPitchRisesByStepsCapsAndResetsAfterAPause) {
     const float expected[] = {0.75f, 0.79f, 0.83f, 0.87f, 0.91f, 0.95f, 0.95f};

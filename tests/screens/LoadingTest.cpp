@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/SaveData.h"
 #include "game/data/SceneName.h"
+#include "game/presentation/AudioManager.h"
 #include "game/presentation/LoadingPage.h"
 #include "game/presentation/PageLoadingController.h"
 #include "game/ui/framework/Page.h"
@@ -130,9 +131,20 @@ TEST_F(ScreensTest, StartGoesThroughLoadingToTheStandInMapAndOnToTheFrontierLeve
     ASSERT_TRUE(Engine::RunUntil([] { return SceneManager::ActiveSceneName() == SceneName::mGameMenu; }, 60));
     EXPECT_EQ(Modules::mLoadSceneName, SceneName::mGameMenu);
     Engine::RunFrames(2);
+    // The menu plays its own loop; it stops when a level is chosen, before the kitchen's music starts.
+    auto music = [] {
+        std::vector<std::string> playing;
+        if (AudioManager* a = AudioManager::Instance())
+            for (auto& v : a->mComponentsSoundMusic)
+                if (v->IsPlaying()) playing.push_back(v->Clip());
+        return playing;
+    };
+    ASSERT_NE(AudioManager::Instance(), nullptr);
+    EXPECT_EQ(music(), std::vector<std::string>{AudioManager::Instance()->mClipMenuBG});
     SceneObject* play = Engine::FindObject("Canvas/Card/Play");
     ASSERT_NE(play, nullptr);
     play->GetComponent<Button>()->Click();
+    EXPECT_TRUE(music().empty());
     ASSERT_TRUE(Engine::RunUntil([] { return SceneManager::ActiveSceneName() == SceneName::mGameMain; }, 60));
     EXPECT_EQ(builtLevel, "2");
     // The run-long services came along.

@@ -33,7 +33,7 @@ private:
     std::map<int, Mix_Chunk*> mPitched;  // keyed by pitch x 100
 };
 
-/// The game's clips by name ("click", "coin_079"), loaded from the sounds folder on first use.
+/// The game's clips by name ("ui_button", "music_bbq"), loaded from the sounds folder on first use.
 class AudioLibrary {
 public:
     static void SetDirectory(const std::string& dir);

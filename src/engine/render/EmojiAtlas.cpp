@@ -161,8 +161,8 @@ TextureRegion EmojiAtlas::Place(const std::string& glyph, SDL_Surface* cellSurfa
     TextureRegion region;
     if (cellSurface) {
         region = PlaceIn(mPages, mNext, kCell, cellSurface);
-        // Only the headless frame reads the copy; the windowed renderer filters on the graphics card.
-        if (region && mDevice.IsHeadless() && cellSurface->w >= 8 && cellSurface->h >= 8) {
+        // Only our compositor reads the copy; a graphics card filters the full-size picture itself.
+        if (region && mDevice.IsSoft() && cellSurface->w >= 8 && cellSurface->h >= 8) {
             if (SDL_Surface* half = HalfSize(cellSurface)) {
                 const TextureRegion h = PlaceIn(mHalfPages, mHalfNext, kCell / 2, half);
                 region.mHalfTexture = h.mTexture;

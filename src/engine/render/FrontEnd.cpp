@@ -32,7 +32,7 @@ bool FrontEnd::Open(const FrontEndOptions& o) {
         mError = SDL_GetError();
         return false;
     }
-    if (!mDevice.Open(mHeadless, o.mTitle, o.mWindowW, o.mWindowH)) {
+    if (!mDevice.Open(mHeadless, o.mTitle, o.mWindowW, o.mWindowH, o.mWindowDrawing)) {
         mError = mDevice.Error();
         return false;
     }

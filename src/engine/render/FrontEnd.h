@@ -11,6 +11,7 @@ struct FrontEndOptions {
     std::string mAssetDir;   // built assets (sounds/); empty = the build's own
     std::string mFontPath = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
     std::string mEmojiPath = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    RenderDevice::WindowDrawing mWindowDrawing = RenderDevice::WindowDrawing::Auto;
     int mWindowW = 1280;
     int mWindowH = 720;
 };

@@ -101,7 +101,7 @@ RenderDevice::~RenderDevice() { Close(); }
 void RenderDevice::Record(const SoftCommand& c) { mCommands->push_back(c); }
 
 void RenderDevice::Flush() {
-    if (mHeadless && mSurface && !mCommands->empty()) {
+    if (mSoft && mSurface && !mCommands->empty()) {
         uint32_t* frame = static_cast<uint32_t*>(mSurface->pixels);
         const int pitch = mSurface->pitch / 4;
         const std::vector<SoftCommand>& cmds = *mCommands;
@@ -112,13 +112,13 @@ void RenderDevice::Flush() {
         };
         std::vector<Prepared> prepared(cmds.size());
         {
-            SoftCompositor comp(frame, kWidth, kHeight, pitch);
+            SoftCompositor comp(frame, mFrameW, mFrameH, pitch);
             for (size_t i = 0; i < cmds.size(); ++i) {
                 const SoftCommand& c = cmds[i];
                 Prepared& p = prepared[i];
                 if (c.mFill) {
                     p.y0 = std::max(c.mClip.y0, 0);
-                    p.y1 = std::min(c.mClip.y1, kHeight);
+                    p.y1 = std::min(c.mClip.y1, mFrameH);
                 } else {
                     p.draw = comp.Prepare(c.mImage, c.mCx, c.mCy, c.mW, c.mH, c.mDegrees, c.mTint, c.mFlipX, c.mFlipY, c.mClip, c.mSmooth,
                                           c.mRadial, c.mClockwise);
@@ -127,12 +127,18 @@ void RenderDevice::Flush() {
                 }
             }
         }
-        if (!mWorkers) mWorkers = std::make_unique<Workers>(int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u)) - 1);
+        if (!mWorkers) {
+            // A window shares the machine with everything else the player runs: one helper keeps every
+            // frame inside its 1/60 s; more only add hand-over cost to the processor time of a frame.
+            const unsigned cap = mHeadless ? 16u : 2u;
+            mWorkers = std::make_unique<Workers>(int(std::clamp(std::thread::hardware_concurrency(), 1u, cap)) - 1);
+        }
         const int threads = mWorkers->Threads();
-        const int bands = threads == 1 ? 1 : std::min(kHeight / 8, threads * 4);
+        const int frameH = mFrameH;
+        const int bands = threads == 1 ? 1 : std::min(frameH / 8, threads * 4);
         auto band = [&](int i) {
-            const int y0 = kHeight * i / bands, y1 = kHeight * (i + 1) / bands;
-            SoftCompositor comp(frame, kWidth, kHeight, pitch);
+            const int y0 = frameH * i / bands, y1 = frameH * (i + 1) / bands;
+            SoftCompositor comp(frame, mFrameW, mFrameH, pitch);
             for (size_t k = 0; k < cmds.size(); ++k) {
                 const Prepared& p = prepared[k];
                 if (p.y1 <= y0 || p.y0 >= y1) continue;
@@ -154,7 +160,28 @@ void RenderDevice::Flush() {
     mDeferredDestroy.clear();
 }
 
-bool RenderDevice::Open(bool headless, const std::string& title, int windowW, int windowH) {
+namespace {
+// True when SDL's renderer runs on the processor: its own software renderer, or OpenGL emulated by
+// Mesa (llvmpipe, softpipe, swrast) on a display without a graphics card.
+bool DrawsOnTheProcessor(SDL_Renderer* renderer, std::string& name) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    name = info.name ? info.name : "";
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (name.rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* gl = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!gl) return false;
+    const std::string device = reinterpret_cast<const char*>(gl);
+    name += " (" + device + ")";
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR"})
+        if (device.find(soft) != std::string::npos) return true;
+    return false;
+}
+}  // namespace
+
+bool RenderDevice::Open(bool headless, const std::string& title, int windowW, int windowH, WindowDrawing drawing) {
     Close();
     mHeadless = headless;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
@@ -168,20 +195,48 @@ bool RenderDevice::Open(bool headless, const std::string& title, int windowW, in
     if (headless) {
         mSurface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         mRenderer = mSurface ? SDL_CreateSoftwareRenderer(mSurface) : nullptr;
+        mSoft = true;
+        mDrawingName = "compositor";
     } else {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (mWindow) {
+        bool soft = drawing == WindowDrawing::Soft;
+        if (mWindow && !soft) {
             mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-            if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+            std::string name;
+            const bool onTheProcessor = mRenderer && DrawsOnTheProcessor(mRenderer, name);
+            if (!mRenderer || (drawing == WindowDrawing::Auto && onTheProcessor)) {
+                // Emulated OpenGL spreads every frame over all cores; our compositor is far cheaper.
+                if (mRenderer) SDL_DestroyRenderer(mRenderer);
+                mRenderer = nullptr;
+                soft = true;
+                mDrawingName = "compositor" + (name.empty() ? std::string() : " instead of " + name);
+            } else {
+                mDrawingName = name;
+            }
+        } else if (soft) {
+            mDrawingName = "compositor";
         }
-        if (mRenderer)
+        if (mWindow && soft) {
+            // The window's own framebuffer, not one SDL would present through OpenGL again.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            mSoft = true;
+            // The software renderer only keeps the textures; its target is never drawn into.
+            mRendererSurface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+            mRenderer = mRendererSurface ? SDL_CreateSoftwareRenderer(mRendererSurface) : nullptr;
+            if (mRenderer && !FitFrameToWindow()) {
+                mError = std::string("window frame: ") + SDL_GetError();
+                Close();
+                return false;
+            }
+        } else if (mRenderer) {
             mTarget = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
-        if (mRenderer && !mTarget) {
-            mError = std::string("frame target: ") + SDL_GetError();
-            Close();
-            return false;
+            if (!mTarget) {
+                mError = std::string("frame target: ") + SDL_GetError();
+                Close();
+                return false;
+            }
         }
     }
     if (!mRenderer) {
@@ -196,6 +251,45 @@ bool RenderDevice::Open(bool headless, const std::string& title, int windowW, in
     return true;
 }
 
+bool RenderDevice::FitFrameToWindow() {
+    SDL_Surface* window = SDL_GetWindowSurface(mWindow);
+    if (!window) return false;
+    const Letterbox box{float(window->w), float(window->h)};
+    mFrameX = int(std::lround(box.OffsetX()));
+    mFrameY = int(std::lround(box.OffsetY()));
+    mShownW = std::max(1, int(std::lround(kWidth * box.Scale())));
+    mShownH = std::max(1, int(std::lround(kHeight * box.Scale())));
+    // Drawn at the window's size up to the full frame; a larger window is stretched from the full frame
+    // (drawing every pixel of a 4K window would cost four times as much for little more detail).
+    const int w = std::min(mShownW, int(kWidth)), h = std::min(mShownH, int(kHeight));
+    // In the window's own layout when it is one the compositor writes (alpha unused), so the copy
+    // into the window is a plain copy or a linear stretch without conversion.
+    const uint32_t format = window->format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    if (mSurface && mSurface->w == w && mSurface->h == h && mSurface->format->format == format) return true;
+    if (mSurface) SDL_FreeSurface(mSurface);
+    mSurface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+    if (!mSurface) return false;
+    SDL_SetSurfaceBlendMode(mSurface, SDL_BLENDMODE_NONE);
+    mFrameW = w;
+    mFrameH = h;
+    mFrameScale = float(w) / float(kWidth);
+    return true;
+}
+
+int RenderDevice::RefreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = mWindow ? SDL_GetWindowDisplayIndex(mWindow) : -1;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return 60;
+}
+
+void RenderDevice::ToFrame(float& x, float& y, float& w, float& h) const {
+    x *= mFrameScale;
+    y *= mFrameScale;
+    w *= mFrameScale;
+    h *= mFrameScale;
+}
+
 void RenderDevice::Close() {
     if (sCurrent == this) sCurrent = nullptr;
     mCommands->clear();
@@ -208,10 +302,14 @@ void RenderDevice::Close() {
     if (mRenderer) SDL_DestroyRenderer(mRenderer);
     if (mWindow) SDL_DestroyWindow(mWindow);
     if (mSurface) SDL_FreeSurface(mSurface);
+    if (mRendererSurface) SDL_FreeSurface(mRendererSurface);
     mTarget = nullptr;
     mRenderer = nullptr;
     mWindow = nullptr;
     mSurface = nullptr;
+    mRendererSurface = nullptr;
+    mSoft = false;
+    mFrameW = kWidth, mFrameH = kHeight, mFrameScale = 1, mFrameX = mFrameY = 0;
     mWorkers.reset();
     if (mOwnsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     mOwnsVideo = false;
@@ -231,13 +329,14 @@ void RenderDevice::BeginFrame(Rgba8 clear) {
     sCurrent = this;
     if (mTarget) SDL_SetRenderTarget(mRenderer, mTarget);
     mClips.clear();
-    if (mHeadless) {
+    if (mSoft) {
         Flush();
+        if (mWindow) FitFrameToWindow();  // the player may have resized the window
         // Cleared as the first recorded fill, so the bands clear their own rows in parallel.
         SoftCommand c;
         c.mFill = true;
-        c.mW = kWidth, c.mH = kHeight, c.mTint = {clear.r, clear.g, clear.b, 255};
-        c.mClip = {0, 0, kWidth, kHeight};
+        c.mW = float(mFrameW), c.mH = float(mFrameH), c.mTint = {clear.r, clear.g, clear.b, 255};
+        c.mClip = {0, 0, mFrameW, mFrameH};
         Record(c);
         return;
     }
@@ -250,7 +349,23 @@ void RenderDevice::EndFrame() {
     if (!mRenderer) return;
     Flush();
     SDL_RenderSetClipRect(mRenderer, nullptr);
-    if (mTarget) {
+    if (mSoft && mWindow) {
+        SDL_Surface* window = SDL_GetWindowSurface(mWindow);
+        if (window && mSurface) {
+            const uint32_t bar = SDL_MapRGB(window->format, 20, 12, 8);
+            // The bars beside or above the frame; the frame itself is copied over the rest.
+            const SDL_Rect bars[] = {{0, 0, window->w, mFrameY},
+                                     {0, mFrameY + mShownH, window->w, window->h - mFrameY - mShownH},
+                                     {0, mFrameY, mFrameX, mShownH},
+                                     {mFrameX + mShownW, mFrameY, window->w - mFrameX - mShownW, mShownH}};
+            for (const SDL_Rect& r : bars)
+                if (r.w > 0 && r.h > 0) SDL_FillRect(window, &r, bar);
+            SDL_Rect dst{mFrameX, mFrameY, mShownW, mShownH};
+            if (mShownW == mFrameW && mShownH == mFrameH) SDL_BlitSurface(mSurface, nullptr, window, &dst);
+            else SDL_BlitScaled(mSurface, nullptr, window, &dst);
+            SDL_UpdateWindowSurface(mWindow);
+        }
+    } else if (mTarget) {
         // Letterbox the fixed frame into whatever size the player gave the window.
         SDL_SetRenderTarget(mRenderer, nullptr);
         int ow = 0, oh = 0;
@@ -267,7 +382,7 @@ void RenderDevice::EndFrame() {
 }
 
 namespace {
-// The headless frame is drawn by our own compositor straight into the frame surface, reading the
+// The compositor draws straight into the frame surface, reading the
 // pixels of streaming textures (which the software renderer keeps in plain memory).
 struct Locked {
     SDL_Texture* mTexture = nullptr;
@@ -283,19 +398,12 @@ struct Locked {
         mImage.mPixels = static_cast<const uint32_t*>(px) + size_t(y0) * size_t(mImage.mPitch) + size_t(x0);
         mImage.mW = std::max(0, x1 - x0);
         mImage.mH = std::max(0, y1 - y0);
-        mImage.mPremultiplied = true;  // headless uploads premultiply
+        mImage.mPremultiplied = true;  // compositor uploads premultiply
     }
     ~Locked() {
         if (mTexture) SDL_UnlockTexture(mTexture);
     }
 };
-
-template <class Clips>
-SoftClip ClipOf(const Clips& clips) {
-    if (clips.empty()) return {0, 0, RenderDevice::kWidth, RenderDevice::kHeight};
-    const auto& c = clips.back();
-    return {c.x, c.y, c.x + c.w, c.y + c.h};
-}
 
 void Tint(SDL_Texture* t, Rgba8 c) {
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
@@ -303,12 +411,21 @@ void Tint(SDL_Texture* t, Rgba8 c) {
 }
 }  // namespace
 
+SoftClip RenderDevice::FrameClip() const {
+    if (mClips.empty()) return {0, 0, mFrameW, mFrameH};
+    const Clip& c = mClips.back();
+    if (mFrameScale == 1) return {c.x, c.y, c.x + c.w, c.y + c.h};
+    return {int(std::floor(c.x * mFrameScale)), int(std::floor(c.y * mFrameScale)), int(std::ceil((c.x + c.w) * mFrameScale)),
+            int(std::ceil((c.y + c.h) * mFrameScale))};
+}
+
 void RenderDevice::Draw(const TextureRegion& r, float cx, float cy, float w, float h, float degrees, Rgba8 tint, bool flipX) {
     if (!mRenderer || !r || tint.a == 0 || w == 0 || h == 0) return;
     bool flipY = false;
     if (w < 0) { w = -w; flipX = !flipX; }
     if (h < 0) { h = -h; flipY = true; }
-    if (mHeadless) {
+    if (mSoft) {
+        ToFrame(cx, cy, w, h);
         TextureRegion src = r;
         if (r.mHalfTexture && w <= r.mHalfW + 0.5f && h <= r.mHalfH + 0.5f) {
             // Small enough for the half-size copy. An odd side rounds up, so the copy covers one more
@@ -330,7 +447,7 @@ void RenderDevice::Draw(const TextureRegion& r, float cx, float cy, float w, flo
         c.mImage = l.mImage;
         c.mCx = cx, c.mCy = cy, c.mW = w, c.mH = h, c.mDegrees = degrees;
         c.mTint = tint, c.mFlipX = flipX, c.mFlipY = flipY, c.mSmooth = mSmooth;
-        c.mClip = ClipOf(mClips);
+        c.mClip = FrameClip();
         Record(c);
         return;
     }
@@ -347,13 +464,14 @@ void RenderDevice::Draw(const TextureRegion& r, float cx, float cy, float w, flo
 
 void RenderDevice::DrawPart(const TextureRegion& r, float u0, float v0, float u1, float v1, float x, float y, float w, float h, Rgba8 tint) {
     if (!mRenderer || !r || tint.a == 0 || w <= 0 || h <= 0) return;
-    if (mHeadless) {
+    if (mSoft) {
+        ToFrame(x, y, w, h);
         Locked l(r, u0, v0, u1, v1);
         SoftCommand c;
         c.mImage = l.mImage;
         c.mCx = x + w * 0.5f, c.mCy = y + h * 0.5f, c.mW = w, c.mH = h;
         c.mTint = tint, c.mSmooth = mSmooth;
-        c.mClip = ClipOf(mClips);
+        c.mClip = FrameClip();
         Record(c);
         return;
     }
@@ -366,13 +484,14 @@ void RenderDevice::DrawPart(const TextureRegion& r, float u0, float v0, float u1
 
 void RenderDevice::DrawRadial(const TextureRegion& r, float x, float y, float w, float h, float amount, bool clockwise, Rgba8 tint) {
     if (!mRenderer || !r || tint.a == 0 || w <= 0 || h <= 0 || !(amount > 0)) return;
-    if (mHeadless) {
+    if (mSoft) {
+        ToFrame(x, y, w, h);
         Locked l(r);
         SoftCommand c;
         c.mImage = l.mImage;
         c.mCx = x + w * 0.5f, c.mCy = y + h * 0.5f, c.mW = w, c.mH = h;
         c.mTint = tint, c.mSmooth = mSmooth, c.mRadial = std::min(amount, 1.f), c.mClockwise = clockwise;
-        c.mClip = ClipOf(mClips);
+        c.mClip = FrameClip();
         Record(c);
         return;
     }
@@ -393,11 +512,12 @@ void RenderDevice::DrawRadial(const TextureRegion& r, float x, float y, float w,
 
 void RenderDevice::FillRect(float x, float y, float w, float h, Rgba8 c) {
     if (!mRenderer || c.a == 0) return;
-    if (mHeadless) {
+    if (mSoft) {
+        ToFrame(x, y, w, h);
         SoftCommand f;
         f.mFill = true;
         f.mCx = x, f.mCy = y, f.mW = w, f.mH = h, f.mTint = c;
-        f.mClip = ClipOf(mClips);
+        f.mClip = FrameClip();
         Record(f);
         return;
     }
@@ -424,7 +544,7 @@ void RenderDevice::PopClip() {
 }
 
 void RenderDevice::ApplyClip() {
-    if (!mRenderer || mHeadless) return;
+    if (!mRenderer || mSoft) return;
     if (mClips.empty()) {
         SDL_RenderSetClipRect(mRenderer, nullptr);
         return;
@@ -446,9 +566,9 @@ bool RenderDevice::SaveScreenshot(const std::string& path) {
         return false;
     }
     bool ok;
-    if (mHeadless) {
+    if (mSoft) {
         Flush();
-        ok = SDL_BlitSurface(mSurface, nullptr, shot, nullptr) == 0;
+        ok = (mFrameScale == 1 ? SDL_BlitSurface(mSurface, nullptr, shot, nullptr) : SDL_BlitScaled(mSurface, nullptr, shot, nullptr)) == 0;
     } else {
         if (mTarget) SDL_SetRenderTarget(mRenderer, mTarget);
         ok = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
@@ -468,9 +588,10 @@ bool RenderDevice::SaveScreenshot(const std::string& path) {
 Rgba8 RenderDevice::ReadPixel(int x, int y) {
     uint32_t p = 0;
     if (!mRenderer || x < 0 || y < 0 || x >= kWidth || y >= kHeight) return {0, 0, 0, 0};
-    if (mHeadless) {
+    if (mSoft) {
         Flush();
-        p = static_cast<const uint32_t*>(mSurface->pixels)[size_t(y) * size_t(mSurface->pitch / 4) + size_t(x)];
+        const int fx = std::min(mFrameW - 1, int(x * mFrameScale)), fy = std::min(mFrameH - 1, int(y * mFrameScale));
+        p = static_cast<const uint32_t*>(mSurface->pixels)[size_t(fy) * size_t(mSurface->pitch / 4) + size_t(fx)];
         return {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)};
     }
     SDL_Rect r{x, y, 1, 1};
@@ -497,7 +618,7 @@ TextureRegion RenderDevice::CreateTexture(const PixelBuffer& pixels) {
 
 SDL_Texture* RenderDevice::NewTexture(int w, int h) {
     if (!mRenderer) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, mHeadless ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* t = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, mSoft ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -506,7 +627,7 @@ SDL_Texture* RenderDevice::NewTexture(int w, int h) {
 
 void RenderDevice::UpdateTexture(SDL_Texture* t, const SDL_Rect* area, const void* pixels, int pitchBytes) {
     if (!t || !pixels) return;
-    if (!mHeadless) {
+    if (!mSoft) {
         SDL_UpdateTexture(t, area, pixels, pitchBytes);
         return;
     }
@@ -537,7 +658,7 @@ void RenderDevice::UpdateTexture(SDL_Texture* t, const SDL_Rect* area, const voi
 
 void RenderDevice::DestroyTexture(SDL_Texture* t) {
     if (!t || !mRenderer) return;
-    if (mHeadless && !mCommands->empty()) {
+    if (mSoft && !mCommands->empty()) {
         mDeferredDestroy.push_back(t);  // a recorded draw still reads it
         return;
     }

@@ -9,6 +9,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Rect;
+struct SoftClip;
 
 /// A region of a texture: a whole texture or one cell of an atlas.
 struct TextureRegion {
@@ -29,9 +30,12 @@ class TextCache;
 /// frame (origin top left here; components convert from their centre-origin coordinates), so a frame
 /// looks the same in a window of any size, in a headless run and in a screenshot.
 ///
-/// Windowed: an accelerated renderer draws into a 1920 x 1080 target texture that is then letterboxed
-/// into the window. Headless: a software renderer draws straight into a 1920 x 1080 surface, with no
-/// window at all, which is also what screenshots and the frame benchmark use.
+/// Windowed on a graphics card: an accelerated renderer draws into a 1920 x 1080 target texture that is
+/// then letterboxed into the window. Headless: our own compositor (SoftCompositor) draws into a
+/// 1920 x 1080 surface, with no window at all, which is also what screenshots and the frame benchmark
+/// use. Windowed without a graphics card (SDL's renderer is a software one, or OpenGL is emulated on
+/// the processor): the same compositor draws straight at the window's letterboxed size and the frame is
+/// copied into the window, which costs a fraction of emulated OpenGL.
 class RenderDevice {
 public:
     static constexpr int kWidth = 1920;
@@ -42,11 +46,23 @@ public:
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;
 
+    /// How a window is drawn: on the graphics card when there is one (`Auto`), or forced.
+    enum class WindowDrawing { Auto, Gpu, Soft };
+
     /// Opens the window (or the offscreen surface when `headless`). Returns false with `Error()` set.
-    bool Open(bool headless, const std::string& title, int windowW = 1280, int windowH = 720);
+    bool Open(bool headless, const std::string& title, int windowW = 1280, int windowH = 720,
+              WindowDrawing drawing = WindowDrawing::Auto);
     void Close();
     bool IsOpen() const { return mRenderer != nullptr; }
     bool IsHeadless() const { return mHeadless; }
+    /// True when our compositor draws the frames (headless, or a window without a graphics card).
+    bool IsSoft() const { return mSoft; }
+    /// What draws the frames, for diagnostics ("opengl", "compositor (llvmpipe)").
+    const std::string& DrawingName() const { return mDrawingName; }
+    /// Frames per second the display shows (60 when it does not say); headless: 60.
+    int RefreshRate() const;
+    /// Whether presenting a frame waits for the display (false: the caller must pace frames itself).
+    bool PresentWaitsForDisplay() const { return mPresentWaits; }
     const std::string& Error() const { return mError; }
 
     /// The device the components draw on while a frame is being rendered; null outside.
@@ -83,10 +99,10 @@ public:
     TextureRegion CreateTexture(const PixelBuffer& pixels);
     /// An empty ARGB texture the caches fill with UpdateTexture (readable by the headless compositor).
     SDL_Texture* NewTexture(int w, int h);
-    /// Fills (part of) a texture from straight-alpha ARGB pixels. Headless textures keep their colour
-    /// multiplied by alpha, which is what the compositor filters and blends, so every upload goes here.
+    /// Fills (part of) a texture from straight-alpha ARGB pixels. Textures our compositor reads keep their
+    /// colour multiplied by alpha, which is what it filters and blends, so every upload goes here.
     void UpdateTexture(SDL_Texture* t, const SDL_Rect* area, const void* pixels, int pitchBytes);
-    /// Headless frames smooth scaled pictures (bilinear) unless turned off for raw speed.
+    /// Compositor frames smooth scaled pictures (bilinear) unless turned off for raw speed.
     void SetSmooth(bool smooth) { mSmooth = smooth; }
     void DestroyTexture(SDL_Texture* t);
 
@@ -96,7 +112,7 @@ public:
     SDL_Renderer* Renderer() const { return mRenderer; }
 
 private:
-    /// Headless draws are recorded during the frame and carried out at its end by a few threads, each
+    /// Compositor draws are recorded during the frame and carried out at its end by a few threads, each
     /// painting its own band of rows.
     struct SoftCommand;
     void Record(const SoftCommand& c);
@@ -111,11 +127,25 @@ private:
         int x, y, w, h;
     };
     void ApplyClip();
+    SoftClip FrameClip() const;
+    /// Soft window: makes the frame surface match the window's letterboxed area.
+    bool FitFrameToWindow();
+    /// Canvas-pixel rectangle -> frame pixels (the soft window draws at its own size).
+    void ToFrame(float& x, float& y, float& w, float& h) const;
+
+    SDL_Surface* mRendererSurface = nullptr;  // soft window: the software renderer's own small target
+    bool mSoft = false;
+    bool mPresentWaits = false;
+    std::string mDrawingName;
+    int mFrameW = kWidth, mFrameH = kHeight;  // size of the composited frame
+    float mFrameScale = 1;                    // frame pixels per canvas pixel
+    int mFrameX = 0, mFrameY = 0;             // where the frame sits in the window
+    int mShownW = kWidth, mShownH = kHeight;  // its size there (larger than the frame in a big window)
 
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
     SDL_Texture* mTarget = nullptr;   // windowed: the 1920x1080 frame
-    SDL_Surface* mSurface = nullptr;  // headless: the 1920x1080 frame
+    SDL_Surface* mSurface = nullptr;  // compositor: the frame (1920x1080 headless, letterbox-sized in a window)
     bool mHeadless = false;
     bool mOwnsVideo = false;
     bool mSmooth = true;

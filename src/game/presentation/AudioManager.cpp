@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "game/data/Modules.h"
 #include "game/data/SaveData.h"
+#include "game/presentation/RestaurantMusic.h"
 
 AudioManager::AudioManager(int sfxPlayers, int musicPlayers, AudioVoice::Factory factory) {
     if (!factory) factory = [] { return AudioVoice::CreateDeviceVoice(); };
@@ -27,33 +28,73 @@ void AudioManager::OnFrame(float) {
 }
 
 void AudioManager::AssignClipRoles() {
-    // Roles share the synthesised clips: one music loop for every restaurant, chirps for voices.
-    mClipGamePlayBG.assign(6, "music_loop");
-    mClipMenuBG = "music_loop";
-    mClipMaleHappy = mClipFemaleHappy = {"chirp_happy"};
-    mClipMaleUnHappy = mClipFemaleUnHappy = {"chirp_sad"};
-    mClipReward = {"coin", "chime", "pop"};
-    mClipButton = "click";
-    mClipIntro = "chime";
-    mClipLevelComplete = "fanfare";
-    mClipLevelFail = "chirp_sad";
-    mClipNewOrder = "pop";
-    mClipOrderCompleted = "chime";
-    mClipDustbin = "pop";
-    mClipDishClick = "click";
-    mClipDishReady = "chime";
-    mClipSqueeze = "pop";
-    mClipChestBox = "fanfare";
-    mClipDailyBonus = "fanfare";
-    mClipDailyTaskActivate = "chime";
-    mClipDailyTaskSwitch = "click";
-    mClipUpgrade = "fanfare";
-    mClipUpgradeMax = "chirp_sad";
-    mClipTargetPage = "pop";
-    mClipWelcomePopup = "fanfare";
-    mClipPowerUpActive = "chime";
-    mClipPowerUpBigMagicPudding = "fanfare";
-    mClipPowerUpCupCake = "chime";
+    // Every role has a clip of its own: a sound played again stops each player still playing the same
+    // clip, so two roles sharing one would cut each other off (a button press silencing a dish tap).
+    mClipGamePlayBG.assign(kRestaurantMusic.begin(), kRestaurantMusic.end());
+    mClipMenuBG = kMenuMusic;
+    mClipMaleHappy = {"voice_male_happy_1", "voice_male_happy_2"};
+    mClipMaleUnHappy = {"voice_male_unhappy_1", "voice_male_unhappy_2"};
+    mClipFemaleHappy = {"voice_female_happy_1", "voice_female_happy_2"};
+    mClipFemaleUnHappy = {"voice_female_unhappy_1", "voice_female_unhappy_2"};
+    mClipReward = {"reward_coin", "reward_like", "reward_dish"};  // by TargetType
+    mClipButton = "ui_button";
+    mClipIntro = "tutorial_intro";
+    mClipLevelComplete = "level_complete";
+    mClipLevelFail = "level_fail";
+    mClipNewOrder = "order_new";
+    mClipOrderCompleted = "order_completed";
+    mClipDustbin = "dish_dustbin";
+    mClipDishClick = "dish_click";
+    mClipDishReady = "dish_ready";
+    mClipSqueeze = "dish_squeeze";
+    mClipChestBox = "map_chest";
+    mClipDailyBonus = "daily_bonus";
+    mClipDailyTaskActivate = "daily_task_activate";
+    mClipDailyTaskSwitch = "daily_task_switch";
+    mClipUpgrade = "upgrade";
+    mClipUpgradeMax = "upgrade_max";
+    mClipTargetPage = "ui_target_page";
+    mClipWelcomePopup = "ui_welcome";
+    mClipPowerUpActive = "power_up_active";
+    mClipPowerUpBigMagicPudding = "power_up_pudding";
+    mClipPowerUpCupCake = "power_up_cupcake";
+}
+
+std::vector<AudioManager::Role> AudioManager::Roles() const {
+    std::vector<Role> r = {
+        {"mClipMenuBG", mClipMenuBG},
+        {"mClipButton", mClipButton},
+        {"mClipIntro", mClipIntro},
+        {"mClipLevelComplete", mClipLevelComplete},
+        {"mClipLevelFail", mClipLevelFail},
+        {"mClipNewOrder", mClipNewOrder},
+        {"mClipOrderCompleted", mClipOrderCompleted},
+        {"mClipDustbin", mClipDustbin},
+        {"mClipDishClick", mClipDishClick},
+        {"mClipDishReady", mClipDishReady},
+        {"mClipSqueeze", mClipSqueeze},
+        {"mClipChestBox", mClipChestBox},
+        {"mClipDailyBonus", mClipDailyBonus},
+        {"mClipDailyTaskActivate", mClipDailyTaskActivate},
+        {"mClipDailyTaskSwitch", mClipDailyTaskSwitch},
+        {"mClipUpgrade", mClipUpgrade},
+        {"mClipUpgradeMax", mClipUpgradeMax},
+        {"mClipTargetPage", mClipTargetPage},
+        {"mClipWelcomePopup", mClipWelcomePopup},
+        {"mClipPowerUpActive", mClipPowerUpActive},
+        {"mClipPowerUpBigMagicPudding", mClipPowerUpBigMagicPudding},
+        {"mClipPowerUpCupCake", mClipPowerUpCupCake},
+    };
+    auto list = [&r](const char* name, const std::vector<std::string>& clips) {
+        for (size_t i = 0; i < clips.size(); ++i) r.push_back({std::string(name) + "[" + std::to_string(i) + "]", clips[i]});
+    };
+    list("mClipGamePlayBG", mClipGamePlayBG);
+    list("mClipMaleHappy", mClipMaleHappy);
+    list("mClipMaleUnHappy", mClipMaleUnHappy);
+    list("mClipFemaleHappy", mClipFemaleHappy);
+    list("mClipFemaleUnHappy", mClipFemaleUnHappy);
+    list("mClipReward", mClipReward);
+    return r;
 }
 
 float AudioManager::SoundVolume() const {

@@ -60,6 +60,13 @@ public:
         mClipTargetPage, mClipWelcomePopup, mClipPowerUpActive, mClipPowerUpBigMagicPudding,
         mClipPowerUpCupCake;
 
+    // Every clip role with the clip it plays ("mClipReward[1]" for list entries), in a fixed order.
+    struct Role {
+        std::string mName;
+        std::string mClip;
+    };
+    std::vector<Role> Roles() const;
+
     // Plays the click of a handled button press when a manager exists (pages call this).
     static void PlayButtonClick();
     // Plays clip (a role of the live manager) when a manager exists.

@@ -1,0 +1,107 @@
+// Windowed play of a busy Burger level in real time: frames per second, processor time per frame and
+// resident memory, the figures a player's machine feels. Needs a display (run it under xvfb-run on a
+// machine without one); without a display it says so and stops.
+//
+//   xvfb-run -s "-screen 0 1920x1080x24" build/bench_window [--renderer auto|gpu|soft] [--seconds N] [--size WxH]
+//
+// Level 14 with every kitchen item at upgrade level 3, played by the autoplayer until the counter is
+// full; then N seconds (default 10) of frames as the game runs them: events, update, draw, present,
+// paced to the display's rate. Target: 60 fps at no more than one core and 150 MB.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/render/FramePacer.h"
+#include "engine/render/FrameStats.h"
+#include "engine/render/FrontEnd.h"
+#include "game/data/Enums.h"
+#include "game/data/LoadDataHandler.h"
+#include "game/data/Modules.h"
+#include "game/data/SaveData.h"
+#include "game/level/GameManager.h"
+#include "platform/AppInfo.h"
+#include "platform/GraphicsDevice.h"
+#include "platform/ProcessUsage.h"
+#include "scenes/Autoplayer.h"
+#include "scenes/GameScene.h"
+
+int main(int argc, char** argv) {
+    RenderDevice::WindowDrawing drawing = GraphicsDevice::MayBePresent() ? RenderDevice::WindowDrawing::Auto : RenderDevice::WindowDrawing::Soft;
+    double seconds = 10;
+    int windowW = 1280, windowH = 720;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--renderer") == 0) {
+            const std::string r = argv[i + 1];
+            drawing = r == "gpu" ? RenderDevice::WindowDrawing::Gpu : r == "soft" ? RenderDevice::WindowDrawing::Soft : drawing;
+        } else if (std::strcmp(argv[i], "--size") == 0) {
+            if (std::sscanf(argv[i + 1], "%dx%d", &windowW, &windowH) != 2 || windowW < 16 || windowH < 16) windowW = 1280, windowH = 720;
+        } else if (std::strcmp(argv[i], "--seconds") == 0) {
+            seconds = std::max(1.0, std::atof(argv[i + 1]));
+        }
+    }
+    const std::string data = (std::filesystem::temp_directory_path() / "sizzle-bench-window").string();
+    std::filesystem::remove_all(data);
+    AppInfo::SetDataPath(data);
+    std::string error;
+    if (!LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error) || !RegisterGameScene(SIZZLE_CONTENT_DIR, error)) {
+        std::fprintf(stderr, "bench_window: %s\n", error.c_str());
+        return 1;
+    }
+    SceneManager::Register("BenchStart", [](Scene&) {});
+    FrontEnd front;
+    FrontEndOptions fo;
+    fo.mWindowDrawing = drawing;
+    fo.mWindowW = windowW;
+    fo.mWindowH = windowH;
+    if (!front.Open(fo)) {
+        std::printf("bench_window: no window (%s); run it under xvfb-run on a machine without a display\n", front.Error().c_str());
+        return 0;
+    }
+    SceneManager::Load("BenchStart");
+    Engine::Step(0);
+    GameScene::EnsureSaveHandler();
+    Engine::Step(0);
+
+    SaveData& save = Modules::Save();
+    for (int item = 0; item <= static_cast<int>(TableDishes::BurgerShopDustbin); ++item)
+        if (item < static_cast<int>(save.mTableItemsLevel.size())) save.mTableItemsLevel[item] = 3;
+    const int busyLevel = 13;  // level 14: every Burger item in play
+    save.mSubLevelCompleted[busyLevel] = 1;  // its second sub-level: a customers level with a long line
+    bool ended = false;
+    Autoplayer::Start({busyLevel + 1, busyLevel + 1}, [&](int) { ended = true; });
+    // Fast-forward, undrawn, until the counter is full and the kitchen is working.
+    for (int i = 0; i < 60 * 40; ++i) {
+        Engine::Step(1.0f / 60.0f);
+        GameManager* gm = GameManager::Instance();
+        if (i > 60 * 20 && gm && gm->mCustomersOnBoardId.size() >= 4) break;
+    }
+
+    FramePacer pacer(front.Device().RefreshRate());
+    FrameStats stats(seconds);
+    double last = front.Seconds();
+    bool reported = false;
+    while (!reported && front.PumpEvents()) {
+        const double now = front.Seconds();
+        Engine::Step(float(std::min(0.1, now - last)));
+        last = now;
+        front.Render();
+        const double wait = pacer.AfterFrame(front.Seconds());
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        reported = stats.Frame(front.Seconds(), ProcessUsage::CpuSeconds());
+    }
+    int w = 0, h = 0;
+    front.Device().WindowSize(w, h);
+    GameManager* gm = GameManager::Instance();
+    std::printf("window %dx%d drawn by %s, busy level (%zu customers%s): %s, %.0f MB resident "
+                "(target 60 fps, <= 100 %% of one core, <= 150 MB)\n",
+                w, h, front.Device().DrawingName().c_str(), gm ? gm->mCustomersOnBoardId.size() : 0,
+                ended ? ", level ended" : "", stats.Report().c_str(), ProcessUsage::ResidentMegabytes());
+    Engine::Reset();
+    front.Close();
+    return 0;
+}
