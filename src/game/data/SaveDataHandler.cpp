@@ -38,9 +38,12 @@ void SaveDataHandler::OnCreate() {
         SetData();
         return;
     }
-    if (!mWritesBlocked) WriteData();
     mStartedFresh = true;
     InitializeData();
+    // The first-start values go to disk before anything is played: a record of zeros on disk would read
+    // as a valid save for ever (no coins, no energy, silent, a cupcake box of size 0) if this run crashed
+    // before its first write.
+    if (!mWritesBlocked) WriteData();
 }
 
 void SaveDataHandler::OnFocus(bool hasFocus) {
