@@ -200,3 +200,18 @@ TEST_F(SaveHandlerTest, SavingAndFocusWriteTheRecordInMemory) {
     Engine::SetFocus(false);
     EXPECT_EQ(OnDisk().mLevelsCompleted, 13);
 }
+
+TEST_F(SaveHandlerTest, EveryLevelResultWritesTheRecord) {
+    SaveDataHandler* h = Create();
+    for (int result = 1; result <= 2; ++result) {  // a win, then a failure: both raise the same event
+        h->mSaveData.mSubLevelCompleted[0] = result;
+        h->mSaveData.mTotalEnergy = 5 - result;
+        Modules::ELevelResult.Invoke();
+        EXPECT_EQ(OnDisk(), h->mSaveData) << "result " << result;
+    }
+    // Once the component is gone a result writes nothing (and does not reach a dead component).
+    Engine::Reset();
+    const SaveData last = OnDisk();
+    Modules::ELevelResult.Invoke();
+    EXPECT_EQ(OnDisk(), last);
+}

@@ -33,6 +33,8 @@ void SaveDataHandler::OnCreate() {
     Modules::BindSaveData(&mSaveData);
 
     mPath = Modules::mSaveDataPath();
+    // A crash then loses at most the level in progress.
+    mResultToken = Modules::ELevelResult.Subscribe([this] { WriteData(); });
     FileStore::RemoveStaleTemporaries(mPath);
     if (FileStore::Exists(mPath) && ReadData()) {
         SetData();
@@ -54,6 +56,7 @@ void SaveDataHandler::OnFocus(bool hasFocus) {
 void SaveDataHandler::OnDestroy() {
     // A duplicate destroyed at creation never bound its record; only the owner unbinds.
     if (!mPath.empty() && &Modules::Save() == &mSaveData) Modules::BindSaveData(nullptr);
+    if (mResultToken) Modules::ELevelResult.Unsubscribe(mResultToken);
 }
 
 void SaveDataHandler::LoadData() { SetData(); }
