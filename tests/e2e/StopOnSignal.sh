@@ -2,7 +2,8 @@
 # SIGTERM stops a headless autoplay run cleanly, and nothing finished is lost:
 #   - while it runs, the save on disk already holds each finished sub-level (written after each result);
 #   - SIGTERM ends it at once (exit 143) instead of playing on to the last level;
-#   - the save it leaves holds exactly the sub-levels it reported won.
+#   - the save it leaves holds every sub-level it reported won (and at most one more: a win is saved
+#     the moment it is credited, and reported a few frames later).
 # usage: StopOnSignal.sh SIZZLE SAVE_TOOL DATA_DIR
 set -u
 game=$1 tool=$2 dir=$3
@@ -33,8 +34,8 @@ tries=0
 while [ "$(stars)" -lt 2 ]; do
     kill -0 "$pid" 2>/dev/null || fail "the game ended before the save on disk showed two sub-levels won"
     tries=$((tries + 1))
-    [ $tries -lt 3000 ] || fail "no finished sub-level reached the disk within 600 s"
-    sleep 0.2
+    [ $tries -lt 12000 ] || fail "no finished sub-level reached the disk within 600 s"
+    sleep 0.05
 done
 seen=$(stars)
 
@@ -55,5 +56,6 @@ won=$(grep -c " won " "$dir/out.txt")
 final=$(stars)
 [ "$won" -lt 45 ] || fail "all 45 sub-levels were played: the run was not stopped"
 [ "$final" -ge "$seen" ] || fail "the save lost sub-levels: $seen on disk during the run, $final at the end"
-[ "$final" -eq "$won" ] || fail "the run reported $won sub-levels won, the save holds $final"
+[ "$final" -ge "$won" ] && [ "$final" -le $((won + 1)) ] ||
+    fail "the run reported $won sub-levels won, the save holds $final"
 echo "stopped after $won sub-levels won; the save holds $final stars"
