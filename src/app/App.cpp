@@ -16,6 +16,7 @@
 #include "platform/AppInfo.h"
 #include "platform/GraphicsDevice.h"
 #include "platform/ProcessUsage.h"
+#include "platform/ShutdownSignals.h"
 
 namespace {
 // Taken while the program loads, so "start to first frame" includes everything main does.
@@ -115,6 +116,9 @@ int App::Run(int argc, const char* const* argv) {
     if (timing) std::printf("front end open %.1f ms after start\n", MsSinceStart());
     if (timing && !mHeadless)
         std::printf("window drawn by %s at up to %d fps\n", front.Device().DrawingName().c_str(), front.Device().RefreshRate());
+    // After the front end: SDL puts its own handlers in place when it starts, and a headless run never
+    // reads the quit event they post, so SIGTERM would be ignored and the run would play on.
+    ShutdownSignals::Install();
     if (!SceneManager::IsRegistered(mFirstScene)) {
         std::fprintf(stderr, "sizzle: no scene named '%s'\n", mFirstScene.c_str());
         return 1;
@@ -130,7 +134,7 @@ int App::Run(int argc, const char* const* argv) {
     long long frame = 0;
     int exitCode = 0;
     bool running = true;
-    while (running && !mQuit) {
+    while (running && !mQuit && !ShutdownSignals::Requested()) {
         if (!mHeadless) running = front.PumpEvents();
         float dt = fixedDt;
         if (!mHeadless) {
@@ -163,11 +167,15 @@ int App::Run(int argc, const char* const* argv) {
         if (frames > 0 && frame >= frames) break;
     }
     if (mQuit) exitCode = mExitCode;
+    const int signal = ShutdownSignals::Signal();
+    if (signal != 0) exitCode = 128 + signal;
     // Leaving the program is the desktop's last loss of focus: the save record is written on focus loss,
     // so without this everything since the last focus change would be gone.
     Engine::SetFocus(false);
     Engine::Reset();
     front.Close();
+    if (signal != 0) std::fprintf(stderr, "sizzle: stopped by signal %d\n", signal);
+    ShutdownSignals::Uninstall();
     gCurrent = nullptr;
     return exitCode;
 }

@@ -60,6 +60,15 @@ bool Valid(const LocalDateTime& t) {
            t.minute <= 59 && t.second >= 0 && t.second <= 59;
 }
 
+// Newer .NET (ICU) writes en-US times with a narrow no-break space before AM/PM, and some cultures use a
+// no-break space; both count as a space wherever a space may stand.
+size_t SpaceAt(std::string_view s, size_t i) {
+    if (i < s.size() && s[i] == ' ') return 1;
+    if (s.substr(i, 3) == "\xE2\x80\xAF") return 3;  // U+202F
+    if (s.substr(i, 2) == "\xC2\xA0") return 2;       // U+00A0
+    return 0;
+}
+
 // A tiny cursor over the text; every Read* returns false without consuming on a mismatch.
 struct Cursor {
     std::string_view s;
@@ -77,7 +86,9 @@ struct Cursor {
         out = v;
         return true;
     }
-    void Spaces() { while (i < s.size() && s[i] == ' ') ++i; }
+    void Spaces() {
+        while (size_t n = SpaceAt(s, i)) i += n;
+    }
 };
 
 // "M/d/yyyy h:mm:ss AM", "MM/dd/yyyy HH:mm:ss", or a bare date.
@@ -150,8 +161,14 @@ std::string DateTimeText::Format(const LocalDateTime& t) {
 }
 
 std::optional<LocalDateTime> DateTimeText::Parse(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (size_t n = SpaceAt(text, 0)) text.remove_prefix(n);
+    for (;;) {
+        size_t n = 0;
+        for (size_t w : {size_t(1), size_t(2), size_t(3)})
+            if (w <= text.size() && SpaceAt(text, text.size() - w) == w) n = w;
+        if (n == 0) break;
+        text.remove_suffix(n);
+    }
     if (text.empty()) return std::nullopt;
     std::optional<LocalDateTime> t = ParseUs(text);
     if (!t) t = ParseIso(text);

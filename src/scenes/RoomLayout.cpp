@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/data/EnumNames.h"
+#include "game/data/JsonNumbers.h"
 
 using nlohmann::json;
 
@@ -65,13 +66,17 @@ bool BoolField(const json& o, const char* name, const std::string& where) {
 float NumberField(const json& o, const char* name, const std::string& where) {
     const json& v = Field(o, name, where);
     if (!v.is_number()) throw RoomError(where + "." + name + ": expected a number");
-    return v.get<float>();
+    const std::optional<float> f = JsonFloat(v);
+    if (!f) throw RoomError(where + "." + name + ": number out of range");
+    return *f;
 }
 
 Vec2 Point(const json& v, const std::string& where) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
         throw RoomError(where + ": expected a position [x, y]");
-    return {v[0].get<float>(), v[1].get<float>()};
+    const std::optional<float> x = JsonFloat(v[0]), y = JsonFloat(v[1]);
+    if (!x || !y) throw RoomError(where + ": position out of range");
+    return {*x, *y};
 }
 
 std::vector<Vec2> Points(const json& o, const char* name, const std::string& where) {
@@ -178,7 +183,7 @@ bool ParseRoomLayouts(const std::string& text, const std::string& sourceName, st
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a number beyond a double is out_of_range, not parse_error
         error = sourceName + ": not valid JSON (" + e.what() + ")";
         return false;
     }
@@ -197,7 +202,9 @@ bool ParseRoomLayouts(const std::string& text, const std::string& sourceName, st
             room.mPointDustbin = Point(Field(o, "mPointDustbin", w), w + ".mPointDustbin");
             const json& figures = Field(o, "mFigures", w);
             if (!figures.is_number_integer()) throw RoomError(w + ".mFigures: expected a whole number");
-            room.mFigures = figures.get<int>();
+            const std::optional<int> figureCount = JsonInt(figures);
+            if (!figureCount) throw RoomError(w + ".mFigures: number out of range");
+            room.mFigures = *figureCount;
             const json& items = Field(o, "mRestaurantItems", w);
             if (!items.is_array()) throw RoomError(w + ".mRestaurantItems: expected a list");
             for (size_t i = 0; i < items.size(); ++i) {

@@ -123,6 +123,15 @@ TEST(ContentLoader, MalformedFilesNameFileEntryAndField) {
             "mFreePowerData": {"mPowerUp": ["DoublePay"], "mTimer": "10s"}}]}]})",
          "mLevelData[0].mSubLevelData[0].mFreePowerData", "mTimer", "expected a whole number"},
         {&ContentLoader::ParseLevels, R"({"mLevelData": [7]})", "mLevelData[0]", "", "expected an object"},
+        // Numbers beyond what the game's types hold are errors, not undefined conversions.
+        {&ContentLoader::ParseLevels, R"({"mLevelData": [{"mRestaurant": "Burger", "mRestaurantItemsList": [], "mSubLevelData": [
+           {"mLevelType": "Timer", "mTargetType": "Coins", "mTarget": 5, "mTimeToServe": 1e39, "mCustomerData": []}]}]})",
+         "mLevelData[0].mSubLevelData[0]", "mTimeToServe", "number out of range"},
+        {&ContentLoader::ParseLevels, R"({"mLevelData": [{"mRestaurant": "Burger", "mRestaurantItemsList": [], "mSubLevelData": [
+           {"mLevelType": "Timer", "mTargetType": "Coins", "mTarget": 5, "mTimeToServe": -3.5e38, "mCustomerData": []}]}]})",
+         "mLevelData[0].mSubLevelData[0]", "mTimeToServe", "number out of range"},
+        {&ContentLoader::ParseItems, R"({"mItemDetails": [{"mItem": "BurgerShopFries", "mPayment": [1,2,1e400], "mUpgradeCost": [5,6]}]})",
+         "(whole file)", "", "not valid JSON"},
     };
     for (const Case& c : cases) {
         GameContent content;

@@ -63,7 +63,7 @@ protected:
     std::vector<std::string> mErrors;
 };
 
-TEST_F(SaveHandlerTest, FirstStartFillsTheRecordAndWritesOnlyTheNewRecord) {
+TEST_F(SaveHandlerTest, FirstStartFillsTheRecordAndWritesItAtOnce) {
     int updates = 0;
     [[maybe_unused]] auto token = Modules::EUpdateTextData.Subscribe([&] { ++updates; });
     SaveDataHandler* h = Create();
@@ -77,11 +77,17 @@ TEST_F(SaveHandlerTest, FirstStartFillsTheRecordAndWritesOnlyTheNewRecord) {
     EXPECT_EQ(Modules::mDiscardCount, 2);
     EXPECT_TRUE(Modules::mRefreshDailyTasks);
 
-    // The file holds the new record until focus is lost.
-    EXPECT_EQ(OnDisk(), SaveData());
-    Engine::SetFocus(false);
+    // The first-start values are on disk before play begins, so a crash before the first focus loss
+    // cannot leave a record of zeros that reads as valid.
     EXPECT_EQ(OnDisk(), h->mSaveData);
     EXPECT_TRUE(mErrors.empty());
+
+    // The next start reads those values and adds no second bonus.
+    Engine::Reset();
+    Modules::ResetState();
+    SaveDataHandler* again = Create();
+    EXPECT_FALSE(again->StartedFresh());
+    EXPECT_EQ(again->mSaveData, MakeInteropRecord("first"));
 }
 
 TEST_F(SaveHandlerTest, OlderFileGainsEntriesAndKeepsItsOwn) {
@@ -149,7 +155,7 @@ TEST_F(SaveHandlerTest, UnreadableFileIsKeptAsideAndTheGameStartsFresh) {
         auto aside = SetAsideFiles();
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(*FileStore::ReadAll(aside[0]), c.bytes);  // the damaged file, byte for byte
-        EXPECT_EQ(OnDisk(), SaveData());                    // and a fresh file in its place
+        EXPECT_EQ(OnDisk(), MakeInteropRecord("first"));   // and a fresh start in its place
         ASSERT_FALSE(mErrors.empty());
         EXPECT_NE(mErrors[0].find("unreadable"), std::string::npos);
     }
@@ -159,12 +165,14 @@ TEST_F(SaveHandlerTest, StoredTimesAreNormalizedOrEmptiedWhenUnreadable) {
     SaveData d = MakeInteropRecord("played");
     d.mCupCakeTime = "2026-12-23T15:19:33";     // ISO, from a tool or a repair
     d.mDailyTaskTime = "12/23/2026 00:00:00";   // invariant culture
+    d.mDailyBonusCollectedTime = "12/22/2026 9:05:00\u202FPM";  // newer .NET's en-US
     d.mEnergyRefillTime = "sometime tomorrow";  // damage
     PutOnDisk(SerializeSaveData(d));
 
     SaveDataHandler* h = Create();
     EXPECT_EQ(h->mSaveData.mCupCakeTime, "12/23/2026 3:19:33 PM");
     EXPECT_EQ(h->mSaveData.mDailyTaskTime, "12/23/2026 12:00:00 AM");
+    EXPECT_EQ(h->mSaveData.mDailyBonusCollectedTime, "12/22/2026 9:05:00 PM");
     EXPECT_EQ(h->mSaveData.mEnergyRefillTime, "");
     EXPECT_EQ(h->mSaveData.mSaleCoinsTime, std::nullopt);  // null stays null
     EXPECT_EQ(h->mSaveData.mNameProfile, d.mNameProfile);  // not a time: untouched
@@ -177,6 +185,7 @@ TEST_F(SaveHandlerTest, SavingAndFocusWriteTheRecordInMemory) {
     h->mSaveData.mLevelsCompleted = 12;
     Engine::SetFocus(true);  // regaining focus does not write
     EXPECT_EQ(OnDisk().mLevelsCompleted, 0);
+    EXPECT_EQ(OnDisk().mTotalCoins, 250);
     EXPECT_TRUE(h->SavingData());
     EXPECT_EQ(OnDisk(), h->mSaveData);
 
@@ -190,4 +199,19 @@ TEST_F(SaveHandlerTest, SavingAndFocusWriteTheRecordInMemory) {
 
     Engine::SetFocus(false);
     EXPECT_EQ(OnDisk().mLevelsCompleted, 13);
+}
+
+TEST_F(SaveHandlerTest, EveryLevelResultWritesTheRecord) {
+    SaveDataHandler* h = Create();
+    for (int result = 1; result <= 2; ++result) {  // a win, then a failure: both raise the same event
+        h->mSaveData.mSubLevelCompleted[0] = result;
+        h->mSaveData.mTotalEnergy = 5 - result;
+        Modules::ELevelResult.Invoke();
+        EXPECT_EQ(OnDisk(), h->mSaveData) << "result " << result;
+    }
+    // Once the component is gone a result writes nothing (and does not reach a dead component).
+    Engine::Reset();
+    const SaveData last = OnDisk();
+    Modules::ELevelResult.Invoke();
+    EXPECT_EQ(OnDisk(), last);
 }

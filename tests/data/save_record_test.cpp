@@ -1,6 +1,9 @@
 // The save record's file mapping and its JSON form: layout, tolerance of other builds' files, damage.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <limits>
 #include <random>
 
 #include "game/data/SaveData.h"
@@ -205,7 +208,57 @@ TEST(SaveRecordJson, RefusesWhatWouldBeSilentlyWrong) {
         "{\"mVolumeSound\": 1e300}",
         "{\"mNameProfile\": 5}",
         "{\"mDailyTasks\": [1, \"2\"]}",
-        "{\"mIntroLevelsCompleted\": [null]}",
+        "{\"mIntroLevelsCompleted\": [5]}",
+        "{\"mVolumeSound\": \"nan\"}",             // only the spellings the dump writes
+        "{\"mVolumeSound\": \"NaN(0x3f800000)\"}", // bits that are not a NaN
+        "{\"mVolumeSound\": \"NaN(0x7fc00000)x\"}",
     };
     for (const char* text : bad) EXPECT_THROW(SaveDataFromJson(text), std::runtime_error) << text;
+}
+
+TEST(SaveRecord, NullEntriesOfStringListsStayNull) {
+    SaveData d = MakeInteropRecord("played");
+    d.mIntroLevelsCompleted = {"1_1", std::nullopt, "", std::nullopt, std::nullopt, "2_1"};
+    d.mTicketCollectedLevels = {std::nullopt};
+    const std::vector<uint8_t> bytes = SerializeSaveData(d);
+
+    NrbfDocument doc = NrbfReader::Read(bytes);
+    const NrbfObject* list = doc.mRoot.mObject->Member("mIntroLevelsCompleted")->mObject;
+    const NrbfObject* items = list->mValues[0].mObject;
+    EXPECT_TRUE(items->mValues[1].IsNull());
+    EXPECT_FALSE(items->mValues[2].IsNull());  // an empty key is not a null one
+
+    SaveData back = DeserializeSaveData(bytes);
+    EXPECT_EQ(back.mIntroLevelsCompleted, d.mIntroLevelsCompleted);
+    EXPECT_EQ(back.mTicketCollectedLevels, d.mTicketCollectedLevels);
+    EXPECT_EQ(SerializeSaveData(back), bytes);
+}
+
+// The tool's dump -> edit -> write path: a record that the game can hold comes back bit for bit.
+TEST(SaveRecordJson, EveryValueSurvivesDumpAndWrite) {
+    using L = std::numeric_limits<float>;
+    const std::pair<float, float> volumes[] = {
+        {L::quiet_NaN(), -L::quiet_NaN()},
+        {std::bit_cast<float>(0x7fc00001u), std::bit_cast<float>(0xffd00000u)},  // NaNs with other bits
+        {L::infinity(), -L::infinity()},
+        {-0.0f, 0.0f},
+        {L::max(), L::lowest()},
+        {L::min(), L::denorm_min()},
+        {-L::denorm_min(), 0.1f},
+    };
+    for (auto [sound, music] : volumes) {
+        SaveData d = MakeInteropRecord("played");
+        d.mVolumeSound = sound;
+        d.mVolumeMusic = music;
+        d.mTotalCoins = std::numeric_limits<int32_t>::min();
+        d.mTotalDiamonds = std::numeric_limits<int32_t>::max();
+        d.mNameProfile = std::string("\0nul inside", 11);
+        d.mIntroLevelsCompleted = {std::nullopt, "", "4_2"};
+        const std::vector<uint8_t> bytes = SerializeSaveData(d);
+        const std::string json = SaveDataToJson(DeserializeSaveData(bytes));
+        SCOPED_TRACE(json.substr(json.find("\"mVolumeSound\""), 60));
+        EXPECT_EQ(SerializeSaveData(SaveDataFromJson(json)), bytes);
+    }
+    EXPECT_NE(SaveDataToJson([] { SaveData d; d.mVolumeSound = NAN; return d; }()).find("\"mVolumeSound\": \"NaN\""),
+              std::string::npos);
 }

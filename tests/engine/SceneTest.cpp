@@ -33,6 +33,10 @@ protected:
             SceneObject::Create("ManagerObj")->AddComponent<Manager>("main");
         });
     }
+    // Counts sequence frames destroyed. A member, not a local: a persistent sequence lives on past the
+    // test body until the reset in TearDown destroys it, and its guard writes here then (to a local,
+    // that write lands in a dead stack frame, which crashed the optimised build).
+    int freed = 0;
 };
 
 TEST_F(SceneTest, LoadSwitchesAtTheEndOfTheFrameDestroyingTheOldScene) {
@@ -192,7 +196,6 @@ Sequence Tick(std::vector<std::string>* log, std::string name, int* freed) {
 }  // namespace
 
 TEST_F(SceneTest, UnloadStopsTheSceneSequencesWhilePersistentOnesGoOn) {
-    int freed = 0;
     SceneManager::Load("Menu");
     Engine::Step(0.1f);
     SceneObject* keep = SceneObject::Create("keep");

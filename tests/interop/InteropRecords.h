@@ -1,6 +1,9 @@
-// The records exchanged with the .NET peer; SavePeer.cs builds the same three, member for member.
+// The records exchanged with the .NET peer; SavePeer.cs builds the same four, member for member.
+//   new, first, played   an empty record, the first-start values, a well-played save
+//   odd                  values the game never writes but a file can hold: .NET's NaN, -0, nulls in lists
 #pragma once
 
+#include <bit>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -16,7 +19,7 @@ inline std::vector<int32_t> Fill(int count, const std::function<int32_t(int)>& f
 inline SaveData MakeInteropRecord(const std::string& which) {
     SaveData d;
     if (which == "new") return d;
-    if (which == "first") {
+    if (which == "first" || which == "odd") {
         d.mTotalCoins = 250; d.mTotalDiamonds = 2; d.mTotalEnergy = 5;
         d.mVolumeSound = 1.0f; d.mVolumeMusic = 1.0f; d.mVibrationStatus = true; d.mIsFirstVisit = true;
         d.mEnergyRefillTime = ""; d.mEnergyUnlimitedTime = ""; d.mDailyBonusCollectedTime = "";
@@ -38,6 +41,14 @@ inline SaveData MakeInteropRecord(const std::string& which) {
         d.mDailyTasks = Fill(12, [](int) { return 0; });
         d.mTicketsCollectedInEachRestaurant = Fill(6, [](int) { return 0; });
         d.mStarsEarnedInEachRestaurant = Fill(6, [](int) { return 0; });
+        if (which == "odd") {
+            d.mVolumeSound = std::bit_cast<float>(0xffc00000u);  // float.NaN as .NET has it
+            d.mVolumeMusic = -0.0f;
+            d.mIntroLevelsCompleted = {"1_1", std::nullopt, "", std::nullopt, std::nullopt};
+            for (int i = 0; i < 300; ++i) d.mIntroLevelsCompleted.push_back(std::nullopt);  // a long null run
+            d.mIntroLevelsCompleted.push_back("2_3");
+            d.mTicketCollectedLevels = {std::nullopt};
+        }
         return d;
     }
     if (which != "played") throw std::invalid_argument("unknown record " + which);

@@ -1,7 +1,7 @@
 // The .NET side of the save-file interop check: a SaveData class with the game's 47 members, read and
 // written by the runtime's own BinaryFormatter.
 //
-//   mono SavePeer.exe write FILE CASE   serialize the record CASE (new, first, played) to FILE
+//   mono SavePeer.exe write FILE CASE   serialize the record CASE (new, first, played, odd) to FILE
 //   mono SavePeer.exe check FILE CASE   deserialize FILE and compare every member with CASE
 //
 // The records must match the ones in InteropRecords.h member for member.
@@ -87,7 +87,7 @@ static class Records
     {
         var d = new SaveData();
         if (which == "new") return d;
-        if (which == "first")
+        if (which == "first" || which == "odd")
         {
             d.mTotalCoins = 250; d.mTotalDiamonds = 2; d.mTotalEnergy = 5;
             d.mVolumeSound = 1f; d.mVolumeMusic = 1f; d.mVibrationStatus = true; d.mIsFirstVisit = true;
@@ -109,6 +109,15 @@ static class Records
             d.mDailyTasks = Fill(12, 16, i => 0);
             d.mTicketsCollectedInEachRestaurant = Fill(6, 8, i => 0);
             d.mStarsEarnedInEachRestaurant = Fill(6, 8, i => 0);
+            if (which == "odd")
+            {
+                d.mVolumeSound = float.NaN;
+                d.mVolumeMusic = -0f;
+                d.mIntroLevelsCompleted = new List<string> { "1_1", null, "", null, null };
+                for (int i = 0; i < 300; i++) d.mIntroLevelsCompleted.Add(null);
+                d.mIntroLevelsCompleted.Add("2_3");
+                d.mTicketCollectedLevels = new List<string> { null };
+            }
             return d;
         }
         if (which != "played") throw new ArgumentException("unknown record " + which);
@@ -161,7 +170,7 @@ static class Program
         var strs = v as List<string>;
         if (strs != null) return "[" + string.Join(",", strs.ConvertAll(s => s == null ? "null" : "\"" + s + "\"")) + "] (count " + strs.Count + ")";
         if (v is string) return "\"" + v + "\"";
-        if (v is float) return ((float)v).ToString("R");
+        if (v is float) return ((float)v).ToString("R") + " (0x" + BitConverter.ToInt32(BitConverter.GetBytes((float)v), 0).ToString("x8") + ")";
         return v.ToString();
     }
 
@@ -172,6 +181,8 @@ static class Program
         if (ia != null) { if (ib == null || ia.Count != ib.Count) return false; for (int i = 0; i < ia.Count; i++) if (ia[i] != ib[i]) return false; return true; }
         var sa = a as List<string>; var sb = b as List<string>;
         if (sa != null) { if (sb == null || sa.Count != sb.Count) return false; for (int i = 0; i < sa.Count; i++) if (sa[i] != sb[i]) return false; return true; }
+        // Bit for bit: float.Equals holds NaN equal to NaN and -0 equal to 0.
+        if (a is float) return b is float && BitConverter.ToInt32(BitConverter.GetBytes((float)a), 0) == BitConverter.ToInt32(BitConverter.GetBytes((float)b), 0);
         return a.Equals(b);
     }
 

@@ -3,6 +3,8 @@
 //   interop_driver check FILE CASE        read FILE with our reader; every member must equal CASE
 //   interop_driver json FILE CASE         write record CASE as the save tool's JSON
 //   interop_driver check-json FILE CASE   the save tool's JSON in FILE must equal CASE
+//   interop_driver rewrite IN OUT         read IN and write the record to OUT, as the game's next save does
+#include <bit>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -18,7 +20,8 @@ namespace {
 // Names every member that differs, so a failure says exactly what went wrong.
 int Compare(const SaveData& got, const SaveData& want, const std::string& source) {
     const std::string a = SaveDataToJson(got, -1), b = SaveDataToJson(want, -1);
-    if (got == want) {
+    // Compared as written, so NaN, -0 and null entries count bit for bit.
+    if (SerializeSaveData(got) == SerializeSaveData(want)) {
         std::printf("all 47 members equal (%s)\n", source.c_str());
         return 0;
     }
@@ -27,7 +30,9 @@ int Compare(const SaveData& got, const SaveData& want, const std::string& source
         bool same = true;
         switch (m.mKind) {
             case SaveDataMember::Kind::Int: same = got.*m.mInt == want.*m.mInt; break;
-            case SaveDataMember::Kind::Float: same = got.*m.mFloat == want.*m.mFloat; break;
+            case SaveDataMember::Kind::Float:
+                same = std::bit_cast<uint32_t>(got.*m.mFloat) == std::bit_cast<uint32_t>(want.*m.mFloat);
+                break;
             case SaveDataMember::Kind::Bool: same = got.*m.mBool == want.*m.mBool; break;
             case SaveDataMember::Kind::String: same = got.*m.mString == want.*m.mString; break;
             case SaveDataMember::Kind::IntList: same = got.*m.mIntList == want.*m.mIntList; break;
@@ -56,6 +61,11 @@ int main(int argc, char** argv) {
     }
     const std::string command = argv[1], path = argv[2], which = argv[3];
     try {
+        if (command == "rewrite") {
+            auto bytes = FileStore::ReadAll(path);
+            if (!bytes) throw std::runtime_error("cannot read " + path);
+            return FileStore::WriteAtomically(which, SerializeSaveData(DeserializeSaveData(*bytes))) ? 0 : 1;
+        }
         const SaveData want = MakeInteropRecord(which);
         if (command == "write") return FileStore::WriteAtomically(path, SerializeSaveData(want)) ? 0 : 1;
         if (command == "json") {

@@ -164,7 +164,7 @@ TEST_F(ScoringTest, LastDepartureCompletesACustomersLevel) {
         EXPECT_EQ(mSave.mTotalEnergy, k.energy);
         EXPECT_EQ(mSave.mTotalTickets, k.tickets);
         EXPECT_EQ(mSave.mTicketCollectedLevels,
-                  k.tickets ? std::vector<std::string>{"1_1"} : std::vector<std::string>{});
+                  k.tickets ? SaveStringList{"1_1"} : SaveStringList{});
         EXPECT_EQ(mSave.mTicketsCollectedInEachRestaurant[0], k.tickets);
         RunFor(1.9f);
         EXPECT_FALSE(PageShown(PagesMain::LevelComplete));

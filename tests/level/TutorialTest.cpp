@@ -99,7 +99,7 @@ TEST_F(TutorialTest, RunsItsStepsWithOneCalmCustomerAndAHeldClock) {
     gm->FIntroSteps();
     EXPECT_FALSE(gm->mIsIntro);
     EXPECT_EQ(gm->mIntroStepsCompleted, 0);
-    EXPECT_EQ(mSave.mIntroLevelsCompleted, std::vector<std::string>{"1_1"});
+    EXPECT_EQ(mSave.mIntroLevelsCompleted, SaveStringList{"1_1"});
     EXPECT_TRUE(gm->mCountDown);
     RunFor(1.0f);
     EXPECT_NEAR(gm->mCountDownTimer, 59.0f, 0.02f);
@@ -180,5 +180,5 @@ TEST_F(TutorialTest, CookedFoodTakenInTheFrameItTurnsReadyCountsForItsStep) {
 
     gm->FIntroSteps();  // served: the last step
     EXPECT_FALSE(gm->mIsIntro);
-    EXPECT_EQ(mSave.mIntroLevelsCompleted, std::vector<std::string>{"1_1"});
+    EXPECT_EQ(mSave.mIntroLevelsCompleted, SaveStringList{"1_1"});
 }

@@ -113,6 +113,14 @@ TEST(RoomLayout, MalformedFilesNameTheEntryAndField) {
              return t.replace(t.find("[5,5]"), 5, "[1]");
          }(),
          "mRestaurantData[0].mPointDustbin: expected a position"},
+        // Numbers beyond what the game's types hold are errors, not undefined conversions or a crash.
+        {"number beyond a double", room("", R"("mFigures":4,"mX":1e400)"), "rooms.json: not valid JSON"},
+        {"position beyond a float", [&] {
+             std::string t = room("");
+             return t.replace(t.find("[5,5]"), 5, "[5,1e39]");
+         }(),
+         "mRestaurantData[0].mPointDustbin: position out of range"},
+        {"figures beyond an int", room("", R"("mFigures":99999999999)"), "mFigures: number out of range"},
     };
     for (const Case& c : cases) {
         std::vector<RoomLayout> rooms(1);

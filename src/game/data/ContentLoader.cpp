@@ -11,6 +11,7 @@
 
 #include "game/data/ContentError.h"
 #include "game/data/EnumNames.h"
+#include "game/data/JsonNumbers.h"
 
 using nlohmann::json;
 
@@ -28,6 +29,9 @@ public:
     json Parse(const std::string& text) const {
         try {
             return json::parse(text);
+        } catch (const json::out_of_range& e) {
+            // A number beyond a double ("1e400") stops the parser without a position of its own.
+            Fail("(whole file)", "", "not valid JSON (" + ShortReason(e.what()) + ")");
         } catch (const json::parse_error& e) {
             // Byte offsets mean little to an author; give line and column.
             size_t line = 1, column = 1;
@@ -79,13 +83,9 @@ public:
 
     int Int(const json& v, const std::string& entry, const std::string& field) const {
         if (!v.is_number_integer()) Fail(entry, field, "expected a whole number, found " + Kind(v));
-        if (v.is_number_unsigned()) {
-            if (v.get<uint64_t>() > static_cast<uint64_t>(INT_MAX)) Fail(entry, field, "number out of range");
-        } else {
-            const int64_t n = v.get<int64_t>();
-            if (n < INT_MIN || n > INT_MAX) Fail(entry, field, "number out of range");
-        }
-        return v.get<int>();
+        const std::optional<int> n = JsonInt(v);
+        if (!n) Fail(entry, field, "number out of range");
+        return *n;
     }
 
     int Int(const json& obj, const char* name, const std::string& entry, bool required, int fallback = 0) const {
@@ -97,7 +97,9 @@ public:
         const json* v = Field(obj, name, entry, required);
         if (!v) return 0.0f;
         if (!v->is_number()) Fail(entry, name, "expected a number, found " + Kind(*v));
-        return v->get<float>();
+        const std::optional<float> f = JsonFloat(*v);
+        if (!f) Fail(entry, name, "number out of range");
+        return *f;
     }
 
     bool Bool(const json& obj, const char* name, const std::string& entry, bool required) const {

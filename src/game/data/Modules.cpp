@@ -261,6 +261,7 @@ void Modules::ResetState() {
     mDailyTasksActivated.clear();
 
     EUpdateTextData.Clear();
+    ELevelResult.Clear();
     mMenuEnergyFullHook = nullptr;
     gBoundRecord = nullptr;
     ScratchRecord() = SaveData{};

@@ -136,6 +136,9 @@ public:
     // ---- change notification ----
     // Raised by every change of coins, diamonds, tickets, energy or power-up stock made here.
     static inline Event<> EUpdateTextData;
+    // Raised by the result pages once a level's outcome (won or failed) is in the save record, so the
+    // record can go to disk: a desktop window may keep its focus for hours.
+    static inline Event<> ELevelResult;
 
     // Called when energy reaches the cap, so the menu can stop its refill countdown, show "FULL" and hide
     // the countdown text. The menu scene's manager sets it while it exists and clears it when it goes;

@@ -99,11 +99,11 @@ private:
         return List(mIntListClass, items, values.size());
     }
 
-    NrbfObject* StringList(const std::vector<std::string>& values) {
+    NrbfObject* StringList(const SaveStringList& values) {
         NrbfObject* items = values.empty() ? mEmptyStrings : nullptr;
         if (!items) {
             items = mDoc.NewObject(NrbfObject::Kind::StringArray);
-            for (const std::string& v : values) items->mValues.push_back(NrbfValue::Of(StringObject(v)));
+            for (const auto& v : values) items->mValues.push_back(v ? NrbfValue::Of(StringObject(*v)) : NrbfValue::Null());
             if (values.empty()) mEmptyStrings = items;
         }
         return List(mStringListClass, items, values.size());
@@ -195,13 +195,13 @@ std::vector<int32_t> ToIntList(const SaveDataMember& m, const NrbfValue& v) {
     return out;
 }
 
-// A null entry has no meaning in the game's key lists; it reads as an empty key rather than failing the file.
-std::vector<std::string> ToStringList(const SaveDataMember& m, const NrbfValue& v) {
+// A null entry matches no key the game looks for, but it stays null so the file is written back as it was.
+SaveStringList ToStringList(const SaveDataMember& m, const NrbfValue& v) {
     size_t n = 0;
     const std::vector<NrbfValue>* entries = ListEntries(m, v, n);
-    std::vector<std::string> out;
+    SaveStringList out;
     out.reserve(n);
-    for (size_t i = 0; i < n; ++i) out.push_back(ToString(m, (*entries)[i]).value_or(std::string()));
+    for (size_t i = 0; i < n; ++i) out.push_back(ToString(m, (*entries)[i]));
     return out;
 }
 

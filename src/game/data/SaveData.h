@@ -12,7 +12,11 @@
 //
 // Strings are optional because the file distinguishes a null string from an empty one, and a file written
 // by an older build may lack a member altogether (mCupCakeTime); std::nullopt is "absent or null".
+// Entries of the string lists are optional for the same reason: a .NET list may hold a null, and reading
+// it as "" would change the file on its first save.
 // List entries are indexed by the game's enumeration values (Restaurant, TableDishes, PowerUp, ...).
+using SaveStringList = std::vector<std::optional<std::string>>;
+
 struct SaveData {
     int32_t mTotalCoins = 0;
     int32_t mTotalDiamonds = 0;
@@ -58,8 +62,8 @@ struct SaveData {
     std::vector<int32_t> mAvatarsFramesUnlocked;
     std::vector<int32_t> mTicketsCollectedInEachRestaurant;
     std::vector<int32_t> mStarsEarnedInEachRestaurant;
-    std::vector<std::string> mIntroLevelsCompleted;
-    std::vector<std::string> mTicketCollectedLevels;
+    SaveStringList mIntroLevelsCompleted;
+    SaveStringList mTicketCollectedLevels;
     bool mUpgradeIntroShown = false;
 
     bool operator==(const SaveData&) const = default;
@@ -71,6 +75,7 @@ std::vector<uint8_t> SerializeSaveData(const SaveData& data);
 SaveData DeserializeSaveData(const std::vector<uint8_t>& bytes);
 
 // The text form of the record used by the save tool and for inspection: a JSON object whose keys are the
-// member names, null for an absent string.
+// member names, null for an absent string (in a list too). A float that JSON numbers cannot carry is a
+// string: "NaN", "Infinity", "-Infinity", or "NaN(0x7fc00001)" for a NaN with other bits.
 std::string SaveDataToJson(const SaveData& data, int indent = 2);
 SaveData SaveDataFromJson(const std::string& json);  // throws std::runtime_error on a bad document

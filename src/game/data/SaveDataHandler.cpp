@@ -33,14 +33,19 @@ void SaveDataHandler::OnCreate() {
     Modules::BindSaveData(&mSaveData);
 
     mPath = Modules::mSaveDataPath();
+    // A crash then loses at most the level in progress.
+    mResultToken = Modules::ELevelResult.Subscribe([this] { WriteData(); });
     FileStore::RemoveStaleTemporaries(mPath);
     if (FileStore::Exists(mPath) && ReadData()) {
         SetData();
         return;
     }
-    if (!mWritesBlocked) WriteData();
     mStartedFresh = true;
     InitializeData();
+    // The first-start values go to disk before anything is played: a record of zeros on disk would read
+    // as a valid save for ever (no coins, no energy, silent, a cupcake box of size 0) if this run crashed
+    // before its first write.
+    if (!mWritesBlocked) WriteData();
 }
 
 void SaveDataHandler::OnFocus(bool hasFocus) {
@@ -51,6 +56,7 @@ void SaveDataHandler::OnFocus(bool hasFocus) {
 void SaveDataHandler::OnDestroy() {
     // A duplicate destroyed at creation never bound its record; only the owner unbinds.
     if (!mPath.empty() && &Modules::Save() == &mSaveData) Modules::BindSaveData(nullptr);
+    if (mResultToken) Modules::ELevelResult.Unsubscribe(mResultToken);
 }
 
 void SaveDataHandler::LoadData() { SetData(); }

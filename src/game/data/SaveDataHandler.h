@@ -4,7 +4,8 @@
 //
 //   auto* h = SaveDataHandler::Instance();
 //   h->mSaveData.mLevelsCompleted++;   // in memory only ...
-//   h->SavingData();                   // ... until written, which also happens on every focus loss
+//   h->SavingData();                   // ... until written, which also happens on every focus loss,
+//                                      // after every level result and when the program ends
 //
 // The file is replaced atomically (temporary file + rename), so a crash mid-write leaves the old or the
 // new record. A file that cannot be read is moved aside (SaveData.sd.unreadable-<time>), logged, and the
@@ -13,6 +14,7 @@
 
 #include <string>
 
+#include "engine/Event.h"
 #include "engine/Singleton.h"
 #include "game/data/SaveData.h"
 
@@ -46,6 +48,7 @@ private:
     void NormalizeTimes();
 
     std::string mPath;
+    Event<>::Token mResultToken = 0;
     bool mStartedFresh = false;
     // Set when an unreadable file could not be moved aside: writing would destroy it, so this run keeps
     // its progress in memory only.

@@ -1,4 +1,7 @@
+#include <bit>
+#include <cinttypes>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <stdexcept>
 
@@ -27,6 +30,41 @@ int32_t IntFrom(const std::string& key, const Json& j) {
     return static_cast<int32_t>(v);
 }
 
+// JSON numbers carry every finite float exactly (as the shortest double that reads back to it, -0 too);
+// the rest are written as text so that a dumped file can be written back unchanged.
+constexpr uint32_t kQuietNaN = 0x7fc00000u;
+
+Json FloatToJson(float f) {
+    if (std::isfinite(f)) return Json(f);
+    if (std::isinf(f)) return Json(f > 0 ? "Infinity" : "-Infinity");
+    const uint32_t bits = std::bit_cast<uint32_t>(f);
+    if (bits == kQuietNaN) return Json("NaN");
+    char text[32];
+    std::snprintf(text, sizeof text, "NaN(0x%08" PRIx32 ")", bits);
+    return Json(text);
+}
+
+float FloatFrom(const std::string& key, const Json& j) {
+    if (j.is_number()) {
+        const double d = j.get<double>();
+        if (std::fabs(d) > std::numeric_limits<float>::max()) Bad(key, "is out of range");
+        return static_cast<float>(d);
+    }
+    if (j.is_string()) {
+        const std::string s = j.get<std::string>();
+        if (s == "NaN") return std::bit_cast<float>(kQuietNaN);
+        if (s == "Infinity") return std::numeric_limits<float>::infinity();
+        if (s == "-Infinity") return -std::numeric_limits<float>::infinity();
+        unsigned int bits = 0;
+        int used = 0;
+        if (std::sscanf(s.c_str(), "NaN(0x%8x)%n", &bits, &used) == 1 && used == static_cast<int>(s.size())) {
+            const float f = std::bit_cast<float>(static_cast<uint32_t>(bits));
+            if (std::isnan(f)) return f;
+        }
+    }
+    Bad(key, "must be a number, \"NaN\", \"Infinity\" or \"-Infinity\"");
+}
+
 }  // namespace
 
 std::string SaveDataToJson(const SaveData& data, int indent) {
@@ -34,7 +72,7 @@ std::string SaveDataToJson(const SaveData& data, int indent) {
     for (const SaveDataMember& m : SaveDataMembers()) {
         switch (m.mKind) {
             case K::Int: j[m.mName] = data.*m.mInt; break;
-            case K::Float: j[m.mName] = data.*m.mFloat; break;
+            case K::Float: j[m.mName] = FloatToJson(data.*m.mFloat); break;
             case K::Bool: j[m.mName] = data.*m.mBool; break;
             case K::String: {
                 const auto& s = data.*m.mString;
@@ -42,7 +80,12 @@ std::string SaveDataToJson(const SaveData& data, int indent) {
                 break;
             }
             case K::IntList: j[m.mName] = data.*m.mIntList; break;
-            case K::StringList: j[m.mName] = data.*m.mStringList; break;
+            case K::StringList: {
+                Json list = Json::array();
+                for (const auto& s : data.*m.mStringList) list.push_back(s ? Json(*s) : Json(nullptr));
+                j[m.mName] = std::move(list);
+                break;
+            }
         }
     }
     // A damaged save may hold bytes that are not UTF-8; show them replaced rather than refuse to show the file.
@@ -53,7 +96,7 @@ SaveData SaveDataFromJson(const std::string& text) {
     Json j;
     try {
         j = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // parse_error, or out_of_range for a number beyond a double
         throw std::runtime_error(std::string("save JSON: ") + e.what());
     }
     if (!j.is_object()) throw std::runtime_error("save JSON: the document must be an object of members");
@@ -69,11 +112,7 @@ SaveData SaveDataFromJson(const std::string& text) {
         const Json& v = it.value();
         switch (m.mKind) {
             case K::Int: out.*m.mInt = IntFrom(m.mName, v); break;
-            case K::Float:
-                if (!v.is_number()) Bad(m.mName, "must be a number");
-                if (std::fabs(v.get<double>()) > std::numeric_limits<float>::max()) Bad(m.mName, "is out of range");
-                out.*m.mFloat = static_cast<float>(v.get<double>());
-                break;
+            case K::Float: out.*m.mFloat = FloatFrom(m.mName, v); break;
             case K::Bool:
                 if (!v.is_boolean()) Bad(m.mName, "must be true or false");
                 out.*m.mBool = v.get<bool>();
@@ -93,8 +132,9 @@ SaveData SaveDataFromJson(const std::string& text) {
                 if (!v.is_array()) Bad(m.mName, "must be a list of strings");
                 auto& list = out.*m.mStringList;
                 for (const Json& e : v) {
-                    if (!e.is_string()) Bad(m.mName, "must be a list of strings");
-                    list.push_back(e.get<std::string>());
+                    if (e.is_null()) list.push_back(std::nullopt);
+                    else if (e.is_string()) list.push_back(e.get<std::string>());
+                    else Bad(m.mName, "must be a list of strings (or null)");
                 }
                 break;
             }

@@ -13,7 +13,7 @@ constexpr SaveDataMember S(const char* n, std::optional<std::string> SaveData::*
 constexpr SaveDataMember IL(const char* n, std::vector<int32_t> SaveData::*f) {
     return {n, K::IntList, nullptr, nullptr, nullptr, nullptr, f};
 }
-constexpr SaveDataMember SL(const char* n, std::vector<std::string> SaveData::*f) {
+constexpr SaveDataMember SL(const char* n, SaveStringList SaveData::*f) {
     return {n, K::StringList, nullptr, nullptr, nullptr, nullptr, nullptr, f};
 }
 

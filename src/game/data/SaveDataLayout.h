@@ -19,7 +19,7 @@ struct SaveDataMember {
     bool SaveData::*mBool = nullptr;
     std::optional<std::string> SaveData::*mString = nullptr;
     std::vector<int32_t> SaveData::*mIntList = nullptr;
-    std::vector<std::string> SaveData::*mStringList = nullptr;
+    SaveStringList SaveData::*mStringList = nullptr;
 };
 
 std::span<const SaveDataMember> SaveDataMembers();

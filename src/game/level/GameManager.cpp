@@ -35,8 +35,9 @@
 SubLevelData GameManager::sEmptySubLevel;
 
 namespace {
-template <class T>
-bool Contains(const std::vector<T>& list, const T& value) {
+// The value may be of another type than the entries (a key against the save's nullable key list).
+template <class T, class V>
+bool Contains(const std::vector<T>& list, const V& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 template <class T>

@@ -218,6 +218,7 @@ void PageLevelComplete::FPageData() {
     if (save.mLevelsCompleted > 5) ResultReports::ShowLevelCompletedInterstitialAd();
     ResultReports::SetReachedPage(ResultReports::PageName("level_completed_", level, gm ? gm->mSubLevelNo : 0));
     if (mTextLevel) mTextLevel->mText = LevelCaption();
+    Modules::ELevelResult.Invoke();
 }
 
 void PageLevelComplete::FButtons(int button) {
@@ -273,6 +274,7 @@ void PageLevelFail::FPageData() {
     ResultReports::SetReachedPage(
         ResultReports::PageName("level_failed_", Modules::mLevelNoCurrent, gm ? gm->mSubLevelNo : 0));
     if (mTextLevel) mTextLevel->mText = LevelCaption();
+    Modules::ELevelResult.Invoke();
 }
 
 void PageLevelFail::FButtons(int button) {

@@ -1,0 +1,57 @@
+// 20,000 mutated inputs for each reader of outside input: a value or the reader's own error, never a
+// crash (the sanitizer build turns any memory fault or undefined behaviour into a failure).
+// tools/mutation-soak runs the same inputs by the million.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <tuple>
+
+#include "engine/Log.h"
+#include "mutation/MutationHarness.h"
+
+namespace {
+
+constexpr uint64_t kInputs = 20000;
+constexpr uint64_t kSeed = 20261223;
+// Each reader's inputs run in two halves, so the halves of the slow readers run side by side.
+constexpr uint64_t kShards = 2;
+
+class MutationRun : public ::testing::TestWithParam<std::tuple<std::string, uint64_t>> {};
+
+TEST_P(MutationRun, EveryInputGivesAValueOrAnError) {
+    const auto& [name, shard] = GetParam();
+    const uint64_t count = kInputs / kShards;
+    Log::SetSink([](Log::Level, const std::string&) {});
+    for (const MutationTarget& t : MutationTargets(SIZZLE_CONTENT_DIR)) {
+        if (t.mName != name) continue;
+        const MutationReport r = RunMutations(t, count, kSeed, shard * count);
+        EXPECT_EQ(r.mUnexpected, "") << t.mName << " input " << r.mUnexpectedIndex << " (seed " << kSeed
+                                     << ") threw; rebuild it with: sizzle-soak --target " << t.mName << " --seed "
+                                     << kSeed << " --write " << r.mUnexpectedIndex << " FILE";
+        EXPECT_EQ(r.mInputs, count);
+        // Mutations that were all refused at the first byte would test nothing deeper than that.
+        EXPECT_GT(r.mAccepted, 0u) << t.mName;
+        EXPECT_GT(r.mRefused, 0u) << t.mName;
+        std::printf("%s: %llu inputs, %llu read, %llu refused\n", t.mName.c_str(), (unsigned long long)r.mInputs,
+                    (unsigned long long)r.mAccepted, (unsigned long long)r.mRefused);
+        Log::SetSink(nullptr);
+        return;
+    }
+    Log::SetSink(nullptr);
+    FAIL() << "no mutation target named " << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, MutationRun,
+                         ::testing::Combine(::testing::ValuesIn(std::vector<std::string>{
+                                                "save", "save-json", "items.json", "achievements.json",
+                                                "dailytasks.json", "unlocks.json", "levels.json", "rooms.json",
+                                                "language"}),
+                                            ::testing::Range<uint64_t>(0, kShards)),
+                         [](const auto& info) {
+                             std::string n = std::get<0>(info.param);
+                             for (char& c : n)
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n + "_" + std::to_string(std::get<1>(info.param));
+                         });
+
+}  // namespace
