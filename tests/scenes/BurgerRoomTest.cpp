@@ -206,7 +206,7 @@ TEST_F(BurgerRoomTest, TheHotDogTutorialSurvivesAClumsyPlayer) {
     RunFor(0.5f);
     EXPECT_EQ(customer->mDishesReceived, 1);
     EXPECT_FALSE(gm->mIsIntro);
-    EXPECT_EQ(mSave.mIntroLevelsCompleted, std::vector<std::string>{"1_1"});
+    EXPECT_EQ(mSave.mIntroLevelsCompleted, (SaveStringList{"1_1"}));
 }
 
 // Upgrades show: an item at level 3 shows all three copies, each with its third (gold) picture.
