@@ -138,12 +138,15 @@ SceneObject* BuildLevelSelection(SceneObject* canvas, UIManagerMenu* ui) {
         const MapEnvironment& e = map.mEnvironments[r];
         SceneObject* env = Node(strip, "Environment", {map.mLength * float(r) * MapArt::kUnit, 0});
         MapArt::Environment(env, e);
-        for (size_t i = 0; i + 1 < e.mNodes.size(); ++i) MapArt::PathSegment(env, e.mNodes[i], e.mNodes[i + 1], e.mPath);
+        // What stands on the ground draws over every environment's backdrop: the next one's sky
+        // would otherwise cover this one's locker at the seam.
+        SceneObject* front = Node(env, "Front");
+        for (size_t i = 0; i + 1 < e.mNodes.size(); ++i) MapArt::PathSegment(front, e.mNodes[i], e.mNodes[i + 1], e.mPath);
         // The path runs on into the next restaurant, behind its locker.
         if (r + 1 < map.mEnvironments.size())
-            MapArt::PathSegment(env, e.mNodes.back(), map.mEnvironments[r + 1].mNodes.front() + Vec2{map.mLength, 0}, e.mPath);
+            MapArt::PathSegment(front, e.mNodes.back(), map.mEnvironments[r + 1].mNodes.front() + Vec2{map.mLength, 0}, e.mPath);
         for (size_t i = 0; i < e.mNodes.size(); ++i) {
-            SceneObject* n = MapArt::Node(env, e.mNodes[i]);
+            SceneObject* n = MapArt::Node(front, e.mNodes[i]);
             auto* c = n->AddComponent<ItemLevelController>();
             c->mIconLevel = n->GetComponent<Image>();
             c->mTextLevelNo = n->Find("Number")->GetComponent<Text>();
@@ -155,16 +158,17 @@ SceneObject* BuildLevelSelection(SceneObject* canvas, UIManagerMenu* ui) {
         }
         RestaurantUpgradeData d;
         d.mRestaurant = e.mRestaurant;
-        d.mButtonUpgrade = MapArt::UpgradeButton(env, e.mUpgradeButton, e.mAccent);
+        d.mButtonUpgrade = MapArt::UpgradeButton(front, e.mUpgradeButton, e.mAccent);
         d.mButtonUpgrade->AddComponent<ButtonUpgradeController>()->mRestaurant = e.mRestaurant;
-        d.mButtonAllMax = MapArt::AllMaxBadge(env, e.mUpgradeButton);
+        d.mButtonAllMax = MapArt::AllMaxBadge(front, e.mUpgradeButton);
         if (e.mLocker) {
-            d.mLocker = MapArt::Locker(env, *e.mLocker, MenuArt::RestaurantGlyph(static_cast<Restaurant>(r + 1)));
+            d.mLocker = MapArt::Locker(front, *e.mLocker, MenuArt::RestaurantGlyph(static_cast<Restaurant>(r + 1)));
             auto* lc = d.mLocker->AddComponent<ItemLockerController>();
             lc->mTextTickets = d.mLocker->Find("Tickets/Count")->GetComponent<Text>();
         }
         for (const auto& u : e.mUpgradeDishes) d.mUpgradeDishes.push_back(u.mTableDish);
         ctl->mRestaurantUpgradeData.push_back(std::move(d));
+        ShiftOrder(front, 20);
         ctl->mEnvironments.push_back(env);
         first += int(e.mNodes.size());
     }
@@ -174,7 +178,7 @@ SceneObject* BuildLevelSelection(SceneObject* canvas, UIManagerMenu* ui) {
         const int at = size_t(k) < Modules::mPowerUpUnlockLevels.size() ? Modules::mPowerUpUnlockLevels[size_t(k)] : k;
         const Vec2 nodePos = map.NodePosition(std::clamp(at, 0, Modules::mTotalLevels - 1));
         const int env = std::clamp(int(std::floor((nodePos.x + map.mLength / 2) / map.mLength)), 0, 5);
-        SceneObject* parent = ctl->mEnvironments.empty() ? strip : ctl->mEnvironments[size_t(env)];
+        SceneObject* parent = ctl->mEnvironments.empty() ? strip : ctl->mEnvironments[size_t(env)]->Find("Front");
         SceneObject* pick = MapArt::PowerPickup(parent, nodePos - Vec2{map.mLength * float(env), -1.0f},
                                                 PowerUpArt::Glyph(static_cast<PowerUp>(k)));
         auto* collect = pick->AddComponent<ItemPowerCollect>();
@@ -186,6 +190,7 @@ SceneObject* BuildLevelSelection(SceneObject* canvas, UIManagerMenu* ui) {
         follow->mRoutes = {route};
         ctl->mPowerUps.push_back(pick);
         ctl->mPowerUpRoute = route;
+        ShiftOrder(pick, 40);
         (void)hudTarget;
     }
     auto* touch = Node(page, "Touch")->AddComponent<MapTouchSurface>();

@@ -13,6 +13,7 @@
 #include "engine/render/FrontEnd.h"
 #include "game/data/LoadDataHandler.h"
 #include "game/data/Modules.h"
+#include "game/data/SceneName.h"
 #include "game/ui/framework/UIManagerMenu.h"
 #include "game/ui/menu/LevelSelectionController.h"
 #include "platform/AppInfo.h"
@@ -83,7 +84,9 @@ TEST(MenuScreenshotTour, MenuScreens) {
     map->SetMapX(0);
     Frames(front, 0.2f);
 
-    Modules::mLevelNoCurrent = 9;
+    // Level 12's last sub-level: a condition, a free power-up and a ticket.
+    Modules::Save().mSubLevelCompleted[11] = 2;
+    Modules::mLevelNoCurrent = 11;
     ui->FShowPage(PagesMenu::LevelTarget);
     Frames(front, 2.0f);
     front.SaveScreenshot(out + "/target.png");

@@ -29,7 +29,7 @@ THEMES = [
     dict(mSkyTop="#ffb46b", mSkyBottom="#ffe3b0", mGroundTop="#e8b878", mGroundBottom="#c98d4f",
          mPath="#fff0cf", mAccent="#c8432b", mSign="🍖",
          props=[("🌵", -8.4, 1.8, 1.4), ("🌵", 7.2, 1.6, 1.1), ("🐄", -5.4, 1.3, 1.0), ("🔥", 4.8, 1.3, 0.8),
-                ("☀️", 7.8, 4.2, 1.3), ("🏜️", -2.8, 1.9, 1.3), ("🌵", 8.8, -4.5, 0.8), ("🪨", -7.6, -4.6, 0.7),
+                ("☀️", 7.8, 4.2, 1.3), ("🏜️", -3.9, 1.5, 1.0), ("🌵", 8.8, -4.5, 0.8), ("🪨", -7.6, -4.6, 0.7),
                 ("🤠", 2.9, 1.2, 0.8)]),
     dict(mSkyTop="#ffc4dd", mSkyBottom="#fff0f6", mGroundTop="#f7e0b5", mGroundBottom="#e4bf8a",
          mPath="#fffaf0", mAccent="#e0679b", mSign="🧁",
@@ -38,11 +38,11 @@ THEMES = [
     dict(mSkyTop="#5ccfff", mSkyBottom="#c8f3ff", mGroundTop="#ffe7a8", mGroundBottom="#f2c872",
          mPath="#fffdf3", mAccent="#3fa9f5", mSign="🍦",
          props=[("🌴", -8.5, 1.9, 1.6), ("🌴", 7.8, 1.9, 1.5), ("⛱️", -5.2, 1.5, 1.1), ("🐚", 4.6, 1.1, 0.6),
-                ("☀️", 5.6, 4.3, 1.3), ("🏖️", -2.6, 1.6, 1.1), ("🦀", -7.6, -4.6, 0.6), ("🐚", 8.5, -4.6, 0.5),
+                ("☀️", 5.6, 4.3, 1.3), ("🏖️", -3.7, 1.3, 1.0), ("🦀", -7.6, -4.6, 0.6), ("🐚", 8.5, -4.6, 0.5),
                 ("🌊", 2.6, 1.4, 1.0)]),
     dict(mSkyTop="#a6c8ff", mSkyBottom="#e6efff", mGroundTop="#9ccc7a", mGroundBottom="#6ea453",
          mPath="#e9e2d6", mAccent="#6a8d3c", mSign="🥪",
-         props=[("🌲", -8.6, 1.8, 1.5), ("🌲", 7.9, 1.8, 1.4), ("🏙️", -5.0, 2.1, 1.6), ("☕", 4.8, 1.3, 0.8),
+         props=[("🌲", -8.6, 1.8, 1.5), ("🌲", 7.9, 1.8, 1.4), ("🏙️", -5.2, 1.9, 1.5), ("☕", 4.8, 1.3, 0.8),
                 ("☁️", 2.6, 4.4, 1.3), ("🚲", -2.6, 1.1, 0.9), ("🌻", -7.8, -4.6, 0.6), ("🍄", 8.5, -4.6, 0.5)]),
     dict(mSkyTop="#66b8ff", mSkyBottom="#d4ecff", mGroundTop="#7fd0e6", mGroundBottom="#3f9fc6",
          mPath="#fff4dc", mAccent="#1f6fb5", mSign="🦐",
@@ -97,7 +97,7 @@ def main():
     for r, theme in enumerate(THEMES):
         env = {k: v for k, v in theme.items() if k != "props"}
         env = {"mRestaurant": NAMES[r], **env}
-        env["mLandmark"] = [0.0, 2.15]
+        env["mLandmark"] = [0.0, 1.9]
         env["mProps"] = [{"mGlyph": g, "mPos": [x, y], "mSize": s} for g, x, y, s in theme["props"]]
         env["mNodes"] = path_nodes(COUNTS[r])
         env["mUpgradeButton"] = [-7.0, 3.15]

@@ -38,8 +38,8 @@ void Landmark(SceneObject* env, const MapEnvironment& e) {
         Image* win = Panel(shop, "Window", {float(s) * 170, -20}, {150, 110}, {200, 236, 255, 255}, {150, 200, 240, 255}, 16, false, true);
         Panel(win->Object(), "Sill", {0, -62}, {170, 18}, {255, 255, 255, 255}, {230, 226, 220, 255}, 8, false);
     }
-    Image* sign = Circle(shop, "Sign", {0, 250}, 130, {255, 255, 255, 255}, {240, 232, 220, 255}, true);
-    Emoji(sign->Object(), "Emblem", e.mSign, {0, 0}, 92);
+    Image* sign = Circle(shop, "Sign", {0, 236}, 120, {255, 255, 255, 255}, {240, 232, 220, 255}, true);
+    Emoji(sign->Object(), "Emblem", e.mSign, {0, 0}, 84);
     Image* banner = Panel(shop, "Banner", {0, 66}, {380, 54}, e.mAccent, Mix(e.mAccent, Color{0, 0, 0, 255}, 0.25f), 24, true, true);
     Text* name = Label(banner->Object(), "Name", LanguageHandler::GetCurrentLanguageText(MenuArt::RestaurantName(e.mRestaurant)),
                        {0, 2}, 34, Color::White(), Theme::kInk, 3);
@@ -52,8 +52,9 @@ void Environment(SceneObject* env, const MapEnvironment& e, bool withProps) {
     Panel(env, "Sky", {0, 0}, {1930, 1090}, e.mSkyTop, e.mSkyBottom, 0, false);
     // Rolling hills on the horizon, lighter than the ground in front.
     const Color hill = Mix(e.mGroundTop, Color{255, 255, 255, 255}, 0.25f);
+    // Inside the environment's own width, so neighbours never paint over each other.
     for (int i = 0; i < 4; ++i)
-        Circle(env, "Hill", {-720.0f + 480.0f * float(i), 40 - 30.0f * float(i % 2)}, 760, hill, e.mGroundTop, false, false);
+        Circle(env, "Hill", {-580.0f + 386.0f * float(i), 40 - 30.0f * float(i % 2)}, 760, hill, e.mGroundTop, false, false);
     Panel(env, "Ground", {0, -225}, {1930, 650}, e.mGroundTop, e.mGroundBottom, 0, false);
     Landmark(env, e);
     if (!withProps) return;

@@ -11,9 +11,11 @@
 #include "game/ui/framework/UIManagerMenu.h"
 #include "game/ui/menu/LevelSelectionController.h"
 #include "game/ui/menu/MenuArt.h"
+#include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/widgets/PageBuilder.h"
 
 using namespace PageBuilder;
+using MenuWidgets::CloseButton;
 
 namespace {
 std::string L(const std::string& key) { return LanguageHandler::GetCurrentLanguageText(key); }
@@ -35,8 +37,7 @@ SceneObject* PageChestBox::Build(SceneObject* canvas, UIManagerMenu* manager) {
     SceneObject* page = SmallCard(canvas, "ChestBox", "LOCKED", Theme::kPurple, Theme::kPurpleDark, &pop);
     auto* self = page->AddComponent<PageChestBox>();
     self->mManager = manager;
-    ButtonBox(pop, "Close", "✕", {400, 270}, {100, 100}, Theme::kRed, Theme::kRedDark,
-              [self] { self->FButtons(int(Buttons::Close)); }, 50);
+    CloseButton(pop, {400, 270}, {100, 100}, [self] { self->FButtons(int(Buttons::Close)); });
     Emoji(pop, "Chest", "🧰", {-200, 80}, 180);
     Emoji(pop, "Ticket", "🎫", {60, 120}, 80);
     self->mTextTicketsChestBox = Label(pop, "Tickets", "", {200, 120}, 60, Theme::kOrange, Theme::kBrownDark, 5);
@@ -81,8 +82,7 @@ SceneObject* PageFindAJob::Build(SceneObject* canvas, UIManagerMenu* manager) {
     SceneObject* page = SmallCard(canvas, "FindAJob", "ALL STARS!", Theme::kYellow, Theme::kYellowDark, &pop);
     auto* self = page->AddComponent<PageFindAJob>();
     self->mManager = manager;
-    ButtonBox(pop, "Close", "✕", {400, 270}, {100, 100}, Theme::kRed, Theme::kRedDark,
-              [self] { self->FButtons(int(Buttons::Close)); }, 50);
+    CloseButton(pop, {400, 270}, {100, 100}, [self] { self->FButtons(int(Buttons::Close)); });
     for (int i = 0; i < 3; ++i) Emoji(pop, "Star", "⭐", {-150.0f + 150.0f * float(i), 90 + (i == 1 ? 30.0f : 0.0f)}, 140);
     Label(pop, "Text", L("This kitchen is spotless. New customers wait further on!"), {0, -70}, 36, Theme::kBrown,
           Theme::kCream, 0)->mSize = {780, 60};

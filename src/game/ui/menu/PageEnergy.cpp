@@ -10,9 +10,11 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
 #include "game/ui/framework/UIManagerMenu.h"
+#include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/widgets/PageBuilder.h"
 
 using namespace PageBuilder;
+using MenuWidgets::CloseButton;
 
 namespace {
 std::string L(const std::string& key) { return LanguageHandler::GetCurrentLanguageText(key); }
@@ -35,8 +37,7 @@ SceneObject* PageRefillEnergy::Build(SceneObject* canvas, UIManagerMenu* manager
     SceneObject* page = EnergyCard(canvas, "RefillEnergy", "NEED ENERGY?", Theme::kPurple, Theme::kPurpleDark, &pop);
     auto* self = page->AddComponent<PageRefillEnergy>();
     self->mManager = manager;
-    ButtonBox(pop, "Close", "✕", {420, 300}, {100, 100}, Theme::kRed, Theme::kRedDark,
-              [self] { self->FButtons(int(Buttons::Close)); }, 50);
+    CloseButton(pop, {420, 300}, {100, 100}, [self] { self->FButtons(int(Buttons::Close)); });
     self->mTextEnergy = Label(pop, "Energy", "", {110, 10}, 60, Color::White(), Theme::kBrownDark, 6);
     self->mTextTimer = Label(pop, "Timer", "", {0, -90}, 44, Theme::kBrown, Theme::kCream, 0);
     Label(pop, "Hint", L("Refill all energy now"), {0, -160}, 38, Theme::kBrown, Theme::kCream, 0);
@@ -87,8 +88,7 @@ SceneObject* PageFullEnergy::Build(SceneObject* canvas, UIManagerMenu* manager) 
     SceneObject* page = EnergyCard(canvas, "FullEnergy", "ENERGY FULL", Theme::kGreen, Theme::kGreenDark, &pop);
     auto* self = page->AddComponent<PageFullEnergy>();
     self->mManager = manager;
-    ButtonBox(pop, "Close", "✕", {420, 300}, {100, 100}, Theme::kRed, Theme::kRedDark,
-              [self] { self->FButtons(int(Buttons::Close)); }, 50);
+    CloseButton(pop, {420, 300}, {100, 100}, [self] { self->FButtons(int(Buttons::Close)); });
     Label(pop, "Text", L("Your energy is full. Go cook!"), {0, -110}, 44, Theme::kBrown, Theme::kCream, 0);
     ButtonBox(pop, "Start", L("START"), {0, -250}, {360, 120}, Theme::kGreen, Theme::kGreenDark,
               [self] { self->FButtons(int(Buttons::Start)); }, 56);

@@ -17,11 +17,13 @@
 #include "game/ui/level/PowerUpArt.h"
 #include "game/ui/menu/PowerUpSelection.h"
 #include "game/ui/widgets/EffectFillAmount.h"
+#include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/widgets/PageBuilder.h"
 #include "game/ui/widgets/ToastController.h"
 #include "platform/DateTimeText.h"
 
 using namespace PageBuilder;
+using MenuWidgets::CloseButton;
 
 namespace {
 std::string L(const std::string& key) { return LanguageHandler::GetCurrentLanguageText(key); }
@@ -140,30 +142,31 @@ SceneObject* PageLevelTargetMenu::Build(SceneObject* canvas, UIManagerMenu* mana
     Panel(pop, "Card", {0, -10}, {1320, 880}, Theme::kCream, Theme::kCreamDark, 64);
     Image* ribbon = Panel(pop, "Ribbon", {0, 400}, {760, 140}, Theme::kOrange, Theme::kOrangeDark, 66, true, true);
     self->mTextLevelNo = Label(ribbon->Object(), "Level", "", {0, 6}, 76, Color::White(), Theme::kBrownDark, 8);
-    ButtonBox(pop, "Close", "✕", {620, 400}, {110, 110}, Theme::kRed, Theme::kRedDark, press(Buttons::Close), 56);
+    CloseButton(pop, {620, 400}, {110, 110}, press(Buttons::Close));
 
     // Left: stars, target, sub-level bar with its rewards.
     SceneObject* left = Node(pop, "Left", {-320, 0});
     for (int i = 0; i < 3; ++i) {
         const float x = -150.0f + 150.0f * float(i);
-        Image* back = Emoji(left, "StarSlot", "⭐", {x, 240 + (i == 1 ? 24.0f : 0.0f)}, i == 1 ? 150.0f : 120.0f);
+        Image* back = Emoji(left, "StarSlot", "⭐", {x, 262 + (i == 1 ? 24.0f : 0.0f)}, i == 1 ? 150.0f : 120.0f);
         back->mColor = {90, 70, 60, 90};
-        Image* s = Emoji(left, "Star", "⭐", {x, 240 + (i == 1 ? 24.0f : 0.0f)}, i == 1 ? 150.0f : 120.0f);
+        Image* s = Emoji(left, "Star", "⭐", {x, 262 + (i == 1 ? 24.0f : 0.0f)}, i == 1 ? 150.0f : 120.0f);
         self->mStarsFill.push_back(s->Object());
     }
-    Image* targetBox = Panel(left, "Target", {0, 60}, {560, 170}, {255, 255, 255, 255}, {250, 238, 220, 255}, 40);
+    Image* targetBox = Panel(left, "Target", {0, 90}, {560, 170}, {255, 255, 255, 255}, {250, 238, 220, 255}, 40);
     for (int t = 0; t < 3; ++t) self->mIconTarget[size_t(t)] = Emoji(targetBox->Object(), "Icon", kTargetGlyph[t], {-200, 0}, 120)->Object();
     self->mTextTargetKind = Label(targetBox->Object(), "Kind", "", {60, 40}, 36, Theme::kBrown, Theme::kCream, 0);
     self->mTextTarget = Label(targetBox->Object(), "Number", "", {60, -26}, 80, Theme::kOrange, Theme::kBrownDark, 6);
-    self->mBarSubLevel = Bar(left, "SubLevels", {0, -100}, {520, 50}, Theme::kYellow, Theme::kYellowDark);
+    self->mBarSubLevel = Bar(left, "SubLevels", {0, -45}, {520, 50}, Theme::kYellow, Theme::kYellowDark);
     self->mBarSubLevel->Object()->AddComponent<EffectFillAmount>()->mImage = self->mBarSubLevel;
     for (int m = 0; m < 3; ++m) {
         const float x = -210.0f + 210.0f * float(m);
-        SceneObject* slot = Node(left, "Reward", {x, -165});
+        SceneObject* slot = Node(left, "Reward", {x, -105});
         Circle(slot, "Dot", {0, 0}, 74, {255, 255, 255, 255}, {236, 226, 214, 255}, true, false);
+        Emoji(slot, "Star", "⭐", {0, 0}, 44)->mColor = {255, 255, 255, 110};
         self->mRewardTypeData[size_t(m)].mTicket = Emoji(slot, "Ticket", "🎫", {0, 0}, 58)->Object();
         self->mRewardTypeData[size_t(m)].mDiamond = Emoji(slot, "Diamond", "💎", {0, 0}, 54)->Object();
-        Label(slot, "Sub", std::to_string(m + 1), {0, -56}, 28, Theme::kBrown, Theme::kCream, 0);
+        Label(slot, "Sub", std::to_string(m + 1), {0, -54}, 28, Theme::kBrown, Theme::kCream, 0);
     }
 
     // Right: conditions in words, the level's default power-ups and the sub-level's free ones.
@@ -198,9 +201,9 @@ SceneObject* PageLevelTargetMenu::Build(SceneObject* canvas, UIManagerMenu* mana
     self->mTextFreePowerCount = Label(self->mPanelPowerFree, "Count", "", {200, -22}, 30, Theme::kBrown, Theme::kCream, 0);
 
     // Bottom: the boosters from stock, Upgrade and Play.
-    Label(pop, "PowerTitle", L("BOOSTERS"), {-330, -225}, 36, Theme::kBrown, Theme::kCream, 0);
+    Label(pop, "PowerTitle", L("BOOSTERS"), {-320, -222}, 36, Theme::kBrown, Theme::kCream, 0);
     for (size_t i = 0; i < std::size(kSelectable); ++i) {
-        const float x = -650.0f + 160.0f * float(i) + 150.0f;
+        const float x = -560.0f + 150.0f * float(i);
         Button* b = ButtonBox(pop, "Power", "", {x, -320}, {136, 136}, {255, 255, 255, 255}, {236, 228, 216, 255}, nullptr);
         auto* item = b->Object()->AddComponent<ItemPowerData>();
         item->mPowerUp = kSelectable[i];
@@ -220,10 +223,10 @@ SceneObject* PageLevelTargetMenu::Build(SceneObject* canvas, UIManagerMenu* mana
         });
         self->mItemPowerData.push_back(item);
     }
-    self->mButtonUpgrade = ButtonBox(pop, "Upgrade", L("UPGRADE"), {300, -330}, {260, 120}, Theme::kBlue,
+    self->mButtonUpgrade = ButtonBox(pop, "Upgrade", L("UPGRADE"), {250, -330}, {240, 120}, Theme::kBlue,
                                      Theme::kBlueDark, press(Buttons::Upgrade), 44);
     self->mTextUpgrade = self->mButtonUpgrade->Object()->GetComponentInChildren<Text>(true);
-    ButtonBox(pop, "Play", L("PLAY"), {520, -330}, {260, 130}, Theme::kGreen, Theme::kGreenDark, press(Buttons::Play), 60);
+    ButtonBox(pop, "Play", L("PLAY"), {510, -330}, {250, 130}, Theme::kGreen, Theme::kGreenDark, press(Buttons::Play), 60);
     ShiftOrder(page, 300);
     page->SetActive(false);
     return page;

@@ -14,10 +14,12 @@
 #include "game/ui/framework/UIManagerMenu.h"
 #include "game/ui/menu/MenuArt.h"
 #include "game/ui/menu/UpgradeRules.h"
+#include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/widgets/PageBuilder.h"
 #include "game/ui/widgets/ToastController.h"
 
 using namespace PageBuilder;
+using MenuWidgets::CloseButton;
 
 namespace {
 std::string L(const std::string& key) { return LanguageHandler::GetCurrentLanguageText(key); }
@@ -58,7 +60,7 @@ void ItemDishData::FCallStart() {
     const UpgradeCard c = UpgradeRules::Card({mTableDish, mUpgradeType, mUnlockLevel}, SaveView::From(Modules::Save()));
     mPacked = c.mPacked;
     if (mIcon) mIcon->Object()->SetActive(!c.mPacked);
-    if (mTextLevel) mTextLevel->Object()->SetActive(!c.mPacked);
+    if (mTextLevel) mTextLevel->Object()->Parent()->SetActive(!c.mPacked);
     if (c.mPacked) {
         if (mBoxPacked) mBoxPacked->SetActive(true);
         if (mFrame) mFrame->mSprite = Sprite::Shape(Shapes::Panel({214, 200, 186, 255}, {180, 164, 150, 255}, 30));
@@ -66,7 +68,7 @@ void ItemDishData::FCallStart() {
     }
     mLevel = c.mLevel;
     if (mFrame) mFrame->mSprite = LevelFrame(mLevel, 30);
-    if (mTextLevel) mTextLevel->mText = c.mMax ? L("MAX LEVEL") : L("LEVEL") + " " + std::to_string(mLevel);
+    if (mTextLevel) mTextLevel->mText = std::to_string(mLevel);
     if (!c.mMax) {
         mCost = c.mCost;
         if (mTextCost) mTextCost->mText = std::to_string(mCost);
@@ -114,8 +116,7 @@ SceneObject* PageUpgrade::Build(SceneObject* canvas, UIManagerMenu* manager,
     Image* ribbon = Panel(pop, "Ribbon", {0, 410}, {900, 140}, Theme::kBlue, Theme::kBlueDark, 66, true, true);
     Label(ribbon->Object(), "Title", L("KITCHEN UPGRADES"), {0, 6}, 64, Color::White(), Theme::kBrownDark, 7);
     self->mTextRestaurant = Label(pop, "Restaurant", "", {0, 300}, 44, Theme::kBrown, Theme::kCream, 0);
-    ButtonBox(pop, "Close", "✕", {720, 410}, {110, 110}, Theme::kRed, Theme::kRedDark,
-              [self] { self->FButtons(int(Buttons::Close)); }, 56);
+    CloseButton(pop, {720, 410}, {110, 110}, [self] { self->FButtons(int(Buttons::Close)); });
     for (size_t r = 0; r < cards.size(); ++r) {
         SceneObject* panel = Node(pop, "Kitchen", {0, 0});
         std::vector<ItemDishData*> items;
@@ -131,8 +132,12 @@ SceneObject* PageUpgrade::Build(SceneObject* canvas, UIManagerMenu* manager,
             item->mUnlockLevel = e.mUnlockLevel;
             item->mName = ItemName(e.mTableDish);
             item->mFrame = b->Object()->GetComponent<Image>();
-            item->mIcon = Emoji(b->Object(), "Icon", MenuArt::ItemGlyph(e.mTableDish), {0, 28}, 92);
-            item->mTextLevel = Label(b->Object(), "Level", "", {0, -30}, 26, Theme::kBrownDark, Theme::kCream, 0);
+            item->mIcon = Emoji(b->Object(), "Icon", MenuArt::ItemGlyph(e.mTableDish), {0, 34}, 88);
+            Text* name = Label(b->Object(), "Name", item->mName, {0, -28}, 26, Theme::kBrownDark, Theme::kCream, 0);
+            name->mSize = {176, 34};
+            name->mBestFit = true;
+            Image* badge = Circle(b->Object(), "LevelBadge", {-70, 68}, 50, Theme::kPurple, Theme::kPurpleDark, true);
+            item->mTextLevel = Label(badge->Object(), "Level", "", {0, 1}, 28, Color::White(), Theme::kPurpleDark, 2);
             SceneObject* price = Panel(b->Object(), "Price", {0, -68}, {150, 44}, Theme::kGreen, Theme::kGreenDark, 22)->Object();
             Emoji(price, "Coin", "🪙", {-50, 0}, 34);
             item->mTextCost = Label(price, "Cost", "", {14, 1}, 30, Color::White(), Theme::kGreenDark, 2);
@@ -143,7 +148,7 @@ SceneObject* PageUpgrade::Build(SceneObject* canvas, UIManagerMenu* manager,
             SceneObject* packed = Node(b->Object(), "Packed", {0, 0});
             Emoji(packed, "Box", "📦", {0, 14}, 100);
             Emoji(packed, "Lock", "🔒", {52, -44}, 50);
-            Label(packed, "Level", L("LEVEL") + " " + std::to_string(e.mUnlockLevel), {-20, -66}, 26, Theme::kBrown, Theme::kCream, 0);
+            Label(packed, "Level", L("LEVEL") + " " + std::to_string(e.mUnlockLevel), {-10, -68}, 26, Theme::kBrown, Theme::kCream, 0);
             item->mBoxPacked = packed;
             b->mOnClick.Subscribe([item] {
                 if (item->mPacked) item->ButtonLockClick();
@@ -190,8 +195,7 @@ SceneObject* PagePurchase::Build(SceneObject* canvas, UIManagerMenu* manager) {
     auto* self = page->AddComponent<PagePurchase>();
     self->mManager = manager;
     Panel(pop, "Card", {0, 0}, {860, 700}, Theme::kCream, Theme::kCreamDark, 60);
-    ButtonBox(pop, "Close", "✕", {390, 300}, {100, 100}, Theme::kRed, Theme::kRedDark,
-              [self] { self->FButtons(int(Buttons::Close)); }, 50);
+    CloseButton(pop, {390, 300}, {100, 100}, [self] { self->FButtons(int(Buttons::Close)); });
     self->mTextName = Label(pop, "Name", "", {0, 270}, 60, Theme::kOrange, Theme::kBrownDark, 6);
     self->mFrame = Panel(pop, "Frame", {0, 100}, {230, 230}, Theme::kCream, Theme::kCreamDark, 40, true, true);
     self->mIcon = Emoji(self->mFrame->Object(), "Icon", "🍔", {0, 0}, 160);
@@ -233,7 +237,9 @@ void PagePurchase::FPageData() {
     // The look the item will have after the upgrade (its top look at level 3).
     mFrame->mSprite = LevelFrame(std::min(level + 1, Modules::mMaxUpgradeLevel), 40);
     mIcon->mSprite = Sprite::Emoji(MenuArt::ItemGlyph(Modules::mItemSelected));
-    mTextName->mText = L(Modules::mItemName);
+    // Items without a translated name yet show their own.
+    const std::string name = L(Modules::mItemName);
+    mTextName->mText = name.empty() ? Modules::mItemName : name;
     for (SceneObject* o : {mPanelPrice, mPanelLevel, mPanelUpgradePrice, mPanelUpgradePriceMax, mPanelUpgradeLevel,
                            mPanelUpgradeLevelMax, mPanelPurchase, mPanelMaxLevel})
         o->SetActive(false);
