@@ -1,5 +1,6 @@
 #include "scenes/AutoplayMenu.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/Clock.h"
@@ -195,12 +196,16 @@ Sequence AutoplayMenu::FDrive(int level) {
         FPress(ButtonAt(up, "Pop/Close"));
         co_await Wait(0.8f);
     }
-    // Boosters it owns, one of each.
+    // Boosters it owns, one of each; not while a lesson runs, where a booster can only get in the way of
+    // the step the lesson waits for.
+    const int sub = std::clamp(Modules::Save().mSubLevelCompleted[size_t(level)], 0, 2);
+    const bool lesson = !Modules::mLevelData[size_t(level)].mSubLevelData[size_t(sub)].mIntro.mIntroSteps.empty();
     for (ItemPowerData* item : page->mItemPowerData)
-        if (item->FIsUnlocked() && Modules::FGetPowerUp(item->mPowerUp) > 0 && !item->mIsSelected) {
-            FPress(item->Object()->GetComponent<Button>());
-            co_await Wait(0.3f);
-        }
+        if (!lesson)
+            if (item->FIsUnlocked() && Modules::FGetPowerUp(item->mPowerUp) > 0 && !item->mIsSelected) {
+                FPress(item->Object()->GetComponent<Button>());
+                co_await Wait(0.3f);
+            }
     co_await Wait(0.3f);
     FPress(ButtonAt(target, "Pop/Play"));
     while (SceneManager::ActiveSceneName() != SceneName::mGameMain) {
