@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "engine/Clock.h"
 #include "engine/SceneManager.h"
@@ -165,7 +166,10 @@ Sequence AutoplayMenu::FDrive(int level) {
     // The kitchen: the cheapest upgrade of this restaurant once twice its price is in the till (and the
     // first visit after five levels goes through the kitchen whatever the till says).
     const int r = std::max(0, Modules::RestaurantOfLevel(level));
-    const auto& cards = MenuScene::Layout().mEnvironments[size_t(r)].mUpgradeDishes;
+    // Food only: an upgraded device puts another copy in play, which this player's plan does not use well.
+    std::vector<UpgradeDishEntry> cards;
+    for (const auto& c : MenuScene::Layout().mEnvironments[size_t(r)].mUpgradeDishes)
+        if (c.mUpgradeType == UpgradeType::FoodItem) cards.push_back(c);
     auto pick = UpgradeRules::Cheapest(cards, SaveView::From(Modules::Save()), Modules::FTotalCoins());
     if ((pick || page->mShowingUpgradeIntro) && page->mButtonUpgrade->mInteractable) {
         FPress(page->mButtonUpgrade);
