@@ -86,6 +86,8 @@ SceneObject* BuildTitle(SceneObject* canvas, UIManagerMenu* ui) {
     const MapLayout& map = Store();
     SceneObject* backdrop = Node(page, "Backdrop");
     if (!map.mEnvironments.empty()) MapArt::Environment(backdrop, map.mEnvironments[0], true);
+    // The logo stands where the shop would; the street in front is what the title shows.
+    if (SceneObject* shop = backdrop->Find("Landmark")) shop->SetActive(false);
     // A street of customers and food passing by, so the title feels alive.
     const char* people[] = {"🧑", "👩", "👨‍🦱", "👧", "🧔", "👵"};
     for (int i = 0; i < 6; ++i) {
