@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
         };
     };
     without("the skies", eachEnv("Sky"));
-    without("the hills", eachEnv("Hill"));
+    without("the hills", eachEnv("Hills"));
     without("the ground", eachEnv("Ground"));
     without("the landmarks", eachEnv("Landmark"));
     without("the props", eachEnv("Prop"));

@@ -212,6 +212,16 @@ TEST_F(MenuFlow, EnergyCatchesUpOnEntryAndTheCountdownGrantsAPoint) {
     EXPECT_FALSE(mUi->mTextEnergy->ActiveSelf());
 }
 
+TEST_F(MenuFlow, MissingPointsWithoutAStoredStartBeginTheirPeriodOnEntry) {
+    Modules::Save().mTotalEnergy = 3;
+    Modules::Save().mEnergyRefillTime = "not a time";
+    OpenMenu();
+    ToMap();
+    EXPECT_TRUE(mUi->mRefillEnergy);
+    EXPECT_EQ(mUi->mTextRefillTime->mText, "15:00");
+    EXPECT_EQ(Modules::Save().mEnergyRefillTime, DateTimeText::Format(Clock::LocalNow()));
+}
+
 TEST_F(MenuFlow, ALockerOpensTheNextRestaurantWhenItsLevelsExist) {
     // Levels 16-40 stand in as copies of level 1, so the barbecue has levels to open.
     while (Modules::mLevelData.size() < 40) Modules::mLevelData.push_back(Modules::mLevelData[0]);

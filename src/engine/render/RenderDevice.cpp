@@ -10,6 +10,9 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 #include "engine/render/EmojiAtlas.h"
 #include "engine/render/FillGeometry.h"
@@ -19,6 +22,19 @@
 #include "engine/render/TextCache.h"
 
 RenderDevice* RenderDevice::sCurrent = nullptr;
+
+namespace {
+// The cores this process may run on. A frame split over more threads than that only makes the
+// threads wait for each other (a benchmark pinned to two cores, a container with a CPU quota).
+int UsableCores() {
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
+#endif
+    return int(std::thread::hardware_concurrency());
+}
+}  // namespace
 
 struct RenderDevice::SoftCommand {
     bool mFill = false;
@@ -127,7 +143,7 @@ void RenderDevice::Flush() {
                 }
             }
         }
-        if (!mWorkers) mWorkers = std::make_unique<Workers>(int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u)) - 1);
+        if (!mWorkers) mWorkers = std::make_unique<Workers>(std::clamp(UsableCores(), 1, 16) - 1);
         const int threads = mWorkers->Threads();
         const int bands = threads == 1 ? 1 : std::min(kHeight / 8, threads * 4);
         auto band = [&](int i) {

@@ -4,6 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/LanguageHandler.h"
 #include "game/ui/menu/MenuArt.h"
@@ -49,13 +50,18 @@ void Landmark(SceneObject* env, const MapEnvironment& e) {
 }  // namespace
 
 void Environment(SceneObject* env, const MapEnvironment& e, bool withProps) {
-    Panel(env, "Sky", {0, 0}, {1930, 1090}, e.mSkyTop, e.mSkyBottom, 0, false);
-    // Rolling hills on the horizon, lighter than the ground in front.
+    // The sky only above the horizon (y = 100 px) and the hills cut off at it: what the ground covers
+    // is never painted, which is most of a software frame's cost while the map scrolls.
+    Panel(env, "Sky", {0, 310}, {1930, 460}, e.mSkyTop, Mix(e.mSkyTop, e.mSkyBottom, 0.9f), 0, false);
+    SceneObject* hills = PageBuilder::Node(env, "Hills", {0, 320});
+    hills->AddComponent<Image>(Sprite{}, Vec2{1930, 440});
+    hills->AddComponent<Mask>()->mShowGraphic = false;
+    // Rolling hills on the horizon, lighter than the ground in front, inside the environment's own
+    // width so neighbours never paint over each other.
     const Color hill = Mix(e.mGroundTop, Color{255, 255, 255, 255}, 0.25f);
-    // Inside the environment's own width, so neighbours never paint over each other.
     for (int i = 0; i < 4; ++i)
-        Circle(env, "Hill", {-580.0f + 386.0f * float(i), 40 - 30.0f * float(i % 2)}, 760, hill, e.mGroundTop, false, false);
-    Panel(env, "Ground", {0, -225}, {1930, 650}, e.mGroundTop, e.mGroundBottom, 0, false);
+        Circle(hills, "Hill", {-580.0f + 386.0f * float(i), -280 - 30.0f * float(i % 2)}, 760, hill, e.mGroundTop, false, false);
+    Panel(env, "Ground", {0, -220}, {1930, 640}, e.mGroundTop, e.mGroundBottom, 0, false);
     Landmark(env, e);
     if (!withProps) return;
     for (const MapProp& p : e.mProps) Emoji(env, "Prop", p.mGlyph, Px(p.mPos), p.mSize * kUnit);

@@ -211,7 +211,13 @@ void UIManagerMenu::FEnergyOnEnter() {
         return;
     }
     auto start = StoredTime(save.mEnergyRefillTime, "mEnergyRefillTime");
-    if (!start) return;
+    if (!start) {
+        if (Modules::FTotalEnergy() >= Modules::mTotalEnergy) return;
+        // Missing points with no period running (an unreadable or lost time) would never come back:
+        // the period starts now.
+        start = now;
+        save.mEnergyRefillTime = DateTimeText::Format(now);
+    }
     mTimeToRefillEnergy = *start;
     if (Modules::FTotalEnergy() >= Modules::mTotalEnergy) return;
     const auto up = EnergyClock::CatchUp(Modules::FTotalEnergy(), start, now, Modules::mTotalEnergy);
