@@ -28,6 +28,7 @@
 #include "game/ui/menu/MenuArt.h"
 #include "game/ui/menu/PageEnergy.h"
 #include "game/ui/menu/PageLevelTargetMenu.h"
+#include "game/ui/menu/PageStorePowerUps.h"
 #include "game/ui/menu/PageUpgrade.h"
 #include "game/ui/widgets/DialogBoxController.h"
 #include "game/ui/widgets/PageBuilder.h"
@@ -228,6 +229,19 @@ SceneObject* BuildLevelSelection(SceneObject* canvas, UIManagerMenu* ui) {
     Text* tickets = nullptr;
     Image* ticketPill = Pill(hud, "Tickets", {500, 478}, "🎫", &tickets);
     ticketPill->Object()->AddComponent<TicketCounter>()->mText = tickets;
+    // The menu bar: a round button that folds out the bar with the pages the menu has.
+    Button* menu = ButtonBox(hud, "Menu", "", {850, 478}, {110, 100}, Theme::kOrange, Theme::kOrangeDark,
+                             [ui] { ui->FButtonsLevelSelection(int(UIManagerMenu::ButtonsLevelSelection::Menu)); });
+    for (int i = 0; i < 3; ++i)
+        Panel(menu->Object(), "Line", {0, 22.0f - 22.0f * float(i)}, {56, 12}, Color::White(), Theme::kCream, 6, false);
+    ui->mButtonMenu = menu;
+    Image* menuBar = Panel(hud, "MenuBar", {850, 340}, {150, 160}, {92, 52, 30, 235}, {66, 36, 20, 235}, 40, true);
+    Button* store = ButtonBox(menuBar->Object(), "Store", "", {0, 0}, {120, 120}, Theme::kPurple, Theme::kPurpleDark,
+                              [ui] { ui->FButtonsLevelSelection(int(UIManagerMenu::ButtonsLevelSelection::StorePowerUps)); });
+    Emoji(store->Object(), "Icon", "🛍️", {0, 4}, 80);
+    ui->mMenuBarButtons = {store->Object()};
+    ui->mPanelMenuBar = menuBar->Object();
+    menuBar->Object()->SetActive(false);
     ShiftOrder(hud, 100);
     ui->mHud = hud;
     ui->mHudRest = hud->LocalPosition();
@@ -291,6 +305,8 @@ void Build(Scene&) {
     set(PagesMenu::ChestBox, PageChestBox::Build(canvas, ui));
     set(PagesMenu::FindAJob, PageFindAJob::Build(canvas, ui));
     set(PagesMenu::NewRestaurant, PageNewRestaurant::Build(canvas, ui));
+    set(PagesMenu::StorePowerUps, PageStorePowerUps::Build(canvas, ui));
+    set(PagesMenu::BoosterInfo, PageBoosterInfo::Build(canvas, ui));
     SceneObject* loading = LoadingPage::Build(canvas);
     loading->SetActive(true);  // the scene opens under the loading cover, which closes itself
     set(PagesMenu::Loading, loading);

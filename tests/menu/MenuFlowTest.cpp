@@ -22,6 +22,7 @@
 #include "game/ui/menu/ItemLevelController.h"
 #include "game/ui/menu/LevelSelectionController.h"
 #include "game/ui/menu/PageLevelTargetMenu.h"
+#include "game/ui/menu/PageStorePowerUps.h"
 #include "game/ui/menu/PageUpgrade.h"
 #include "platform/AppInfo.h"
 #include "platform/DateTimeText.h"
@@ -171,6 +172,36 @@ TEST_F(MenuFlow, AWaitingBoosterHoldsTheMapUntilItIsCollected) {
     EXPECT_FALSE(mUi->mPageHighlighter->ActiveSelf());
     Run(1.2f);
     EXPECT_FALSE(pick->ActiveSelf());
+    EXPECT_TRUE(Modules::mInputLevelSelection);
+}
+
+TEST_F(MenuFlow, MenuBarOpensOnceAndItsShopSellsBoostersForDiamonds) {
+    OpenMenu();
+    ToMap();
+    TapButton(mUi->mHud, "Menu");
+    EXPECT_TRUE(mUi->mMenuBarOpened);
+    EXPECT_FALSE(mUi->mButtonMenu->mInteractable);
+    TapButton(mUi->mHud, "Menu");  // ignored: the bar is still folding out
+    Run(0.5f);
+    ASSERT_TRUE(mUi->mMenuBarOpened);
+    EXPECT_TRUE(mUi->mPanelMenuBar->ActiveSelf());
+    TapButton(mUi->mPanelMenuBar, "Store");
+    Run(0.6f);
+    ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::StorePowerUps));
+    EXPECT_FALSE(mUi->mMenuBarOpened);  // any other button folds the bar away at once
+    SceneObject* offer = Page(PagesMenu::StorePowerUps)->Find("Pop/Offer");
+    ASSERT_NE(offer, nullptr);
+    auto* item = offer->GetComponent<ItemStorePowersData>();
+    const int stock = Modules::FGetPowerUp(item->mPowerUp);
+    Modules::FTotalDiamonds(item->mCost - 1);
+    TapButton(offer, "Buy");
+    EXPECT_EQ(Modules::FGetPowerUp(item->mPowerUp), stock);
+    Modules::FTotalDiamonds(item->mCost);
+    TapButton(offer, "Buy");
+    EXPECT_EQ(Modules::FTotalDiamonds(), 0);
+    EXPECT_EQ(Modules::FGetPowerUp(item->mPowerUp), stock + 3);
+    TapButton(Page(PagesMenu::StorePowerUps), "Pop/Close");
+    Run(0.5f);
     EXPECT_TRUE(Modules::mInputLevelSelection);
 }
 

@@ -110,6 +110,15 @@ TEST(MenuScreenshotTour, MenuScreens) {
     ui->FShowPage(PagesMenu::RefillEnergy);
     Frames(front, 1.0f);
     front.SaveScreenshot(out + "/refill_energy.png");
+    ui->FClosePage(PagesMenu::RefillEnergy);
+    Frames(front, 0.5f);
+    ui->FCallLevelSelectionAni(UIManagerMenu::kTweenIn);
+    ui->FButtonsLevelSelection(int(UIManagerMenu::ButtonsLevelSelection::Menu));
+    Frames(front, 0.8f);
+    front.SaveScreenshot(out + "/menu_bar.png");
+    ui->FButtonsLevelSelection(int(UIManagerMenu::ButtonsLevelSelection::StorePowerUps));
+    Frames(front, 1.0f);
+    front.SaveScreenshot(out + "/store.png");
     Engine::Reset();
     Clock::ClearFake();
     front.Close();

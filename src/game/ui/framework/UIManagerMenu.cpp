@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/Modules.h"
 #include "game/presentation/AudioManager.h"
@@ -143,8 +144,26 @@ void UIManagerMenu::FButtonsMenu(int buttonIndex) {
 
 void UIManagerMenu::FButtonsLevelSelection(int buttonIndex) {
     AudioManager::PlayButtonClick();
+    if (buttonIndex == int(ButtonsLevelSelection::Menu)) {
+        if (mButtonMenu) mButtonMenu->mInteractable = false;
+        if (mMenuBarOpened) {
+            StartSequence(FPopOutMenuBarButtons());
+            return;
+        }
+        if (!mPanelMenuBar) return;
+        mPanelMenuBar->SetActive(true);
+        mPanelMenuBar->SetLocalScale(1.0f);
+        for (SceneObject* b : mMenuBarButtons) b->SetLocalScale(0.0f);
+        mPanelMenuBar->SetLocalScale(Vec2{0.0f, 1.0f});
+        Tween::Scale(mPanelMenuBar, Vec2{1.0f, 1.0f}, 0.25f).Ease(Ease::OutBack).OnComplete([this] { FPopInMenuBarButtons(); });
+        mMenuBarOpened = true;
+        return;
+    }
     FCallLevelSelectionAni(kTweenOut);
     switch (static_cast<ButtonsLevelSelection>(buttonIndex)) {
+        case ButtonsLevelSelection::StorePowerUps:
+            FShowPage(PagesMenu::StorePowerUps, 0, false);
+            break;
         case ButtonsLevelSelection::Energy:
             FShowPage(Modules::FTotalEnergy() < Modules::mTotalEnergy ? PagesMenu::RefillEnergy : PagesMenu::FullEnergy);
             break;
@@ -158,11 +177,57 @@ void UIManagerMenu::FButtonsLevelSelection(int buttonIndex) {
 void UIManagerMenu::FPageLevelSelectionData() {
     if (mLevelSelection) mLevelSelection->SetActive(true);
     FCallLevelSelectionAni(kTweenIn);
+    if (mButtonMenu) mButtonMenu->mInteractable = true;
     FEnergyOnEnter();
+    mMenuBarOpened = false;
+    if (mPanelMenuBar) mPanelMenuBar->SetActive(false);
+}
+
+void UIManagerMenu::FPopInMenuBarButtons() {
+    for (size_t i = 0; i < mMenuBarButtons.size(); ++i) {
+        SceneObject* b = mMenuBarButtons[i];
+        b->SetLocalScale(0.0f);
+        Tween::Scale(b, 1.0f, 0.15f).Delay(0.1f * float(i)).Ease(Ease::OutBack);
+    }
+    StartSequence(FMenuButton(float(mMenuBarButtons.size()) * 0.15f));
+}
+
+Sequence UIManagerMenu::FMenuButton(float delay) {
+    co_await Wait(delay);
+    if (mButtonMenu) mButtonMenu->mInteractable = true;
+}
+
+Sequence UIManagerMenu::FPopOutMenuBarButtons() {
+    const int n = int(mMenuBarButtons.size());
+    mButtonsCount = n;
+    if (n > 0) StartSequence(FPopOutButtons());
+    co_await Wait(float(n) * 0.1f);
+    if (mPanelMenuBar) Tween::Scale(mPanelMenuBar, Vec2{0.0f, 1.0f}, 0.25f).Ease(Ease::InBack);
+    co_await Wait(0.25f);
+    if (mPanelMenuBar) {
+        mPanelMenuBar->SetLocalScale(1.0f);
+        mPanelMenuBar->SetActive(false);
+    }
+    for (SceneObject* b : mMenuBarButtons) b->SetLocalScale(1.0f);
+    mMenuBarOpened = false;
+    if (mButtonMenu) mButtonMenu->mInteractable = true;
+}
+
+Sequence UIManagerMenu::FPopOutButtons() {
+    while (mButtonsCount > 0) {
+        if (SceneObject* b = mMenuBarButtons[size_t(mButtonsCount - 1)]) Tween::Scale(b, 0.0f, 0.15f).Ease(Ease::InBack);
+        --mButtonsCount;
+        co_await Wait(0.1f);
+    }
 }
 
 void UIManagerMenu::FCallLevelSelectionAni(int tweenType) {
     if (!mHud) return;
+    if (tweenType == kTweenOut && mMenuBarOpened && mPanelMenuBar) {
+        mPanelMenuBar->SetActive(false);
+        mMenuBarOpened = false;
+        if (mButtonMenu) mButtonMenu->mInteractable = true;
+    }
     Tween::Kill(mHud);
     const Vec2 to = tweenType == kTweenIn ? mHudRest : mHudRest + Vec2{0, 260};
     Tween::LocalMove(mHud, to, 0.3f).Ease(tweenType == kTweenIn ? Ease::OutBack : Ease::InBack).Realtime();

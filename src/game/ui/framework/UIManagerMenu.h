@@ -13,6 +13,7 @@
 #include "game/ui/framework/Pages.h"
 #include "game/ui/framework/ScreenManager.h"
 
+class Button;
 class Text;
 
 class UIManagerMenu : public ScreenManager<UIManagerMenu, PagesMenu> {
@@ -45,6 +46,17 @@ public:
     SceneObject* mIconEnergyInfinity = nullptr;
     Sprite mSpriteLevelCompleted, mSpriteLevelUnlocked, mSpriteLevelLocked;
     Restaurant mRestaurant = Restaurant::Burger;  // whose kitchen the upgrade page shows
+
+    // ---- the pop-up menu bar ----
+    SceneObject* mPanelMenuBar = nullptr;
+    Button* mButtonMenu = nullptr;
+    std::vector<SceneObject*> mMenuBarButtons;  // display order
+    bool mMenuBarOpened = false;
+    int mButtonsCount = 0;
+    void FPopInMenuBarButtons();
+    Sequence FPopOutMenuBarButtons();
+    Sequence FPopOutButtons();
+    Sequence FMenuButton(float delay);
 
     // ---- energy countdowns ----
     bool mIsUnlimitedEnergy = false;
