@@ -56,19 +56,27 @@ int main(int argc, char** argv) {
         EnsureRunServices();
         SceneManager::Load(kLoadingSceneName);
     });
+    const double opened = Ms(Steady::now() - kStart);
     SceneManager::Load("BenchStart");
     Engine::Step(0);
     front.Render();
     int frames = 0;
+    double buildMs = 0;
     while (SceneManager::ActiveSceneName() != SceneName::mGameMenu && frames < 600) {
+        auto a = Steady::now();
         Engine::Step(1.0f / 60.0f);
+        buildMs = std::max(buildMs, Ms(Steady::now() - a));
         ++frames;
     }
     Engine::Step(1.0f / 60.0f);
+    const double running = Ms(Steady::now() - kStart);
     front.Render();
     const double interactive = Ms(Steady::now() - kStart);
     std::printf("menu scene built and drawn %.0f ms after start (%d loading frames; target <= 300 ms)\n",
                 interactive, frames);
+    std::printf("  display and content ready at %.0f ms, menu scene running at %.0f ms (longest loading frame %.0f ms); "
+                "its first drawing takes the rest (pictures made on first use)\n",
+                opened, running, buildMs);
 
     // ---- 2. the map coasting ----
     SaveData& save = Modules::Save();
