@@ -26,6 +26,7 @@
 #include "game/ui/menu/PageUpgrade.h"
 #include "platform/AppInfo.h"
 #include "platform/DateTimeText.h"
+#include "scenes/AutoplayMenu.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
@@ -251,6 +252,21 @@ TEST_F(MenuFlow, MissingPointsWithoutAStoredStartBeginTheirPeriodOnEntry) {
     EXPECT_TRUE(mUi->mRefillEnergy);
     EXPECT_EQ(mUi->mTextRefillTime->mText, "15:00");
     EXPECT_EQ(Modules::Save().mEnergyRefillTime, DateTimeText::Format(Clock::LocalNow()));
+}
+
+TEST_F(MenuFlow, TheAutoplayerGoesThroughTheMenuAndWaitsOutAnEmptyEnergyBar) {
+    Modules::Save().mTotalEnergy = 0;
+    Modules::Save().mEnergyRefillTime = DateTimeText::Format(DateTimeText::Add(Clock::LocalNow(), std::chrono::seconds(-60)));
+    OpenMenu();
+    SceneObject* o = SceneObject::Create("Driver");
+    SceneManager::DontDestroyOnLoad(o);
+    auto* driver = o->AddComponent<AutoplayMenu>();
+    driver->FOpen(0);
+    ASSERT_TRUE(Engine::RunUntil([] { return SceneManager::ActiveSceneName() == SceneName::mGameMain; }, 60 * 40));
+    EXPECT_EQ(mLevelBuilt, 0);
+    EXPECT_EQ(driver->mClockAdvances, 1);
+    EXPECT_EQ(Modules::FTotalEnergy(), 0);  // the point the clock brought went into this level
+    EXPECT_EQ(Modules::mLoadSceneName, SceneName::mGameMain);
 }
 
 TEST_F(MenuFlow, ALockerOpensTheNextRestaurantWhenItsLevelsExist) {
