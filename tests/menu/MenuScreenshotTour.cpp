@@ -119,6 +119,19 @@ TEST(MenuScreenshotTour, MenuScreens) {
     ui->FButtonsLevelSelection(int(UIManagerMenu::ButtonsLevelSelection::StorePowerUps));
     Frames(front, 1.0f);
     front.SaveScreenshot(out + "/store.png");
+    ui->FClosePage(PagesMenu::StorePowerUps);
+    Frames(front, 0.5f);
+    for (auto [page, name] : {std::pair{PagesMenu::ChestBox, "chest_box"}, std::pair{PagesMenu::FindAJob, "find_a_job"},
+                              std::pair{PagesMenu::FullEnergy, "full_energy"}, std::pair{PagesMenu::NewRestaurant, "new_restaurant"}}) {
+        Modules::mTargetTicketsChestBox = 14;
+        Modules::mRewardChestBox = 50;
+        Modules::mRestaurantUnlocked = Restaurant::BBQ;
+        ui->FShowPage(page);
+        Frames(front, 1.0f);
+        front.SaveScreenshot(out + "/" + name + ".png");
+        ui->FClosePage(page);
+        Frames(front, 0.5f);
+    }
     Engine::Reset();
     Clock::ClearFake();
     front.Close();

@@ -38,7 +38,7 @@ SceneObject* PageChestBox::Build(SceneObject* canvas, UIManagerMenu* manager) {
     auto* self = page->AddComponent<PageChestBox>();
     self->mManager = manager;
     CloseButton(pop, {400, 270}, {100, 100}, [self] { self->FButtons(int(Buttons::Close)); });
-    Emoji(pop, "Chest", "🧰", {-200, 80}, 180);
+    Emoji(pop, "Chest", "🔐", {-200, 80}, 180);
     Emoji(pop, "Ticket", "🎫", {60, 120}, 80);
     self->mTextTicketsChestBox = Label(pop, "Tickets", "", {200, 120}, 60, Theme::kOrange, Theme::kBrownDark, 5);
     Emoji(pop, "Diamond", "💎", {60, 20}, 70);
