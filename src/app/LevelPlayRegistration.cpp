@@ -13,8 +13,10 @@
 #include "game/data/LoadDataHandler.h"
 #include "game/data/Modules.h"
 #include "platform/AppInfo.h"
+#include "scenes/AutoplayMenu.h"
 #include "scenes/Autoplayer.h"
 #include "scenes/GameScene.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/LosingPlayer.h"
 
 namespace {
@@ -70,7 +72,7 @@ const bool kRegistered = [] {
         // The first scene is whatever opens the level; the autoplayer opens each sub-level itself.
         app.SetFirstScene(kAutoplaySceneName);
         if (app.Options().Has("lose")) {
-            // The stand-in menu is where a lost level lands.
+            // The menu is where a lost level lands.
             SceneManager::Register(kAutoplaySceneName, [range, kind](Scene&) {
                 LosingPlayer::Start(kind, range.mFirst - 1, range.mLast - 1, [](int code) {
                     if (App* a = App::Current()) a->RequestQuit(code);
@@ -78,10 +80,18 @@ const bool kRegistered = [] {
             });
             return;
         }
-        SceneManager::Register(kAutoplaySceneName, [range](Scene&) {
-            Autoplayer::Start(range, [](int code) {
+        const std::string contentDir = content;
+        SceneManager::Register(kAutoplaySceneName, [range, contentDir](Scene&) {
+            Autoplayer* player = Autoplayer::Start(range, [](int code) {
                 if (App* a = App::Current()) a->RequestQuit(code);
             });
+            // From the first level the player goes the whole way, title and map included; a range
+            // that starts further on opens its levels directly (the map would not have them open yet).
+            if (range.mFirst == 1) {
+                AutoplayMenu::Attach(player);
+                EnsureRunServices(contentDir);
+                SceneManager::Load(kLoadingSceneName);
+            }
         });
     });
     return true;

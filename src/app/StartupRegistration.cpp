@@ -11,7 +11,9 @@
 #include "services/bridge/ServicePreview.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
-#include "scenes/StandInMenu.h"
+#include "scenes/MenuScene.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -24,7 +26,12 @@ const bool kRegistered = [] {
     App::AddSceneRegistrar([](App& app) {
         const std::string content = app.ContentDir();
         RegisterLoadingScene(content);
-        RegisterStandInMenu();
+        std::string error;
+        if (!RegisterMenuScene(content, error)) {
+            std::fprintf(stderr, "sizzle: %s\n", error.c_str());
+            app.RequestQuit(1);
+            return;
+        }
         SceneManager::Register(kStartSceneName, [content](Scene&) {
             GameScene::EnsureSaveHandler();
             EnsureRunServices(content);

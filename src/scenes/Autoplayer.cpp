@@ -139,6 +139,7 @@ void Autoplayer::OnFrame(float dt) {
         case Phase::Opening: FOpenNext(); break;
         case Phase::Playing:
         case Phase::Ending: FPlay(dt); break;
+        case Phase::Menu:
         case Phase::Done: break;
     }
 }
@@ -171,15 +172,28 @@ void Autoplayer::FOpenNext() {
     }
     mSubLevel = save.mSubLevelCompleted[mLevel];
     mStarsBefore = mSubLevel;
-    // What the pre-level page would hand over: no bought power-ups, the sub-level's free ones.
-    LevelHandOver::FPrepare(mLevel, {});
-    SceneManager::Load(SceneName::mGameMain);
     mElapsed = 0;
     mThink = 0;
     mEndWait = 0;
     mUnclaimed.clear();
     mPlayStarted = false;
+    if (mOpenThroughMenu) {
+        mPhase = Phase::Menu;
+        mOpenThroughMenu(mLevel);
+        return;
+    }
+    // What the pre-level page would hand over: no bought power-ups, the sub-level's free ones.
+    LevelHandOver::FPrepare(mLevel, {});
+    SceneManager::Load(SceneName::mGameMain);
     mPhase = Phase::Playing;
+}
+
+void Autoplayer::FAbort(const std::string& why) {
+    if (mPhase == Phase::Done) return;
+    mPhase = Phase::Done;
+    std::printf("autoplay: %s\nautoplay: %zu sub-levels, stopped\n", why.c_str(), mResults.size());
+    std::fflush(stdout);
+    if (mOnFinished) mOnFinished(1);
 }
 
 void Autoplayer::FFinishSubLevel(bool won, const std::string& note) {

@@ -46,6 +46,13 @@ public:
 
     void OnFrame(float dt) override;
 
+    // When set, each sub-level is opened through the menu (map, target page, Play) by this call instead
+    // of loading the level scene directly; the menu driver calls FLevelOpened once the level scene runs.
+    std::function<void(int level)> mOpenThroughMenu;
+    void FLevelOpened() { if (mPhase == Phase::Menu) mPhase = Phase::Playing; }
+    // Ends the run from outside (the menu driver got stuck): prints the total and reports the code.
+    void FAbort(const std::string& why);
+
     // One finished sub-level.
     struct Result {
         int mLevel = 0, mSubLevel = 0;  // 0-based
@@ -60,7 +67,7 @@ public:
     static std::string FormatResult(const Result& r);
 
 private:
-    enum class Phase { Opening, Playing, Ending, Done };
+    enum class Phase { Opening, Menu, Playing, Ending, Done };
     void FOpenNext();
     void FPlay(float dt);
     void FFinishSubLevel(bool won, const std::string& note);

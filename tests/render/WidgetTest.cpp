@@ -113,6 +113,24 @@ TEST_F(ButtonTest, TopmostElementTakesThePressAndTheWorldGetsOnlyUncoveredOnes) 
     EXPECT_EQ(counter->mPresses, 2);
 }
 
+TEST_F(ButtonTest, AnElementShrunkToNothingTakesNoPress) {
+    Button* under = Add<Button>("Under", {0, 0}, {400, 400});
+    Button* popping = Add<Button>("Popping", {0, 150}, {100, 100});
+    int u = 0, p = 0;
+    under->mOnClick.Subscribe([&] { ++u; });
+    popping->mOnClick.Subscribe([&] { ++p; });
+    for (Vec2 scale : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 0}}) {
+        popping->Object()->SetLocalScale(scale);  // a pop-in animation at its start
+        Tap({0, -150});
+        Tap({0, 150});
+    }
+    EXPECT_EQ(p, 0);
+    EXPECT_EQ(u, 6);
+    popping->Object()->SetLocalScale(1.0f);
+    Tap({0, 150});
+    EXPECT_EQ(p, 1);
+}
+
 TEST_F(UITest, MaskedOutPartsOfAnElementCannotBePressed) {
     Image* window = Add<Image>("Window", {0, 0}, {100, 100});
     window->Object()->AddComponent<Mask>();

@@ -12,7 +12,6 @@
 #include "game/presentation/PageLoadingController.h"
 #include "game/ui/framework/Page.h"
 #include "scenes/LoadingScene.h"
-#include "scenes/StandInMenu.h"
 
 TEST_F(ScreensTest, LoadingShowsProgressAgainstTheReadyPoint) {
     struct Case {
@@ -111,44 +110,4 @@ TEST_F(ScreensTest, LoadingPageOfAnUnknownSceneStopsWithoutSwitching) {
     EXPECT_EQ(ctrl->RunningSequenceCount(), 0);
 }
 
-TEST_F(ScreensTest, StartGoesThroughLoadingToTheStandInMapAndOnToTheFrontierLevel) {
-    SaveData save;
-    save.mSubLevelCompleted.assign(Modules::mTotalLevels, 0);
-    save.mSubLevelCompleted[0] = 3;
-    save.mSubLevelCompleted[1] = 3;
-    save.mSubLevelCompleted[2] = 1;
-    Modules::BindSaveData(&save);
-    EXPECT_EQ(StandInFrontierLevel(), 2);
 
-    std::string builtLevel;
-    SceneManager::Register(SceneName::mGameMain, [&builtLevel](Scene&) {
-        builtLevel = std::to_string(Modules::mLevelNoCurrent);
-    });
-    RegisterLoadingScene(SIZZLE_CONTENT_DIR);
-    RegisterStandInMenu();
-    SceneManager::Load(kLoadingSceneName);
-    Engine::Step(0);
-    ASSERT_TRUE(Engine::RunUntil([] { return SceneManager::ActiveSceneName() == SceneName::mGameMenu; }, 60));
-    EXPECT_EQ(Modules::mLoadSceneName, SceneName::mGameMenu);
-    Engine::RunFrames(2);
-    // The menu plays its own loop; it stops when a level is chosen, before the kitchen's music starts.
-    auto music = [] {
-        std::vector<std::string> playing;
-        if (AudioManager* a = AudioManager::Instance())
-            for (auto& v : a->mComponentsSoundMusic)
-                if (v->IsPlaying()) playing.push_back(v->Clip());
-        return playing;
-    };
-    ASSERT_NE(AudioManager::Instance(), nullptr);
-    EXPECT_EQ(music(), std::vector<std::string>{AudioManager::Instance()->mClipMenuBG});
-    SceneObject* play = Engine::FindObject("Canvas/Card/Play");
-    ASSERT_NE(play, nullptr);
-    play->GetComponent<Button>()->Click();
-    EXPECT_TRUE(music().empty());
-    ASSERT_TRUE(Engine::RunUntil([] { return SceneManager::ActiveSceneName() == SceneName::mGameMain; }, 60));
-    EXPECT_EQ(builtLevel, "2");
-    // The run-long services came along.
-    EXPECT_NE(Localization::TextReader::Instance(), nullptr);
-    EXPECT_EQ(LanguageHandler::GetCurrentLanguageText("LEVEL"), "LEVEL");
-    Modules::BindSaveData(nullptr);
-}

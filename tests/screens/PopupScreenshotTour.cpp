@@ -21,7 +21,7 @@
 #include "platform/AppInfo.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
-#include "scenes/StandInMenu.h"
+#include "scenes/MenuScene.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST(PopupScreenshotTour, OffersPauseAndExit) {
     ASSERT_TRUE(LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error)) << error;
     ASSERT_TRUE(RegisterGameScene(SIZZLE_CONTENT_DIR, error)) << error;
     RegisterLoadingScene(SIZZLE_CONTENT_DIR);
-    RegisterStandInMenu();
+    ASSERT_TRUE(RegisterMenuScene(SIZZLE_CONTENT_DIR, error)) << error;
     Modules::mLevelNoCurrent = 3;
     Modules::mPowerUpsSelected = {PowerUp::DoublePay};
     Modules::Save().mIsFirstVisit = false;

@@ -22,7 +22,7 @@
 #include "game/ui/widgets/ToastController.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
-#include "scenes/StandInMenu.h"
+#include "scenes/MenuScene.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(ScreenshotTour, LevelScreens) {
     ASSERT_TRUE(LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error)) << error;
     ASSERT_TRUE(RegisterGameScene(SIZZLE_CONTENT_DIR, error)) << error;
     RegisterLoadingScene(SIZZLE_CONTENT_DIR);
-    RegisterStandInMenu();
+    ASSERT_TRUE(RegisterMenuScene(SIZZLE_CONTENT_DIR, error)) << error;
     const char* levelEnv = std::getenv("SIZZLE_SHOT_LEVEL");
     Modules::mLevelNoCurrent = levelEnv ? std::atoi(levelEnv) : 3;
     Modules::mPowerUpsSelected = {PowerUp::DoublePay, PowerUp::ComboExtender};
@@ -60,7 +60,7 @@ TEST(ScreenshotTour, LevelScreens) {
     front.SaveScreenshot(out + "/loading.png");
     SceneManager::SetBackgroundLoadFrames(2);
     Frames(front, 1.0f);
-    front.SaveScreenshot(out + "/standin_menu.png");
+    front.SaveScreenshot(out + "/title.png");
 
     SceneManager::Load("GameMain");
     Engine::Step(0);

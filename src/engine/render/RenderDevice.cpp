@@ -10,6 +10,9 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 #include "engine/render/EmojiAtlas.h"
 #include "engine/render/FillGeometry.h"
@@ -19,6 +22,19 @@
 #include "engine/render/TextCache.h"
 
 RenderDevice* RenderDevice::sCurrent = nullptr;
+
+namespace {
+// The cores this process may run on. A frame split over more threads than that only makes the
+// threads wait for each other (a benchmark pinned to two cores, a container with a CPU quota).
+int UsableCores() {
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
+#endif
+    return int(std::thread::hardware_concurrency());
+}
+}  // namespace
 
 struct RenderDevice::SoftCommand {
     bool mFill = false;
@@ -130,8 +146,8 @@ void RenderDevice::Flush() {
         if (!mWorkers) {
             // A window shares the machine with everything else the player runs: one helper keeps every
             // frame inside its 1/60 s; more only add hand-over cost to the processor time of a frame.
-            const unsigned cap = mHeadless ? 16u : 2u;
-            mWorkers = std::make_unique<Workers>(int(std::clamp(std::thread::hardware_concurrency(), 1u, cap)) - 1);
+            const int cap = mHeadless ? 16 : 2;
+            mWorkers = std::make_unique<Workers>(std::clamp(UsableCores(), 1, cap) - 1);
         }
         const int threads = mWorkers->Threads();
         const int frameH = mFrameH;

@@ -44,6 +44,10 @@ Vec2 UIElement::ToLocal(Vec2 canvas) const { return Object() ? Object()->Inverse
 
 bool UIElement::ContainsCanvasPoint(Vec2 p) const {
     if (!Object()) return false;
+    // An element shrunk to nothing (popping in from scale 0) covers no point; without this the
+    // division by its zero scale would make every point look inside it.
+    const Vec2 s = CanvasSize();
+    if (!(std::fabs(s.x) > 1e-3f && std::fabs(s.y) > 1e-3f)) return false;
     Vec2 l = ToLocal(p);
     return std::fabs(l.x) <= mSize.x * 0.5f && std::fabs(l.y) <= mSize.y * 0.5f;
 }

@@ -175,6 +175,17 @@ void UIInput::Wheel(float dy) {
             v->OnScrollWheel(dy);
             return;
         }
+    OnUnhandledWheel().Invoke(dy);
+}
+
+Event<float>& UIInput::OnUnhandledWheel() {
+    static Event<float> e;
+    return e;
+}
+
+Event<UIKey>& UIInput::OnUnhandledKey() {
+    static Event<UIKey> e;
+    return e;
 }
 
 void UIInput::TextInput(const std::string& utf8) {
@@ -183,7 +194,10 @@ void UIInput::TextInput(const std::string& utf8) {
 
 void UIInput::KeyDown(UIKey key) {
     InputField* f = InputField::Focused();
-    if (!f) return;
+    if (!f) {
+        OnUnhandledKey().Invoke(key);
+        return;
+    }
     switch (key) {
         case UIKey::Backspace: f->Backspace(); break;
         case UIKey::Delete: f->DeleteForward(); break;

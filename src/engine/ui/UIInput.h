@@ -33,6 +33,10 @@ public:
     /// Escape / Android back: raises OnBackKey and the engine's back-key flag.
     static void BackKey();
     static Event<>& OnBackKey();
+    /// A wheel turn over no scroll view, and a key no text field took: for screens that scroll
+    /// themselves (the level map).
+    static Event<float>& OnUnhandledWheel();
+    static Event<UIKey>& OnUnhandledKey();
 
     /// Topmost UI element that takes the pointer at a canvas point, or null.
     static UIElement* HitTest(Vec2 canvas);

@@ -2,15 +2,34 @@
 
 #include <algorithm>
 
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/data/Modules.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/LanguageHandler.h"
 #include "game/ui/framework/PageBackHandler.h"
+#include "game/ui/menu/EnergyClock.h"
+#include "game/ui/widgets/DialogBoxController.h"
+#include "platform/DateTimeText.h"
 
 void UIManagerMenu::OnCreate() {
     ScreenManager::OnCreate();
     if (IsDestroyed()) return;
     mPagesMenuOpened.clear();
+    Modules::mMenuEnergyFullHook = [this] { FEnergyFull(); };
+    mCallLevelSelectionAniIn = [this] {
+        Modules::mInputLevelSelection = true;
+        FCallLevelSelectionAni(kTweenIn);
+    };
 }
 
-void UIManagerMenu::OnDestroy() { mCallLevelSelectionAniIn = nullptr; }
+void UIManagerMenu::OnDestroy() {
+    mCallLevelSelectionAniIn = nullptr;
+    Modules::mMenuEnergyFullHook = nullptr;
+}
 
 void UIManagerMenu::FSetPages(std::vector<Ref<SceneObject>> pages) {
     mPages = std::move(pages);
@@ -85,4 +104,224 @@ void UIManagerMenu::FCloseHook(PagesMenu page) {
     }
     // The page's own contents may have more to do when it goes.
     ScreenManager::FCloseHook(page);
+}
+
+// ---------------------------------------------------------------- the game loop's menu
+
+void UIManagerMenu::OnFrame(float) { FEnergyCountdown(); }
+
+void UIManagerMenu::FStartScene() {
+    Time::SetTimeScale(1);
+    if (mPageHighlighter) mPageHighlighter->SetActive(false);
+    PagesMenu first = PagesMenu::Menu;
+    if (Modules::mOpenSpecialPageMenu) {
+        Modules::mOpenSpecialPageMenu = false;
+        first = static_cast<PagesMenu>(Modules::mOpenMenuPage);
+    } else if (mLevelSelection) {
+        mLevelSelection->SetActive(false);
+    }
+    FShowPage(first, 0, true);
+    FClosePage(PagesMenu::Loading, 0.5f, true);
+    mTotalTimeToRefillEnergy = Modules::mTimeToRefillEnergy;
+    Modules::mPowerUpsSelected.clear();
+    Modules::mFreePowerUpsSelected.clear();
+    if (mPanelDialogBox) mPanelDialogBox->SetActive(false);
+    if (auto* a = AudioManager::Instance()) a->FPlayAudioMusic(a->mClipMenuBG, true);
+}
+
+void UIManagerMenu::FFillStep(PagesMenu page) {
+    if (page == PagesMenu::LevelSelection) FPageLevelSelectionData();
+    ScreenManager::FFillStep(page);
+}
+
+void UIManagerMenu::FButtonsMenu(int buttonIndex) {
+    if (buttonIndex == int(ButtonsMenu::Play)) {
+        FClosePage(PagesMenu::Menu);
+        FShowPage(PagesMenu::LevelSelection);
+    }
+    AudioManager::PlayButtonClick();
+}
+
+void UIManagerMenu::FButtonsLevelSelection(int buttonIndex) {
+    AudioManager::PlayButtonClick();
+    if (buttonIndex == int(ButtonsLevelSelection::Menu)) {
+        if (mButtonMenu) mButtonMenu->mInteractable = false;
+        if (mMenuBarOpened) {
+            StartSequence(FPopOutMenuBarButtons());
+            return;
+        }
+        if (!mPanelMenuBar) return;
+        mPanelMenuBar->SetActive(true);
+        mPanelMenuBar->SetLocalScale(1.0f);
+        for (SceneObject* b : mMenuBarButtons) b->SetLocalScale(0.0f);
+        mPanelMenuBar->SetLocalScale(Vec2{0.0f, 1.0f});
+        Tween::Scale(mPanelMenuBar, Vec2{1.0f, 1.0f}, 0.25f).Ease(Ease::OutBack).OnComplete([this] { FPopInMenuBarButtons(); });
+        mMenuBarOpened = true;
+        return;
+    }
+    FCallLevelSelectionAni(kTweenOut);
+    switch (static_cast<ButtonsLevelSelection>(buttonIndex)) {
+        case ButtonsLevelSelection::StorePowerUps:
+            FShowPage(PagesMenu::StorePowerUps, 0, false);
+            break;
+        case ButtonsLevelSelection::Energy:
+            FShowPage(Modules::FTotalEnergy() < Modules::mTotalEnergy ? PagesMenu::RefillEnergy : PagesMenu::FullEnergy);
+            break;
+        default:
+            // Pages that do not exist in this build have no button; nothing to open.
+            FCallLevelSelectionAni(kTweenIn);
+            break;
+    }
+}
+
+void UIManagerMenu::FPageLevelSelectionData() {
+    if (mLevelSelection) mLevelSelection->SetActive(true);
+    FCallLevelSelectionAni(kTweenIn);
+    if (mButtonMenu) mButtonMenu->mInteractable = true;
+    FEnergyOnEnter();
+    mMenuBarOpened = false;
+    if (mPanelMenuBar) mPanelMenuBar->SetActive(false);
+}
+
+void UIManagerMenu::FPopInMenuBarButtons() {
+    for (size_t i = 0; i < mMenuBarButtons.size(); ++i) {
+        SceneObject* b = mMenuBarButtons[i];
+        b->SetLocalScale(0.0f);
+        Tween::Scale(b, 1.0f, 0.15f).Delay(0.1f * float(i)).Ease(Ease::OutBack);
+    }
+    StartSequence(FMenuButton(float(mMenuBarButtons.size()) * 0.15f));
+}
+
+Sequence UIManagerMenu::FMenuButton(float delay) {
+    co_await Wait(delay);
+    if (mButtonMenu) mButtonMenu->mInteractable = true;
+}
+
+Sequence UIManagerMenu::FPopOutMenuBarButtons() {
+    const int n = int(mMenuBarButtons.size());
+    mButtonsCount = n;
+    if (n > 0) StartSequence(FPopOutButtons());
+    co_await Wait(float(n) * 0.1f);
+    if (mPanelMenuBar) Tween::Scale(mPanelMenuBar, Vec2{0.0f, 1.0f}, 0.25f).Ease(Ease::InBack);
+    co_await Wait(0.25f);
+    if (mPanelMenuBar) {
+        mPanelMenuBar->SetLocalScale(1.0f);
+        mPanelMenuBar->SetActive(false);
+    }
+    for (SceneObject* b : mMenuBarButtons) b->SetLocalScale(1.0f);
+    mMenuBarOpened = false;
+    if (mButtonMenu) mButtonMenu->mInteractable = true;
+}
+
+Sequence UIManagerMenu::FPopOutButtons() {
+    while (mButtonsCount > 0) {
+        if (SceneObject* b = mMenuBarButtons[size_t(mButtonsCount - 1)]) Tween::Scale(b, 0.0f, 0.15f).Ease(Ease::InBack);
+        --mButtonsCount;
+        co_await Wait(0.1f);
+    }
+}
+
+void UIManagerMenu::FCallLevelSelectionAni(int tweenType) {
+    if (!mHud) return;
+    if (tweenType == kTweenOut && mMenuBarOpened && mPanelMenuBar) {
+        mPanelMenuBar->SetActive(false);
+        mMenuBarOpened = false;
+        if (mButtonMenu) mButtonMenu->mInteractable = true;
+    }
+    Tween::Kill(mHud);
+    const Vec2 to = tweenType == kTweenIn ? mHudRest : mHudRest + Vec2{0, 260};
+    Tween::LocalMove(mHud, to, 0.3f).Ease(tweenType == kTweenIn ? Ease::OutBack : Ease::InBack).Realtime();
+}
+
+void UIManagerMenu::FShowDialogBox(SceneObject* parent, const std::string& text) {
+    if (!mPanelDialogBox || !parent) return;
+    mPanelDialogBox->SetActive(false);
+    mPanelDialogBox->SetActive(true);
+    mPanelDialogBox->SetParent(parent, false);
+    mPanelDialogBox->SetLocalPosition({0, 50});
+    if (auto* d = mPanelDialogBox->GetComponent<DialogBoxController>()) d->FShowDialogBox(text);
+}
+
+// ---------------------------------------------------------------- energy
+
+namespace {
+std::optional<LocalDateTime> StoredTime(const std::optional<std::string>& text, const char* what) {
+    if (!text || text->empty()) return std::nullopt;
+    return DateTimeText::ParseStored(*text, what);
+}
+}  // namespace
+
+void UIManagerMenu::FEnergyFull() {
+    mRefillEnergy = false;
+    if (mTextRefillTime) mTextRefillTime->mText = LanguageHandler::GetCurrentLanguageText("FULL");
+    if (mTextEnergy) mTextEnergy->SetActive(false);
+}
+
+void UIManagerMenu::FEnergyOnEnter() {
+    if (mTextEnergy) mTextEnergy->SetActive(false);
+    if (mIconEnergyInfinity) mIconEnergyInfinity->SetActive(false);
+    if (mTextRefillTime) mTextRefillTime->mText = LanguageHandler::GetCurrentLanguageText("Full");
+    mIsUnlimitedEnergy = false;
+    SaveData& save = Modules::Save();
+    const LocalDateTime now = Clock::LocalNow();
+    if (save.mIsUnlimtedEnergy) {
+        auto end = StoredTime(save.mEnergyUnlimitedTime, "mEnergyUnlimitedTime");
+        if (!end || DateTimeText::SecondsBetween(*end, now) >= 0) {
+            save.mIsUnlimtedEnergy = false;
+        } else {
+            mTimeUnlimitedEnergy = *end;
+            if (mIconEnergyInfinity) mIconEnergyInfinity->SetActive(true);
+            mIsUnlimitedEnergy = true;
+        }
+        return;
+    }
+    auto start = StoredTime(save.mEnergyRefillTime, "mEnergyRefillTime");
+    if (!start) {
+        if (Modules::FTotalEnergy() >= Modules::mTotalEnergy) return;
+        // Missing points with no period running (an unreadable or lost time) would never come back:
+        // the period starts now.
+        start = now;
+        save.mEnergyRefillTime = DateTimeText::Format(now);
+    }
+    mTimeToRefillEnergy = *start;
+    if (Modules::FTotalEnergy() >= Modules::mTotalEnergy) return;
+    const auto up = EnergyClock::CatchUp(Modules::FTotalEnergy(), start, now, Modules::mTotalEnergy);
+    if (up.mEnergy != Modules::FTotalEnergy()) Modules::FTotalEnergy(up.mEnergy);
+    if (up.mCountdown) {
+        mTimeToRefillEnergy = *up.mStart;
+        if (up.mStartChanged) save.mEnergyRefillTime = DateTimeText::Format(mTimeToRefillEnergy);
+        mRefillEnergy = true;
+        if (mTextEnergy) mTextEnergy->SetActive(true);
+    }
+}
+
+void UIManagerMenu::FEnergyCountdown() {
+    const LocalDateTime now = Clock::LocalNow();
+    if (mIsUnlimitedEnergy) {
+        const int64_t left = DateTimeText::SecondsBetween(now, mTimeUnlimitedEnergy);
+        if (left <= 0) {
+            if (mTextRefillTime) mTextRefillTime->mText = LanguageHandler::GetCurrentLanguageText("Full");
+            if (mIconEnergyInfinity) mIconEnergyInfinity->SetActive(false);
+            Modules::Save().mIsUnlimtedEnergy = false;
+            mIsUnlimitedEnergy = false;
+        } else if (mTextRefillTime) {
+            mTextRefillTime->mText = EnergyClock::CountdownText(left);
+        }
+        return;
+    }
+    if (!mRefillEnergy) return;
+    const int64_t elapsed = DateTimeText::SecondsBetween(mTimeToRefillEnergy, now);
+    if (elapsed >= int64_t(mTotalTimeToRefillEnergy * 60.0f)) {
+        mRefillEnergy = false;
+        Modules::FTotalEnergy(Modules::FTotalEnergy() + 1);
+        if (Modules::FTotalEnergy() < Modules::mTotalEnergy) {
+            mTimeToRefillEnergy = now;
+            Modules::Save().mEnergyRefillTime = DateTimeText::Format(now);
+            mRefillEnergy = true;
+        } else {
+            FEnergyFull();
+        }
+    } else if (mTextRefillTime) {
+        mTextRefillTime->mText = EnergyClock::CountdownText(EnergyClock::SecondsLeft(mTimeToRefillEnergy, now));
+    }
 }

@@ -4,13 +4,27 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/Clock.h"
+#include "engine/render/Sprite.h"
+#include "game/data/Enums.h"
 #include "game/ui/framework/Pages.h"
 #include "game/ui/framework/ScreenManager.h"
 
+class Button;
+class Text;
+
 class UIManagerMenu : public ScreenManager<UIManagerMenu, PagesMenu> {
 public:
+    static constexpr int kTweenIn = 1, kTweenOut = 2;  // TweenType
+    enum class ButtonsMenu : int { Play = 0, Settings = 1 };
+    enum class ButtonsLevelSelection : int {
+        Energy = 0, StorePowerUps = 3, Tasks = 4, FreeDiamonds = 6, Cake = 7, World = 9, Menu = 10, Shield = 11,
+        InviteFriends = 12, DailyBonus = 13, Achievements = 14, Mail = 15, Guide = 17, Settings = 18, Profile = 19,
+    };
+
     std::vector<PagesMenu> mPagesMenuOpened;
     PagesMenu mPageMenuCurrent = PagesMenu::Menu;
 
@@ -20,8 +34,54 @@ public:
     // Runs the level map's slide-in (its FCallLevelSelectionAni(In)); set by the map while it exists.
     std::function<void()> mCallLevelSelectionAniIn;
 
+    // ---- the scene's references (set by the scene builder) ----
+    SceneObject* mLevelSelection = nullptr;  // map and HUD
+    SceneObject* mHud = nullptr;             // slides in and out around the pages
+    Vec2 mHudRest;
+    SceneObject* mPageHighlighter = nullptr;
+    SceneObject* mClickBlockerLS = nullptr;
+    SceneObject* mPanelDialogBox = nullptr;
+    SceneObject* mTextEnergy = nullptr;      // the refill timer label, shown while the countdown runs
+    Text* mTextRefillTime = nullptr;
+    SceneObject* mIconEnergyInfinity = nullptr;
+    Sprite mSpriteLevelCompleted, mSpriteLevelUnlocked, mSpriteLevelLocked;
+    Restaurant mRestaurant = Restaurant::Burger;  // whose kitchen the upgrade page shows
+
+    // ---- the pop-up menu bar ----
+    SceneObject* mPanelMenuBar = nullptr;
+    Button* mButtonMenu = nullptr;
+    std::vector<SceneObject*> mMenuBarButtons;  // display order
+    bool mMenuBarOpened = false;
+    int mButtonsCount = 0;
+    void FPopInMenuBarButtons();
+    Sequence FPopOutMenuBarButtons();
+    Sequence FPopOutButtons();
+    Sequence FMenuButton(float delay);
+
+    // ---- energy countdowns ----
+    bool mIsUnlimitedEnergy = false;
+    LocalDateTime mTimeUnlimitedEnergy;
+    LocalDateTime mTimeToRefillEnergy;
+    float mTotalTimeToRefillEnergy = 15.0f;
+
     void OnCreate() override;
     void OnDestroy() override;
+    void OnFrame(float dt) override;
+    // Scene start once the pages are set: the first page, the loading cover, the music.
+    void FStartScene();
+
+    void FButtonsMenu(int buttonIndex);
+    void FButtonsLevelSelection(int buttonIndex);
+    void FPageLevelSelectionData();
+    void FCallLevelSelectionAni(int tweenType);
+    // The speech bubble over a scene object.
+    void FShowDialogBox(SceneObject* parent, const std::string& text);
+    // Entering the map: restores the energy display and catches up the refill.
+    void FEnergyOnEnter();
+    // Every frame: the unlimited-energy or the refill countdown.
+    void FEnergyCountdown();
+    // Energy reached the cap: no countdown, "FULL".
+    void FEnergyFull();
     // Sets the pages: hides all but Loading and gives the pages that have a back action their handler.
     void FSetPages(std::vector<Ref<SceneObject>> pages);
 
@@ -40,5 +100,6 @@ public:
 
 protected:
     void FHideAllPages() override;
+    void FFillStep(PagesMenu page) override;
     void FCloseHook(PagesMenu page) override;
 };

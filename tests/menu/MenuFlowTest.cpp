@@ -1,0 +1,413 @@
+// The game loop through the real menu scene: title, map, target page, energy, lockers, upgrades.
+// The level scene is a stub that records which level it was asked for.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/Body1D.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIInput.h"
+#include "game/data/LoadDataHandler.h"
+#include "game/data/Modules.h"
+#include "game/data/SceneName.h"
+#include "game/ui/framework/UIManagerMenu.h"
+#include "game/ui/menu/ItemLevelController.h"
+#include "game/ui/menu/LevelSelectionController.h"
+#include "game/ui/menu/PageLevelTargetMenu.h"
+#include "game/ui/menu/PageStorePowerUps.h"
+#include "game/ui/menu/PageUpgrade.h"
+#include "platform/AppInfo.h"
+#include "platform/DateTimeText.h"
+#include "scenes/AutoplayMenu.h"
+#include "scenes/GameScene.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/MenuScene.h"
+
+namespace {
+
+class MenuFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        Time::SetTimeScale(1);
+        Modules::ResetState();
+        mDir = std::filesystem::temp_directory_path() / ("sizzle-menu-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(mDir);
+        AppInfo::SetDataPath(mDir.string());
+        std::string error;
+        ASSERT_TRUE(LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error)) << error;
+        ASSERT_TRUE(RegisterMenuScene(SIZZLE_CONTENT_DIR, error)) << error;
+        RegisterLoadingScene(SIZZLE_CONTENT_DIR);
+        SceneManager::Register(SceneName::mGameMain, [this](Scene&) { mLevelBuilt = Modules::mLevelNoCurrent; });
+        Clock::SetFake(Clock::FromLocal({2026, 12, 23, 11, 0, 0}));
+        GameScene::EnsureSaveHandler();
+        Modules::Save().mIsFirstVisit = false;
+    }
+    void TearDown() override {
+        Engine::Reset();
+        Clock::ClearFake();
+        Modules::ResetState();
+        AppInfo::SetDataPath("");
+        std::filesystem::remove_all(mDir);
+    }
+    static void Run(float seconds) { Engine::RunFrames(int(seconds * 60 + 0.5f)); }
+    void OpenMenu(bool fromLevel = false) {
+        if (fromLevel) {
+            Modules::mOpenSpecialPageMenu = true;
+            Modules::mOpenMenuPage = int(PagesMenu::LevelSelection);
+        }
+        SceneManager::Load(SceneName::mGameMenu);
+        Engine::Step(0);
+        Run(0.1f);
+        mUi = UIManagerMenu::Instance();
+        ASSERT_NE(mUi, nullptr);
+    }
+    void ToMap() {
+        mUi->FButtonsMenu(int(UIManagerMenu::ButtonsMenu::Play));
+        Run(2.5f);  // the map builds, scrolls to the key level and gives input back
+    }
+    static void Tap(Vec2 canvas) {
+        UIInput::PointerDownCanvas(canvas);
+        Engine::Step(1.0f / 60);
+        UIInput::PointerUpCanvas(canvas);
+        Engine::Step(1.0f / 60);
+    }
+    static void TapNode(int level) {
+        auto* map = LevelSelectionController::Instance();
+        Tap(map->mLevels[size_t(level)]->GetComponent<Image>()->CanvasCenter());
+    }
+    static void TapButton(SceneObject* page, const char* path) {
+        SceneObject* o = page->Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        Tap(o->GetComponent<Button>()->CanvasCenter());
+    }
+    SceneObject* Page(PagesMenu p) const { return mUi->FPageObject(p); }
+
+    std::filesystem::path mDir;
+    UIManagerMenu* mUi = nullptr;
+    int mLevelBuilt = -1;
+};
+
+TEST_F(MenuFlow, ColdStartTitleMapTargetPlaySpendsEnergyAndLoadsTheLevel) {
+    OpenMenu();
+    Run(0.6f);
+    EXPECT_TRUE(mUi->FIsPageOpen(PagesMenu::Menu));
+    EXPECT_FALSE(mUi->mLevelSelection->ActiveSelf());
+    EXPECT_FALSE(mUi->FIsPageOpen(PagesMenu::Loading));
+    ToMap();
+    EXPECT_TRUE(mUi->FIsPageOpen(PagesMenu::LevelSelection));
+    EXPECT_TRUE(Modules::mInputLevelSelection);
+    auto* map = LevelSelectionController::Instance();
+    EXPECT_EQ(map->mLevels[0]->GetComponent<ItemLevelController>()->mState.mLook, NodeLook::Frontier);
+    EXPECT_FALSE(map->mLevels[15]->ActiveSelf());
+    // A locked node does nothing.
+    TapNode(3);
+    Run(0.5f);
+    EXPECT_FALSE(mUi->FIsPageOpen(PagesMenu::LevelTarget));
+    TapNode(0);
+    Run(1.0f);
+    ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::LevelTarget));
+    EXPECT_FALSE(Modules::mInputLevelSelection);
+    auto* target = Page(PagesMenu::LevelTarget)->GetComponent<PageLevelTargetMenu>();
+    EXPECT_EQ(target->mTextLevelNo->mText, "LEVEL 1-1");
+    EXPECT_FALSE(target->mButtonUpgrade->mInteractable);
+    TapButton(Page(PagesMenu::LevelTarget), "Pop/Play");
+    TapButton(Page(PagesMenu::LevelTarget), "Pop/Play");  // a second press starts nothing more
+    EXPECT_EQ(Modules::FTotalEnergy(), 4);
+    EXPECT_EQ(Modules::Save().mEnergyRefillTime, DateTimeText::Format(Clock::LocalNow()));
+    ASSERT_TRUE(Engine::RunUntil([] { return SceneManager::ActiveSceneName() == SceneName::mGameMain; }, 120));
+    EXPECT_EQ(mLevelBuilt, 0);
+    EXPECT_EQ(Modules::mLoadSceneName, SceneName::mGameMain);
+}
+
+TEST_F(MenuFlow, BackFromALevelTheMapOpensAndTheFrontierTargetPageFollows) {
+    SaveData& save = Modules::Save();
+    save.mLevelsCompleted = 2;
+    save.mSubLevelCompleted[0] = 3;
+    save.mSubLevelCompleted[1] = 1;
+    save.mPowerUpsUnlocked[0] = 1;  // the booster due at two levels is already collected
+    Modules::mOpenLevelTarget = true;
+    OpenMenu(true);
+    EXPECT_FALSE(mUi->FIsPageOpen(PagesMenu::Menu));
+    Run(2.5f);
+    ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::LevelTarget));
+    EXPECT_EQ(Modules::mLevelNoCurrent, 2);
+    EXPECT_FALSE(Modules::mOpenLevelTarget);
+    // Closing gives the map back; a finished level opens the find-a-job page, whose Find goes to the frontier.
+    TapButton(Page(PagesMenu::LevelTarget), "Pop/Close");
+    Run(0.6f);
+    EXPECT_TRUE(Modules::mInputLevelSelection);
+    auto* map = LevelSelectionController::Instance();
+    map->SetMapX(0);
+    Run(0.1f);
+    TapNode(0);
+    Run(0.8f);
+    ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::FindAJob));
+    TapButton(Page(PagesMenu::FindAJob), "Pop/Find");
+    Run(2.0f);
+    EXPECT_NEAR(map->MapX(), std::clamp(-map->NodeX(2), map->mFinalPos, 0.0f), 0.01f);
+}
+
+TEST_F(MenuFlow, AWaitingBoosterHoldsTheMapUntilItIsCollected) {
+    Modules::Save().mLevelsCompleted = 2;
+    OpenMenu(true);
+    Run(2.5f);
+    auto* map = LevelSelectionController::Instance();
+    ASSERT_TRUE(map->FIsAwaitingPickup());
+    EXPECT_FALSE(Modules::mInputLevelSelection);
+    EXPECT_TRUE(mUi->mPageHighlighter->ActiveSelf());
+    TapNode(2);  // the map ignores everything but the pick-up
+    Run(0.8f);
+    EXPECT_FALSE(mUi->FIsPageOpen(PagesMenu::LevelTarget));
+    SceneObject* pick = map->mPowerUps[0];
+    Tap(pick->GetComponent<Image>()->CanvasCenter());
+    EXPECT_EQ(Modules::Save().mPowerUpsUnlocked[0], 1);
+    EXPECT_FALSE(mUi->mPageHighlighter->ActiveSelf());
+    Run(1.2f);
+    EXPECT_FALSE(pick->ActiveSelf());
+    EXPECT_TRUE(Modules::mInputLevelSelection);
+}
+
+TEST_F(MenuFlow, MenuBarOpensOnceAndItsShopSellsBoostersForDiamonds) {
+    OpenMenu();
+    ToMap();
+    TapButton(mUi->mHud, "Menu");
+    EXPECT_TRUE(mUi->mMenuBarOpened);
+    EXPECT_FALSE(mUi->mButtonMenu->mInteractable);
+    TapButton(mUi->mHud, "Menu");  // ignored: the bar is still folding out
+    Run(0.5f);
+    ASSERT_TRUE(mUi->mMenuBarOpened);
+    EXPECT_TRUE(mUi->mPanelMenuBar->ActiveSelf());
+    TapButton(mUi->mPanelMenuBar, "Store");
+    Run(0.6f);
+    ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::StorePowerUps));
+    EXPECT_FALSE(mUi->mMenuBarOpened);  // any other button folds the bar away at once
+    SceneObject* offer = Page(PagesMenu::StorePowerUps)->Find("Pop/Offer");
+    ASSERT_NE(offer, nullptr);
+    auto* item = offer->GetComponent<ItemStorePowersData>();
+    const int stock = Modules::FGetPowerUp(item->mPowerUp);
+    Modules::FTotalDiamonds(item->mCost - 1);
+    TapButton(offer, "Buy");
+    EXPECT_EQ(Modules::FGetPowerUp(item->mPowerUp), stock);
+    Modules::FTotalDiamonds(item->mCost);
+    TapButton(offer, "Buy");
+    EXPECT_EQ(Modules::FTotalDiamonds(), 0);
+    EXPECT_EQ(Modules::FGetPowerUp(item->mPowerUp), stock + 3);
+    TapButton(Page(PagesMenu::StorePowerUps), "Pop/Close");
+    Run(0.5f);
+    EXPECT_TRUE(Modules::mInputLevelSelection);
+}
+
+TEST_F(MenuFlow, WithoutEnergyANodeOpensTheRefillPageAndDiamondsRefill) {
+    Modules::Save().mTotalEnergy = 0;
+    Modules::Save().mTotalDiamonds = 24;
+    Modules::Save().mEnergyRefillTime = DateTimeText::Format(Clock::LocalNow());
+    OpenMenu();
+    ToMap();
+    EXPECT_EQ(mUi->mTextRefillTime->mText, "15:00");
+    TapNode(0);
+    Run(0.8f);
+    ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::RefillEnergy));
+    EXPECT_FALSE(mUi->FIsPageOpen(PagesMenu::LevelTarget));
+    TapButton(Page(PagesMenu::RefillEnergy), "Pop/Buy");
+    EXPECT_EQ(Modules::FTotalEnergy(), 0);
+    EXPECT_EQ(Modules::FTotalDiamonds(), 24);
+    Modules::FTotalDiamonds(25);
+    TapButton(Page(PagesMenu::RefillEnergy), "Pop/Buy");
+    EXPECT_EQ(Modules::FTotalEnergy(), 5);
+    EXPECT_EQ(Modules::FTotalDiamonds(), 0);
+    EXPECT_FALSE(mUi->mRefillEnergy);
+    EXPECT_EQ(mUi->mTextRefillTime->mText, "FULL");
+}
+
+TEST_F(MenuFlow, EnergyCatchesUpOnEntryAndTheCountdownGrantsAPoint) {
+    Modules::Save().mTotalEnergy = 2;
+    Modules::Save().mEnergyRefillTime = DateTimeText::Format(DateTimeText::Add(Clock::LocalNow(), std::chrono::seconds(-40 * 60)));
+    OpenMenu();
+    ToMap();
+    EXPECT_EQ(Modules::FTotalEnergy(), 4);
+    EXPECT_EQ(mUi->mTextRefillTime->mText, "05:00");
+    EXPECT_EQ(*Modules::Save().mEnergyRefillTime,
+              DateTimeText::Format(DateTimeText::Add(Clock::LocalNow(), std::chrono::seconds(-10 * 60))));
+    Clock::Advance(std::chrono::seconds(5 * 60));
+    Run(0.1f);
+    EXPECT_EQ(Modules::FTotalEnergy(), 5);
+    EXPECT_EQ(mUi->mTextRefillTime->mText, "FULL");
+    EXPECT_FALSE(mUi->mTextEnergy->ActiveSelf());
+}
+
+TEST_F(MenuFlow, MissingPointsWithoutAStoredStartBeginTheirPeriodOnEntry) {
+    Modules::Save().mTotalEnergy = 3;
+    Modules::Save().mEnergyRefillTime = "not a time";
+    OpenMenu();
+    ToMap();
+    EXPECT_TRUE(mUi->mRefillEnergy);
+    EXPECT_EQ(mUi->mTextRefillTime->mText, "15:00");
+    EXPECT_EQ(Modules::Save().mEnergyRefillTime, DateTimeText::Format(Clock::LocalNow()));
+}
+
+TEST_F(MenuFlow, TheAutoplayerGoesThroughTheMenuAndWaitsOutAnEmptyEnergyBar) {
+    Modules::Save().mTotalEnergy = 0;
+    Modules::Save().mEnergyRefillTime = DateTimeText::Format(DateTimeText::Add(Clock::LocalNow(), std::chrono::seconds(-60)));
+    OpenMenu();
+    SceneObject* o = SceneObject::Create("Driver");
+    SceneManager::DontDestroyOnLoad(o);
+    auto* driver = o->AddComponent<AutoplayMenu>();
+    driver->FOpen(0);
+    ASSERT_TRUE(Engine::RunUntil([] { return SceneManager::ActiveSceneName() == SceneName::mGameMain; }, 60 * 40));
+    EXPECT_EQ(mLevelBuilt, 0);
+    EXPECT_EQ(driver->mClockAdvances, 1);
+    EXPECT_EQ(Modules::FTotalEnergy(), 0);  // the point the clock brought went into this level
+    EXPECT_EQ(Modules::mLoadSceneName, SceneName::mGameMain);
+}
+
+TEST_F(MenuFlow, ALockerOpensTheNextRestaurantWhenItsLevelsExist) {
+    // Levels 16-40 stand in as copies of level 1, so the barbecue has levels to open.
+    while (Modules::mLevelData.size() < 40) Modules::mLevelData.push_back(Modules::mLevelData[0]);
+    SaveData& save = Modules::Save();
+    save.mLevelsCompleted = 15;
+    for (int i = 0; i < 15; ++i) save.mSubLevelCompleted[size_t(i)] = 3;
+    save.mTotalTickets = 14;
+    const int diamonds = save.mTotalDiamonds;
+    OpenMenu(true);
+    Run(0.2f);
+    EXPECT_EQ(save.mLockersOpened, 1);
+    EXPECT_EQ(save.mRestaurantsUnlocked[1], 1);
+    EXPECT_EQ(Modules::FTotalDiamonds(), diamonds + 50);
+    Run(4.0f);
+    auto* map = LevelSelectionController::Instance();
+    EXPECT_TRUE(map->mLevels[15]->ActiveSelf());
+    EXPECT_FALSE(map->mLevels[39]->ActiveSelf());  // one node every 0.3 s
+    Run(8.0f);
+    EXPECT_TRUE(map->mLevels[39]->ActiveSelf());
+    EXPECT_FALSE(map->mLevels[40]->ActiveSelf());
+    EXPECT_TRUE(mUi->FIsPageOpen(PagesMenu::NewRestaurant));
+}
+
+TEST_F(MenuFlow, ALockerWaitsForTicketsAndForItsRestaurantsLevels) {
+    SaveData& save = Modules::Save();
+    save.mLevelsCompleted = 15;
+    Modules::mLevelData.resize(15);
+    save.mTotalTickets = 14;  // enough, but the barbecue's levels are not in this content
+    const int diamonds = save.mTotalDiamonds;
+    OpenMenu(true);
+    Run(2.5f);
+    EXPECT_EQ(save.mLockersOpened, 0);
+    EXPECT_EQ(Modules::FTotalDiamonds(), diamonds);
+    auto* map = LevelSelectionController::Instance();
+    SceneObject* locker = map->mRestaurantUpgradeData[0].mLocker;
+    ASSERT_TRUE(locker->ActiveSelf());
+    EXPECT_EQ(locker->Find("Tickets/Count")->GetComponent<Text>()->mText, "14/14");
+    Tap(locker->GetComponent<Image>()->CanvasCenter());
+    Run(0.8f);
+    EXPECT_TRUE(mUi->FIsPageOpen(PagesMenu::ChestBox));
+}
+
+TEST_F(MenuFlow, FirstTargetPageAfterFiveLevelsGoesThroughTheKitchen) {
+    SaveData& save = Modules::Save();
+    save.mLevelsCompleted = 5;
+    save.mTotalCoins = 150;
+    save.mPowerUpsUnlocked[0] = 1;  // the first booster is collected, no pick-up waits
+    save.mPowerUpsUnlocked[1] = 1;
+    Modules::mOpenLevelTarget = true;
+    OpenMenu(true);
+    Run(2.5f);
+    ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::LevelTarget));
+    auto* target = Page(PagesMenu::LevelTarget)->GetComponent<PageLevelTargetMenu>();
+    EXPECT_TRUE(target->mShowingUpgradeIntro);
+    EXPECT_TRUE(save.mUpgradeIntroShown);
+    TapButton(Page(PagesMenu::LevelTarget), "Pop/Play");
+    EXPECT_EQ(Modules::FTotalEnergy(), 5);  // ignored while the hint shows
+    TapButton(Page(PagesMenu::LevelTarget), "Pop/Upgrade");
+    Run(0.8f);
+    ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::Upgrade));
+    EXPECT_FALSE(target->mShowingUpgradeIntro);
+    // Cheese at level 1: 150 coins; buying with exactly that leaves none and the card moves on.
+    auto* up = Page(PagesMenu::Upgrade)->GetComponent<PageUpgrade>();
+    ItemDishData* cheese = nullptr;
+    for (ItemDishData* c : up->mItemDishData[0])
+        if (c->mTableDish == TableDishes::BurgerShopCheese) cheese = c;
+    ASSERT_NE(cheese, nullptr);
+    EXPECT_EQ(cheese->mCost, 150);
+    Tap(cheese->Object()->GetComponent<Button>()->CanvasCenter());
+    Run(0.6f);
+    ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::Purchase));
+    TapButton(Page(PagesMenu::Purchase), "Pop/Buy");
+    Run(0.8f);
+    EXPECT_EQ(Modules::FTotalCoins(), 0);
+    EXPECT_EQ(save.mTableItemsLevel[size_t(TableDishes::BurgerShopCheese)], 2);
+    EXPECT_EQ(cheese->mCost, Modules::DishUpgradeCost(TableDishes::BurgerShopCheese, 2));
+    // Not enough for the next: the page stays and nothing changes.
+    Tap(cheese->Object()->GetComponent<Button>()->CanvasCenter());
+    Run(0.6f);
+    TapButton(Page(PagesMenu::Purchase), "Pop/Buy");
+    Run(0.3f);
+    EXPECT_TRUE(mUi->FIsPageOpen(PagesMenu::Purchase));
+    EXPECT_EQ(save.mTableItemsLevel[size_t(TableDishes::BurgerShopCheese)], 2);
+}
+
+TEST_F(MenuFlow, ABadSaveOpensTheMapClampedAndStaysAsStored) {
+    SaveData& save = Modules::Save();
+    save.mLevelsCompleted = 999;
+    save.mLockersOpened = 9;
+    save.mSubLevelCompleted[0] = 7;
+    save.mTableItemsLevel[0] = 0;
+    const SaveData before = save;
+    OpenMenu(true);
+    Run(2.5f);
+    auto* map = LevelSelectionController::Instance();
+    ASSERT_TRUE(map->FIsBuilt());
+    EXPECT_EQ(map->mProgress.mVisibleCount, 200);
+    EXPECT_EQ(map->mLevels[0]->GetComponent<ItemLevelController>()->mSubLevelNo, 3);
+    EXPECT_EQ(save.mLevelsCompleted, before.mLevelsCompleted);
+    EXPECT_EQ(save.mLockersOpened, before.mLockersOpened);
+    EXPECT_EQ(save.mSubLevelCompleted, before.mSubLevelCompleted);
+    EXPECT_EQ(save.mTableItemsLevel, before.mTableItemsLevel);
+    // A node beyond the authored levels opens nothing.
+    map->SetMapX(-map->NodeX(30));
+    Run(0.1f);
+    TapNode(30);
+    Run(0.8f);
+    EXPECT_FALSE(mUi->FIsPageOpen(PagesMenu::LevelTarget));
+}
+
+TEST_F(MenuFlow, AFlingIsCappedAndTheMapStopsAtItsEnds) {
+    OpenMenu();
+    ToMap();
+    auto* map = LevelSelectionController::Instance();
+    auto* body = map->mParent->GetComponent<Body1D>();
+    float fastest = 0;
+    for (float dir : {-1.0f, 1.0f}) {
+        UIInput::PointerDownCanvas({dir * -600, -200});
+        for (int i = 1; i <= 30; ++i) {
+            UIInput::PointerMoveCanvas({dir * (-600 + 40.0f * float(i)), -200});
+            Engine::Step(1.0f / 60);
+            fastest = std::max(fastest, std::fabs(body->Velocity()) / LevelSelectionController::kUnit);
+        }
+        UIInput::PointerUpCanvas({dir * 600, -200});
+        for (int i = 0; i < 600; ++i) {
+            Engine::Step(1.0f / 60);
+            fastest = std::max(fastest, std::fabs(body->Velocity()) / LevelSelectionController::kUnit);
+            ASSERT_GE(map->MapX(), map->mFinalPos - 1e-3f);
+            ASSERT_LE(map->MapX(), 1e-3f);
+        }
+    }
+    EXPECT_LE(fastest, LevelSelectionController::kMaxSpeed + 1e-3f);
+    EXPECT_GT(fastest, 10.0f);  // a fling does move the map
+    // The wheel scrolls too.
+    map->SetMapX(-20);
+    const float before = map->MapX();
+    UIInput::Wheel(-1);
+    Run(0.3f);
+    EXPECT_LT(map->MapX(), before);
+}
+
+}  // namespace
