@@ -29,6 +29,8 @@
 #include "game/ui/menu/PageEnergy.h"
 #include "game/ui/menu/PageLevelTargetMenu.h"
 #include "game/ui/menu/PageStorePowerUps.h"
+#include "game/ui/meta/MenuPageActions.h"
+#include "game/ui/meta/MetaPages.h"
 #include "game/ui/menu/PageUpgrade.h"
 #include "game/ui/widgets/DialogBoxController.h"
 #include "game/ui/widgets/PageBuilder.h"
@@ -292,6 +294,12 @@ void Build(Scene&) {
 
     std::vector<Ref<SceneObject>> pages(size_t(PagesMenu::Loading) + 1);
     auto set = [&pages](PagesMenu p, SceneObject* o) { pages[size_t(p)] = Ref<SceneObject>(o); };
+    // Daily bonus, tasks, achievements, cupcakes, profile, world, new restaurant, guide, mail, shield,
+    // free diamonds and settings; they slide the map's HUD out while they are open.
+    BuildMetaPages(canvas, pages);
+    MenuPageActions::sSlideHudOut = [] {
+        if (UIManagerMenu* m = UIManagerMenu::Instance()) m->FCallLevelSelectionAni(UIManagerMenu::kTweenOut);
+    };
     set(PagesMenu::Menu, BuildTitle(canvas, ui));
     set(PagesMenu::LevelSelection, BuildLevelSelection(canvas, ui));
     std::vector<std::vector<UpgradeDishEntry>> cards;
@@ -304,7 +312,6 @@ void Build(Scene&) {
     set(PagesMenu::FullEnergy, PageFullEnergy::Build(canvas, ui));
     set(PagesMenu::ChestBox, PageChestBox::Build(canvas, ui));
     set(PagesMenu::FindAJob, PageFindAJob::Build(canvas, ui));
-    set(PagesMenu::NewRestaurant, PageNewRestaurant::Build(canvas, ui));
     set(PagesMenu::StorePowerUps, PageStorePowerUps::Build(canvas, ui));
     set(PagesMenu::BoosterInfo, PageBoosterInfo::Build(canvas, ui));
     SceneObject* loading = LoadingPage::Build(canvas);

@@ -105,34 +105,3 @@ void PageFindAJob::FButtons(int button) {
         if (auto* map = LevelSelectionController::Instance()) map->FAutoScroll(map->mProgress.KeyLevel());
 }
 
-// ---------------------------------------------------------------- new restaurant
-
-SceneObject* PageNewRestaurant::Build(SceneObject* canvas, UIManagerMenu* manager) {
-    SceneObject* pop = nullptr;
-    SceneObject* page = SmallCard(canvas, "NewRestaurant", "NEW RESTAURANT!", Theme::kGreen, Theme::kGreenDark, &pop);
-    auto* self = page->AddComponent<PageNewRestaurant>();
-    self->mManager = manager;
-    Image* glow = Circle(pop, "Glow", {0, 80}, 260, {255, 240, 170, 255}, {255, 206, 90, 255}, true);
-    self->mIcon = Emoji(glow->Object(), "Icon", "🍖", {0, 0}, 190);
-    self->mTextName = Label(pop, "Name", "", {0, -110}, 56, Theme::kOrange, Theme::kBrownDark, 5);
-    ButtonBox(pop, "Ok", L("OK"), {0, -230}, {320, 116}, Theme::kGreen, Theme::kGreenDark, [self] { self->FClose(); }, 56);
-    ShiftOrder(page, 300);
-    page->SetActive(false);
-    return page;
-}
-
-void PageNewRestaurant::FPageData() {
-    Modules::mInputLevelSelection = false;
-    if (mManager) mManager->FCallLevelSelectionAni(UIManagerMenu::kTweenOut);
-    mIcon->mSprite = Sprite::Emoji(MenuArt::RestaurantGlyph(Modules::mRestaurantUnlocked));
-    mTextName->mText = L(MenuArt::RestaurantName(Modules::mRestaurantUnlocked));
-    AudioManager::PlaySfx(&AudioManager::mClipChestBox);
-}
-
-void PageNewRestaurant::FClose() {
-    AudioManager::PlayButtonClick();
-    if (!mManager) return;
-    mManager->FClosePage(PagesMenu::NewRestaurant);
-    Modules::mInputLevelSelection = true;
-    mManager->FCallLevelSelectionAni(UIManagerMenu::kTweenIn);
-}

@@ -32,13 +32,3 @@ public:
     UIManagerMenu* mManager = nullptr;
 };
 
-class PageNewRestaurant : public Page {
-public:
-    static SceneObject* Build(SceneObject* canvas, UIManagerMenu* manager);
-    void FPageData() override;
-    void FBackButton() override { FClose(); }
-    void FClose();
-    UIManagerMenu* mManager = nullptr;
-    Text* mTextName = nullptr;
-    Image* mIcon = nullptr;
-};
