@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "services/ads/HouseAdPlayer.h"
 #include "services/ads/HouseAds.h"
+#include "engine/SceneObject.h"
+#include "game/ui/menu/PageEnergy.h"
 
 namespace {
 
@@ -45,6 +47,25 @@ TEST_F(HouseAdsTest, WatchedToTheEndPaysOneEnergyClosedEarlyPaysNothing) {
     Run(0.2f);
     EXPECT_EQ(Modules::FTotalEnergy(), 3);
     EXPECT_EQ(Time::TimeScale(), 1.0f);
+}
+
+// The refill page's video button, present once the layer is up, pays one point through the same path.
+TEST_F(HouseAdsTest, TheRefillPagesVideoButtonPaysOnePoint) {
+    ASSERT_TRUE(PageRefillEnergy::sShowEnergyVideo);
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    SceneObject* page = PageRefillEnergy::Build(canvas, nullptr);
+    page->SetActive(true);
+    SceneObject* button = nullptr;
+    for (size_t i = 0; i < page->ChildCount() && !button; ++i) button = page->Child(i)->Find("FreeEnergy");
+    ASSERT_NE(button, nullptr);
+    Modules::FTotalEnergy(1);
+    button->GetComponent<Button>()->Click();
+    HouseAdPlayer* player = house->Player();
+    ASSERT_TRUE(player && player->mRewardedPage.Get()->ActiveSelf());
+    Run(HouseAds::kVideoSeconds + 0.1f);
+    player->mRewardedClose->Click();
+    Run(0.2f);
+    EXPECT_EQ(Modules::FTotalEnergy(), 2);
 }
 
 TEST_F(HouseAdsTest, InterstitialCardIsLockedForFiveSeconds) {

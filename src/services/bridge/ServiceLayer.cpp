@@ -3,6 +3,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "game/ui/level/ResultReports.h"
+#include "game/ui/menu/PageEnergy.h"
 #include "game/ui/meta/PageDailyBonus.h"
 #include "game/ui/meta/PageMoreDiamonds.h"
 #include "game/ui/meta/PageSettings.h"
@@ -43,6 +44,7 @@ void ConnectGameHooks() {
     PageDailyBonus::sShowDoubleRewardVideo = [showVideo] { return showVideo(RewardType_Torvane::DailyBonusDoubleReward); };
     BridgeManager_Torvane::mAddRewardDB = [](int) { PageDailyBonus::FDoubleRewardGranted(); };
     PageMoreDiamonds::sShowDiamondsVideo = [showVideo] { return showVideo(RewardType_Torvane::Diamonds); };
+    PageRefillEnergy::sShowEnergyVideo = [showVideo] { showVideo(RewardType_Torvane::Energy); };
     PageSettings::sShare = [] {
         if (auto* lib = TorvaneLibHandler_Torvane::Instance()) lib->NativeSharing(NativeShare::COMMON);
     };

@@ -41,8 +41,16 @@ SceneObject* PageRefillEnergy::Build(SceneObject* canvas, UIManagerMenu* manager
     self->mTextEnergy = Label(pop, "Energy", "", {110, 10}, 60, Color::White(), Theme::kBrownDark, 6);
     self->mTextTimer = Label(pop, "Timer", "", {0, -90}, 44, Theme::kBrown, Theme::kCream, 0);
     Label(pop, "Hint", L("Refill all energy now"), {0, -160}, 38, Theme::kBrown, Theme::kCream, 0);
-    Button* buy = ButtonBox(pop, "Buy", "", {0, -265}, {380, 120}, Theme::kGreen, Theme::kGreenDark,
+    const bool video = bool(sShowEnergyVideo);
+    Button* buy = ButtonBox(pop, "Buy", "", {video ? -200.0f : 0.0f, -265}, {360, 120}, Theme::kGreen, Theme::kGreenDark,
                             [self] { self->FButtons(int(Buttons::Buy)); });
+    if (video) {
+        Button* free = ButtonBox(pop, "FreeEnergy", "", {200, -265}, {360, 120}, Theme::kPurple, Theme::kPurpleDark,
+                                 [self] { self->FButtons(int(Buttons::FreeEnergy)); });
+        Emoji(free->Object(), "Video", "🎬", {-90, 2}, 62);
+        Label(free->Object(), "Plus", "+1", {10, 2}, 56, Color::White(), Theme::kPurpleDark, 4);
+        Emoji(free->Object(), "Bolt", "⚡", {100, 2}, 56);
+    }
     Emoji(buy->Object(), "Diamond", "💎", {-80, 2}, 62);
     self->mTextCostRefill = Label(buy->Object(), "Cost", "", {30, 2}, 60, Color::White(), Theme::kGreenDark, 4);
     ShiftOrder(page, 300);
@@ -65,6 +73,11 @@ void PageRefillEnergy::OnFrame(float) {
 
 void PageRefillEnergy::FButtons(int button) {
     AudioManager::PlayButtonClick();
+    if (static_cast<Buttons>(button) == Buttons::FreeEnergy) {
+        // The point is paid when the video reports it was watched to the end.
+        if (sShowEnergyVideo) sShowEnergyVideo();
+        return;
+    }
     if (!mManager) return;
     switch (static_cast<Buttons>(button)) {
         case Buttons::Buy:
@@ -79,7 +92,7 @@ void PageRefillEnergy::FButtons(int button) {
             mManager->FClosePage(PagesMenu::RefillEnergy);
             mManager->FCallLevelSelectionAni(UIManagerMenu::kTweenIn);
             break;
-        default: break;  // rewarded videos and friends arrive with their own layers
+        default: break;  // sending energy arrives with the friends layer
     }
 }
 

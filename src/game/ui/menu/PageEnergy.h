@@ -2,6 +2,8 @@
 // refill for diamonds) and FullEnergy (nothing to refill).
 #pragma once
 
+#include <functional>
+
 #include "game/ui/framework/Page.h"
 
 class Text;
@@ -10,6 +12,9 @@ class UIManagerMenu;
 class PageRefillEnergy : public Page {
 public:
     enum class Buttons : int { Buy = 0, FreeEnergy = 1, SendEnergy = 3, Close = 4 };
+    // Starts the rewarded video that pays one point (the ad layer sets it). Unset, the video button is
+    // not built: the page then offers the diamond refill alone.
+    static inline std::function<void()> sShowEnergyVideo;
     static SceneObject* Build(SceneObject* canvas, UIManagerMenu* manager);
     void FPageData() override;
     void FButtons(int button) override;
