@@ -124,7 +124,15 @@ void Build(Scene&) {
         }
     if (figures > 0) {
         RoomBuilder& b = builders[figureRoom];
-        const RoomLayout& layout = RoomStore()[figureRoom];
+        // The figures stand in every room, so their bubbles carry the order pictures of all of them.
+        RoomLayout layout = RoomStore()[figureRoom];
+        layout.mOrderPictures.clear();
+        for (const RoomLayout& room : RoomStore())
+            for (const RoomOrderPicture& pic : room.mOrderPictures) {
+                bool known = false;
+                for (const RoomOrderPicture& have : layout.mOrderPictures) known |= have.mDishes == pic.mDishes;
+                if (!known) layout.mOrderPictures.push_back(pic);
+            }
         // Customers walk in front of every room's wall, so they live outside the rooms.
         b.CustomersParent()->SetParent(level, false);
         gm->FCreateCustomers(figures, [&](int i) { return b.MakeFigure(layout, i); });

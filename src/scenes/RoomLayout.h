@@ -38,6 +38,10 @@ struct RoomStation {
     // Cooker: the food it delivers and the picture set of that food.
     TableDishes mItemName{};
     std::string mFood;
+    // Raw and Cooker: the station's own sounds (looped while preparing or cooking; while ready or
+    // burned), by clip name; empty plays nothing.
+    std::string mClipCooking;
+    std::string mClipBurning;
     // Plate: the picture set of the dish, the raw stations whose items go on it, its slots.
     std::string mDish;
     std::vector<TableDishes> mStations;
@@ -64,6 +68,8 @@ struct RoomLayout {
     std::string mRestaurantName;
     Restaurant mRestaurant = Restaurant::Burger;
     std::string mTheme;
+    // The pictures on the menu board behind the counter (emoji), left to right.
+    std::vector<std::string> mMenu;
     std::vector<Vec2> mCustomerPositions;
     Vec2 mPointDustbin;
     int mFigures = 0;

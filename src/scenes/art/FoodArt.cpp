@@ -90,6 +90,9 @@ LayeredPicture Burger(SceneObject* parent, float scale, int order) {
 
     // Top bun height per item count (the bun itself is the first item).
     for (int k = 0; k <= 8; ++k) p.mTopY.push_back(0.1f + kStep * float(k > 1 ? k - 1 : 0));
+    p.mAssembly = DishAssembly::Stack;
+    for (TableDishes t : BurgerOrder())
+        if (t != TableDishes::BurgerShopBurgers) p.mFillings.push_back(p.mLayers[t]);
     return p;
 }
 
@@ -123,6 +126,7 @@ LayeredPicture Hotdog(SceneObject* parent, float scale, int order) {
         p.mBackPos.push_back({0, 0.1f + spread});
         p.mFrontPos.push_back({0, -0.1f - spread * 0.5f});
     }
+    p.mAssembly = DishAssembly::HotDog;
     return p;
 }
 
@@ -174,6 +178,62 @@ SceneObject* Sausage(SceneObject* parent, int state, int order) {
     SceneObject* g = Group(parent, state == 0 ? "Raw" : state == 1 ? "Cooked" : "Burned", order);
     ArtKit::Add(g, "Link", Box(tops[state], bottoms[state], 0.11f, state == 1), {1.05f, 0.24f}, {0, 0}, order);
     return g;
+}
+
+SceneObject* Skewer(SceneObject* parent, int state, int order) {
+    static const Color tops[] = {Color{236, 120, 116, 255}, Color{150, 74, 36, 255}, kBurnt};
+    static const Color bottoms[] = {Color{200, 84, 86, 255}, Color{108, 50, 24, 255}, kBurntDark};
+    SceneObject* g = Group(parent, state == 0 ? "Raw" : state == 1 ? "Cooked" : "Burned", order);
+    ArtKit::Add(g, "Stick", Box(Color{222, 186, 130, 255}, Color{190, 150, 96, 255}, 0.02f), {1.25f, 0.06f}, {0, 0},
+                order);
+    for (int i = 0; i < 4; ++i) {
+        const float x = -0.39f + 0.26f * i;
+        ArtKit::Add(g, "Chunk", Box(tops[state], bottoms[state], 0.07f, state == 1), {0.22f, 0.24f}, {x, 0.0f},
+                    order + 1);
+        // A pepper or onion between the chunks, so a skewer does not read as a sausage.
+        if (i < 3 && state < 2)
+            ArtKit::Add(g, "Veg", Box(i % 2 ? Color{250, 240, 220, 255} : Color{110, 190, 70, 255},
+                                      i % 2 ? Color{230, 214, 190, 255} : Color{70, 150, 50, 255}, 0.03f),
+                        {0.06f, 0.2f}, {x + 0.13f, 0}, order + 1);
+    }
+    if (state == 1)
+        for (int i = 0; i < 4; ++i)
+            ArtKit::Add(g, "Mark", Box(Color{70, 34, 14, 200}, Color{70, 34, 14, 200}, 0.01f), {0.04f, 0.2f},
+                        {-0.39f + 0.26f * i, 0}, order + 2)
+                ->SetLocalRotation(30.f);
+    return g;
+}
+
+SceneObject* Steak(SceneObject* parent, int state, int order) {
+    static const Color tops[] = {Color{214, 70, 76, 255}, Color{140, 72, 40, 255}, kBurnt};
+    static const Color bottoms[] = {Color{170, 40, 52, 255}, Color{100, 48, 26, 255}, kBurntDark};
+    SceneObject* g = Group(parent, state == 0 ? "Raw" : state == 1 ? "Cooked" : "Burned", order);
+    // The fat rim first, the meat a little inside it.
+    const Color rim = state == 2 ? Color{70, 56, 50, 255} : state == 1 ? Color{236, 200, 150, 255} : Color{250, 228, 220, 255};
+    ArtKit::Add(g, "Fat", Sprite::Shape(ArtKit::Disc(rim, rim)), {1.0f, 0.66f}, {0, 0}, order);
+    ArtKit::Add(g, "Meat", Sprite::Shape(ArtKit::Disc(tops[state], bottoms[state], Trim::None, state == 1)),
+                {0.88f, 0.56f}, {-0.02f, -0.01f}, order + 1);
+    if (state == 1)
+        for (int i = 0; i < 3; ++i)
+            ArtKit::Add(g, "Mark", Box(Color{80, 36, 16, 210}, Color{80, 36, 16, 210}, 0.02f), {0.56f, 0.05f},
+                        {-0.02f, -0.13f + 0.13f * i}, order + 2)
+                ->SetLocalRotation(-24.f);
+    if (state == 2)
+        ArtKit::Add(g, "Char", Sprite::Shape(ArtKit::Disc(Color{20, 16, 14, 255}, Color{20, 16, 14, 255})),
+                    {0.44f, 0.24f}, {0.08f, 0.04f}, order + 2);
+    return g;
+}
+
+bool KnownCookerFood(const std::string& name) {
+    return name == "Patty" || name == "Sausage" || name == "Skewer" || name == "Steak";
+}
+
+SceneObject* CookerFood(const std::string& name, SceneObject* parent, int state, int order) {
+    if (name == "Patty") return Patty(parent, state, order);
+    if (name == "Sausage") return Sausage(parent, state, order);
+    if (name == "Skewer") return Skewer(parent, state, order);
+    if (name == "Steak") return Steak(parent, state, order);
+    return nullptr;
 }
 
 }  // namespace FoodArt

@@ -37,7 +37,27 @@ void Bottle(SceneObject* g, Color body, Color dark, Trim trim, int order) {
 
 namespace StationArt {
 
+bool Known(const std::string& art) {
+    static const char* kArts[] = {"BunBasket", "PattyBowl", "Grill", "BurgerTray", "CheeseDish", "TomatoDish",
+                                  "LettuceDish", "KetchupBottle", "MustardBottle", "CokeMachine", "Cup", "Fryer",
+                                  "FriesPacket", "HotdogBuns", "SausageBowl", "Heater", "HotdogPlate", "Dustbin",
+                                  "SkewerTray", "CharcoalGrill", "WoodBoard", "BreadBasket", "BbqSauceBottle",
+                                  "SteakTray", "GrillPan", "SizzlePlate", "RiceCooker", "LemonadeMachine", "Glass"};
+    for (const char* a : kArts)
+        if (art == a) return true;
+    return false;
+}
+
 Vec2 Size(const std::string& art) {
+    if (art == "SkewerTray" || art == "SteakTray") return {1.35f, 1.0f};
+    if (art == "CharcoalGrill" || art == "GrillPan") return {1.35f, 1.15f};
+    if (art == "WoodBoard") return {1.5f, 1.05f};
+    if (art == "SizzlePlate") return {1.55f, 1.1f};
+    if (art == "BreadBasket") return {1.3f, 1.0f};
+    if (art == "BbqSauceBottle") return {0.6f, 1.3f};
+    if (art == "RiceCooker") return {1.2f, 1.25f};
+    if (art == "LemonadeMachine") return {2.0f, 1.7f};
+    if (art == "Glass") return {0.6f, 0.85f};
     if (art == "BunBasket") return {1.45f, 1.05f};
     if (art == "PattyBowl") return {1.35f, 1.0f};
     if (art == "Grill") return {1.35f, 1.15f};
@@ -61,7 +81,9 @@ Vec2 FoodAnchor(const std::string& art) {
     if (art == "HotdogPlate") return {0, 0.0f};
     if (art == "FriesPacket") return {0, 0.05f};
     if (art == "Cup") return {0, 0.08f};
-    if (art == "Grill" || art == "Heater") return {0, 0.02f};
+    if (art == "Grill" || art == "Heater" || art == "CharcoalGrill" || art == "GrillPan") return {0, 0.02f};
+    if (art == "WoodBoard" || art == "SizzlePlate") return {0, 0.02f};
+    if (art == "Glass") return {0, 0.08f};
     return {0, 0};
 }
 
@@ -154,6 +176,81 @@ SceneObject* Body(SceneObject* copy, const std::string& art, int level, int orde
         for (int i = 0; i < 2; ++i)
             ArtKit::Add(g, "Bun", Box(Color{250, 184, 96, 255}, kBunBottom, 0.14f, Trim::None, true), {1.0f, 0.28f},
                         {0, -0.22f + 0.3f * i}, order);
+    } else if (art == "SkewerTray" || art == "SteakTray") {
+        ArtKit::Add(g, "Tray", Box(kSteel, kSteelDark, 0.14f, trim, true), {1.35f, 0.85f}, {0, -0.1f}, order, true);
+        ArtKit::Add(g, "Paper", Box(Color{250, 240, 226, 255}, Color{236, 222, 204, 255}, 0.08f), {1.12f, 0.62f},
+                    {0, -0.08f}, order);
+        for (int i = 0; i < (art == "SkewerTray" ? 3 : 2); ++i) {
+            SceneObject* f = art == "SkewerTray" ? FoodArt::Skewer(g, 0, order) : FoodArt::Steak(g, 0, order);
+            f->SetLocalScale(art == "SkewerTray" ? 0.8f : 0.62f);
+            f->SetLocalPosition(art == "SkewerTray" ? Vec2{0, -0.26f + 0.17f * i} : Vec2{-0.24f + 0.48f * i, -0.06f + 0.06f * i});
+        }
+    } else if (art == "CharcoalGrill") {
+        ArtKit::Add(g, "Kettle", Box(Color{40, 40, 44, 255}, Color{22, 22, 26, 255}, 0.3f, trim), {1.35f, 1.1f}, {0, 0},
+                    order, true);
+        ArtKit::Add(g, "Coals", Box(Color{255, 140, 40, 255}, Color{200, 60, 20, 255}, 0.2f), {1.1f, 0.86f}, {0, 0.02f},
+                    order);
+        for (int i = 0; i < 7; ++i)
+            ArtKit::Add(g, "Ember", Disc(Color{255, 220, 90, 255}, Color{255, 150, 40, 255}), {0.16f, 0.12f},
+                        {-0.4f + 0.13f * i, -0.25f + 0.17f * float(i % 3)}, order);
+        for (int i = 0; i < 5; ++i)
+            ArtKit::Add(g, "Bar", Box(Color{120, 122, 130, 255}, Color{80, 82, 90, 255}, 0.02f), {1.15f, 0.05f},
+                        {0, -0.34f + 0.17f * i}, order);
+    } else if (art == "GrillPan") {
+        ArtKit::Add(g, "Handle", Box(Color{60, 40, 30, 255}, Color{40, 26, 20, 255}, 0.04f), {0.12f, 0.4f},
+                    {0, -0.62f}, order);
+        ArtKit::Add(g, "Pan", Box(Color{62, 60, 66, 255}, Color{36, 34, 40, 255}, 0.16f, trim, true), {1.3f, 1.1f},
+                    {0, 0.02f}, order, true);
+        for (int i = 0; i < 6; ++i)
+            ArtKit::Add(g, "Ridge", Box(Color{86, 84, 92, 255}, Color{70, 68, 76, 255}, 0.02f), {0.05f, 0.86f},
+                        {-0.45f + 0.18f * i, 0.02f}, order);
+    } else if (art == "WoodBoard") {
+        ArtKit::Add(g, "Handle", Box(kWood, kWoodDark, 0.08f, trim), {0.3f, 0.3f}, {0.72f, -0.05f}, order);
+        ArtKit::Add(g, "Board", Box(Color{214, 150, 90, 255}, Color{180, 116, 64, 255}, 0.2f, trim, true), {1.4f, 0.9f},
+                    {-0.05f, -0.05f}, order, true);
+        for (int i = 0; i < 3; ++i)
+            ArtKit::Add(g, "Grain", Box(Color{170, 106, 58, 120}, Color{170, 106, 58, 120}, 0.01f), {0.9f, 0.03f},
+                        {-0.1f + 0.06f * i, -0.3f + 0.25f * i}, order);
+    } else if (art == "SizzlePlate") {
+        ArtKit::Add(g, "Base", Box(kWood, kWoodDark, 0.22f, trim), {1.55f, 1.05f}, {0, -0.06f}, order, true);
+        ArtKit::Add(g, "Iron", Disc(Color{118, 112, 120, 255}, Color{78, 74, 82, 255}, Trim::None, true), {1.36f, 0.88f},
+                    {0, -0.02f}, order);
+        ArtKit::Add(g, "Well", Disc(Color{92, 88, 96, 255}, Color{120, 114, 122, 255}), {1.1f, 0.68f}, {0, -0.02f}, order);
+    } else if (art == "BreadBasket") {
+        ArtKit::Add(g, "Basket", Box(kWood, kWoodDark, 0.3f, trim), {1.3f, 0.75f}, {0, -0.15f}, order);
+        ArtKit::Add(g, "Cloth", Box(Color{230, 70, 60, 255}, Color{200, 50, 44, 255}, 0.1f), {1.05f, 0.2f},
+                    {0, -0.3f}, order);
+        for (int i = 0; i < 3; ++i)
+            ArtKit::Add(g, "Flatbread", Box(Color{246, 210, 146, 255}, Color{216, 166, 98, 255}, 0.16f, Trim::None, true),
+                        {0.9f, 0.26f}, {0.04f * float(i - 1), -0.02f + 0.14f * i}, order)
+                ->SetLocalRotation(-6.f + 6.f * i);
+    } else if (art == "BbqSauceBottle") {
+        Bottle(g, Color{130, 50, 28, 255}, Color{86, 30, 16, 255}, trim, order);
+    } else if (art == "RiceCooker") {
+        ArtKit::Add(g, "Body", Box(kWhite, Color{220, 224, 232, 255}, 0.4f, trim, true), {1.15f, 0.95f}, {0, -0.12f},
+                    order, true);
+        ArtKit::Add(g, "Lid", Box(Color{236, 240, 246, 255}, Color{200, 206, 216, 255}, 0.3f), {1.0f, 0.36f},
+                    {0, 0.32f}, order);
+        ArtKit::Add(g, "Knob", Box(Color{70, 70, 80, 255}, Color{40, 40, 50, 255}, 0.05f), {0.24f, 0.1f}, {0, 0.52f},
+                    order);
+        ArtKit::Add(g, "Panel", Box(Color{250, 160, 60, 255}, Color{230, 120, 40, 255}, 0.06f), {0.46f, 0.2f},
+                    {0, -0.3f}, order);
+        ArtKit::AddEmoji(g, "Rice", "🍚", 0.28f, {-0.32f, -0.02f}, order);
+    } else if (art == "LemonadeMachine") {
+        ArtKit::Add(g, "Body", Box(Color{250, 214, 70, 255}, Color{226, 170, 30, 255}, 0.18f, trim, true), {2.0f, 1.6f},
+                    {0, 0.05f}, order, true);
+        ArtKit::Add(g, "Tank", Box(Color{255, 250, 200, 235}, Color{255, 226, 110, 235}, 0.12f), {1.5f, 0.6f},
+                    {0, 0.45f}, order);
+        for (int i = 0; i < 3; ++i)
+            ArtKit::AddEmoji(g, "Lemon", "🍋", 0.3f, {-0.45f + 0.45f * i, 0.45f + 0.05f * float(i % 2)}, order);
+        ArtKit::Add(g, "Bay", Box(Color{120, 84, 20, 255}, Color{150, 110, 30, 255}, 0.08f), {1.85f, 0.7f},
+                    {0, -0.36f}, order);
+        for (int i = 0; i < 3; ++i)
+            ArtKit::Add(g, "Tap", Box(kSteel, kSteelDark, 0.03f), {0.14f, 0.16f}, {-0.65f + 0.65f * i, 0.03f}, order);
+    } else if (art == "Glass") {
+        ArtKit::Add(g, "Drip", Box(kSteel, kSteelDark, 0.05f, trim), {0.56f, 0.14f}, {0, -0.3f}, order);
+        ArtKit::Add(g, "Ghost", Box(Color{255, 255, 255, 90}, Color{230, 246, 255, 70}, 0.05f), {0.42f, 0.56f},
+                    {0, 0.02f}, order);
     } else if (art == "Dustbin") {
         ArtKit::Add(g, "Bin", Box(Color{150, 160, 170, 255}, Color{100, 110, 122, 255}, 0.1f, trim, true),
                     {0.62f, 0.85f}, {0, -0.08f}, order);
@@ -167,6 +264,16 @@ SceneObject* Body(SceneObject* copy, const std::string& art, int level, int orde
 }
 
 SceneObject* Preparing(SceneObject* copy, const std::string& art, int level, int order) {
+    if (art == "RiceCooker") {
+        // Steam from the lid and a lit panel while the rice cooks; a finer cooker steams harder.
+        SceneObject* g = Group(copy, ("Steaming" + std::to_string(level)).c_str(), order);
+        ArtKit::Add(g, "Light", Box(Color{255, 90, 70, 255}, Color{220, 40, 40, 255}, 0.06f), {0.46f, 0.2f},
+                    {0, -0.3f}, order + 1);
+        for (int i = 0; i < 2 + level; ++i)
+            ArtKit::Add(g, "Steam", Disc(Color{255, 255, 255, 200}, Color{236, 240, 246, 160}),
+                        {0.22f + 0.04f * float(i % 2), 0.2f}, {-0.2f + 0.14f * i, 0.62f + 0.08f * float(i % 2)}, order + 1);
+        return g;
+    }
     if (art != "Fryer") return nullptr;
     SceneObject* g = Group(copy, ("Frying" + std::to_string(level)).c_str(), order);
     ArtKit::Add(g, "Basket", Box(Color{200, 204, 210, 255}, Color{150, 156, 164, 255}, 0.06f), {0.8f, 0.36f},

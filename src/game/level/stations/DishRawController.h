@@ -61,5 +61,7 @@ public:
 
 private:
     void ShowDish();
+    // Points mDishIndex at a plate that can take the finished item now; false when none can.
+    bool FTakeTarget();
     void FShowPreparing(bool show);
 };

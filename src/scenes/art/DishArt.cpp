@@ -1,0 +1,211 @@
+#include "scenes/art/DishArt.h"
+
+#include <functional>
+#include <map>
+
+#include "engine/SceneObject.h"
+#include "game/level/stations/DishBurgerController.h"
+#include "game/level/stations/DishCupCakeController.h"
+#include "game/level/stations/DishHotDogController.h"
+#include "scenes/art/ArtKit.h"
+#include "scenes/art/StackArt.h"
+
+using namespace Palette;
+
+namespace {
+
+SceneObject* Group(SceneObject* parent, const char* name, int order) {
+    SceneObject* g = SceneObject::Create(name, parent);
+    g->SetOrder(order);
+    return g;
+}
+
+Sprite Box(Color top, Color bottom, float r, bool gloss = false) {
+    return Sprite::Shape(ArtKit::Box(top, bottom, r, Trim::None, gloss));
+}
+Sprite Disc(Color top, Color bottom, bool gloss = false) { return Sprite::Shape(ArtKit::Disc(top, bottom, Trim::None, gloss)); }
+
+void Drizzle(SceneObject* parent, Color c, float width, int order) {
+    const int n = 5;
+    for (int i = 0; i < n; ++i) {
+        float x = -width / 2 + width * (i + 0.5f) / n;
+        SceneObject* s = ArtKit::Add(parent, "Stroke", Box(c, c, 0.03f), {width / n + 0.06f, 0.065f}, {x, 0}, order);
+        s->SetLocalRotation(i % 2 ? 22.f : -22.f);
+    }
+}
+
+// A picture with one fixed place per item.
+LayeredPicture Fixed(SceneObject* parent, const char* name, int order) {
+    LayeredPicture p;
+    p.mRoot = Group(parent, name, order);
+    return p;
+}
+
+SceneObject* Part(LayeredPicture& p, TableDishes item, const char* name, Vec2 at, int order) {
+    SceneObject* g = Group(p.mRoot, name, order);
+    g->SetLocalPosition(at);
+    p.mLayers[item] = g;
+    return g;
+}
+
+// A skewer on a flatbread with a line of barbecue sauce.
+LayeredPicture Barbeque(SceneObject* parent, int order) {
+    LayeredPicture p = Fixed(parent, "Barbeque", order);
+    SceneObject* bread = Part(p, TableDishes::BBQBread, "Bread", {0, -0.12f}, order);
+    ArtKit::Add(bread, "Flat", Box(Color{244, 206, 140, 255}, Color{214, 164, 96, 255}, 0.16f, true), {1.2f, 0.36f},
+                {0, 0}, order);
+    for (int i = 0; i < 4; ++i)
+        ArtKit::Add(bread, "Spot", Disc(Color{190, 130, 70, 200}, Color{170, 110, 60, 200}), {0.1f, 0.06f},
+                    {-0.4f + 0.27f * i, 0.04f * (i % 2 ? 1 : -1)}, order);
+    SceneObject* meat = Part(p, TableDishes::BBQBarbequeMeat, "Meat", {0, 0.06f}, order + 1);
+    FoodArt::Skewer(meat, 1, order + 1);
+    SceneObject* sauce = Part(p, TableDishes::BBQSauce, "Sauce", {0, 0.1f}, order + 4);
+    Drizzle(sauce, Color{120, 44, 24, 255}, 0.95f, order + 4);
+    return p;
+}
+
+// A steak with a mound of rice and tomato slices beside it.
+LayeredPicture Steak(SceneObject* parent, int order) {
+    LayeredPicture p = Fixed(parent, "Steak", order);
+    SceneObject* rice = Part(p, TableDishes::BBQRice, "Rice", {-0.45f, 0.06f}, order);
+    const float xs[] = {-0.14f, 0.0f, 0.14f, -0.07f, 0.07f, 0.0f};
+    const float ys[] = {-0.06f, -0.07f, -0.06f, 0.04f, 0.04f, 0.12f};
+    for (int i = 0; i < 6; ++i)
+        ArtKit::Add(rice, "Grains", Disc(kWhite, Color{236, 232, 220, 255}, true), {0.2f, 0.17f}, {xs[i], ys[i]}, order);
+    SceneObject* steak = Part(p, TableDishes::BBQSteakMeat, "Steak", {0.16f, 0.0f}, order + 1);
+    FoodArt::Steak(steak, 1, order + 1)->SetLocalScale(0.82f);
+    SceneObject* tomato = Part(p, TableDishes::BBQTomatoes, "Tomato", {-0.3f, -0.2f}, order + 4);
+    for (int i = 0; i < 2; ++i) {
+        ArtKit::Add(tomato, "Slice", Disc(kTomato, kTomatoDark, true), {0.26f, 0.2f}, {-0.12f + 0.22f * i, 0}, order + 4);
+        ArtKit::Add(tomato, "Seeds", Disc(Color{255, 190, 150, 255}, Color{250, 170, 130, 255}), {0.12f, 0.08f},
+                    {-0.12f + 0.22f * i, 0}, order + 5);
+    }
+    return p;
+}
+
+// A tall glass of lemonade with a lemon wheel and a straw.
+LayeredPicture Lemonade(SceneObject* parent, int order) {
+    LayeredPicture p = Fixed(parent, "Lemonade", order);
+    SceneObject* drink = Part(p, TableDishes::BBQLemonade, "Lemonade", {0, 0}, order);
+    SceneObject* straw = ArtKit::Add(drink, "Straw", Box(Color{120, 210, 120, 255}, Color{70, 170, 80, 255}, 0.02f),
+                                     {0.06f, 0.5f}, {0.1f, 0.36f}, order);
+    straw->SetLocalRotation(-12.f);
+    ArtKit::Add(drink, "Glass", Box(Color{235, 248, 255, 230}, Color{200, 226, 240, 230}, 0.06f), {0.46f, 0.64f},
+                {0, 0}, order + 1);
+    ArtKit::Add(drink, "Juice", Box(Color{255, 236, 110, 255}, Color{250, 200, 40, 255}, 0.05f, true), {0.38f, 0.5f},
+                {0, -0.04f}, order + 1);
+    ArtKit::Add(drink, "Lemon", Disc(Color{255, 240, 120, 255}, Color{240, 210, 40, 255}), {0.26f, 0.26f},
+                {-0.2f, 0.28f}, order + 2);
+    ArtKit::Add(drink, "Pulp", Disc(Color{255, 252, 200, 255}, Color{255, 246, 170, 255}), {0.16f, 0.16f},
+                {-0.2f, 0.28f}, order + 3);
+    return p;
+}
+
+// A whole picture as one part for each of the given items.
+LayeredPicture Whole(SceneObject* whole, std::vector<TableDishes> items) {
+    LayeredPicture p;
+    p.mRoot = whole;
+    for (TableDishes t : items) p.mLayers[t] = whole;
+    return p;
+}
+
+LayeredPicture Emoji(SceneObject* parent, const char* name, const char* glyph, std::vector<TableDishes> items, int order) {
+    SceneObject* root = Group(parent, name, order);
+    SceneObject* whole = ArtKit::AddEmoji(root, name, glyph, 0.8f, {0, 0}, order);
+    LayeredPicture p = Whole(whole, std::move(items));
+    p.mRoot = root;
+    return p;
+}
+
+struct Entry {
+    std::vector<TableDishes> mParts;
+    std::function<LayeredPicture(SceneObject*, int)> mPlate;
+    std::function<LayeredPicture(SceneObject*, int)> mOrder;
+};
+
+LayeredPicture Scaled(LayeredPicture p, float scale, Vec2 at) {
+    p.mRoot->SetLocalScale(scale);
+    p.mRoot->SetLocalPosition(at);
+    return p;
+}
+
+const std::map<std::string, Entry>& Registry() {
+    using T = TableDishes;
+    static const std::map<std::string, Entry> k = {
+        {"Burger",
+         {FoodArt::BurgerOrder(), [](SceneObject* g, int o) { return FoodArt::Burger(g, 1.0f, o); },
+          [](SceneObject* g, int o) { return Scaled(FoodArt::Burger(g, 0.74f, o), 0.74f, {0, -0.02f}); }}},
+        {"Hotdog",
+         {FoodArt::HotdogOrder(), [](SceneObject* g, int o) { return FoodArt::Hotdog(g, 0.85f, o); },
+          [](SceneObject* g, int o) { return Scaled(FoodArt::Hotdog(g, 0.6f, o), 0.6f, {0, 0.02f}); }}},
+        {"Fries",
+         {{T::BurgerShopFries}, [](SceneObject* g, int o) { return Whole(FoodArt::Fries(g, 1.0f, o), {T::BurgerShopFries}); },
+          [](SceneObject* g, int o) { return Emoji(g, "Fries", "🍟", {T::BurgerShopFries}, o); }}},
+        {"Coke",
+         {{T::BurgerShopCokes}, [](SceneObject* g, int o) { return Whole(FoodArt::Cola(g, 1.0f, o), {T::BurgerShopCokes}); },
+          [](SceneObject* g, int o) { return Emoji(g, "Cola", "🥤", {T::BurgerShopCokes}, o); }}},
+        {"Barbeque",
+         {{T::BBQBread, T::BBQBarbequeMeat, T::BBQSauce}, [](SceneObject* g, int o) { return Barbeque(g, o); },
+          [](SceneObject* g, int o) { return Scaled(Barbeque(g, o), 0.7f, {0, 0.02f}); }}},
+        {"Steak",
+         {{T::BBQRice, T::BBQSteakMeat, T::BBQTomatoes}, [](SceneObject* g, int o) { return Steak(g, o); },
+          [](SceneObject* g, int o) { return Scaled(Steak(g, o), 0.68f, {0.02f, 0.02f}); }}},
+        {"Lemonade",
+         {{T::BBQLemonade}, [](SceneObject* g, int o) { return Lemonade(g, o); },
+          [](SceneObject* g, int o) { return Scaled(Lemonade(g, o), 1.05f, {0, -0.02f}); }}},
+    };
+    return k;
+}
+
+}  // namespace
+
+namespace DishArt {
+
+bool Known(const std::string& art) { return Registry().count(art) > 0; }
+
+std::vector<TableDishes> Parts(const std::string& art) {
+    auto it = Registry().find(art);
+    return it == Registry().end() ? std::vector<TableDishes>{} : it->second.mParts;
+}
+
+LayeredPicture Plate(const std::string& art, SceneObject* parent, int order) {
+    auto it = Registry().find(art);
+    if (it == Registry().end()) return Fixed(parent, art.c_str(), order);
+    return it->second.mPlate(parent, order);
+}
+
+LayeredPicture Order(const std::string& art, SceneObject* parent, int order) {
+    auto it = Registry().find(art);
+    if (it == Registry().end()) return Fixed(parent, art.c_str(), order);
+    return it->second.mOrder(parent, order);
+}
+
+void Attach(const LayeredPicture& p, SceneObject* on) {
+    SceneObject* target = on ? on : p.mRoot;
+    switch (p.mAssembly) {
+        case DishAssembly::None: break;
+        case DishAssembly::Stack: {
+            auto* stack = target->AddComponent<DishBurgerController>();
+            stack->mPieceTop = p.mTop;
+            stack->mPositionsY = p.mTopY;
+            target->AddComponent<StackArt>()->mFillings = p.mFillings;
+            break;
+        }
+        case DishAssembly::HotDog: {
+            auto* hd = target->AddComponent<DishHotDogController>();
+            hd->mPieceBack = p.mTop;
+            hd->mPieceFront = p.mFront;
+            hd->mPositionsBackPiece = p.mBackPos;
+            hd->mPositionsFrontPiece = p.mFrontPos;
+            break;
+        }
+        case DishAssembly::CupCake: {
+            auto* cc = target->AddComponent<DishCupCakeController>();
+            cc->mPieces = p.mPieces;
+            cc->mPositionsX = p.mPiecesX;
+            break;
+        }
+    }
+}
+
+}  // namespace DishArt
