@@ -1,0 +1,240 @@
+#!/usr/bin/env python3
+"""Writes the levels of the later restaurants into content/levels.json from their curves.
+
+    python3 tools/content/gen_levels.py        # from the repository root
+
+The Burger shop (levels 1-15) is authored by hand and kept as it stands; every restaurant below is
+generated here from a short description of its curve (what each level brings, which sub-levels it has)
+and replaces its own range of levels. The output is committed; the game needs no Python. A fixed seed
+makes the same file on every run, so a change of the curve shows as a readable diff.
+
+How targets are set (content/README.md explains the curve):
+- customers sub-levels ask for a share of what their customers pay at upgrade level 1 (coins), of the
+  dishes they order, or of the customers themselves (likes); the share rises with the level;
+- timer sub-levels expect a customer every `spacing` seconds and ask for a share of that.
+"""
+import json
+import os
+import random
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+LEVELS = os.path.join(ROOT, "content", "levels.json")
+ITEMS = os.path.join(ROOT, "content", "items.json")
+
+PAY = {e["mItem"]: e["mPayment"][0] for e in json.load(open(ITEMS))["mItemDetails"]}
+
+
+def step(name, dishes, placement, state="Immediate", text=""):
+    return {"mName": name, "mDishes": list(dishes), "mDishPlacement": placement, "mIntroNextStepState": state,
+            "mShowDescription": bool(text), "mDescription": text}
+
+
+def sub(kind, target, time=0, cond=(), ticket=False, free=(), free_time=0):
+    return {"kind": kind, "target": target, "time": time, "cond": list(cond), "ticket": ticket,
+            "free": list(free), "free_time": free_time}
+
+
+class Restaurant:
+    """One restaurant's curve: its dishes (with the items each may hold) and its levels."""
+
+    def __init__(self, name, first, dishes, base, spacing):
+        self.name = name
+        self.first = first        # 1-based number of its first level
+        self.dishes = dishes      # Dishes name -> (required items, optional items)
+        self.base = base          # items in play in every level (the dustbin)
+        self.spacing = spacing    # seconds per customer a timer sub-level expects
+        self.levels = []
+
+    def level(self, items, subs, max_dishes, customers, tutorial=None, tutorial_dish=None):
+        self.levels.append({"items": items, "subs": subs, "max": max_dishes, "customers": customers,
+                            "tutorial": tutorial, "tutorial_dish": tutorial_dish})
+
+
+def dish_of(r, name, in_play, rng, richness):
+    need, extra = r.dishes[name]
+    items = list(need)
+    options = [i for i in extra if i in in_play]
+    rng.shuffle(options)
+    take = sum(1 for _ in options if rng.random() < richness)
+    items += options[:take]
+    return {"mName": name, "mDishes": name, "mTableDishes": items}
+
+
+def dish_pay(d):
+    return sum(PAY[i] for i in d["mTableDishes"])
+
+
+def build(r, seed):
+    rng = random.Random(seed)
+    out = []
+    in_play = list(r.base)
+    for n, spec in enumerate(r.levels):
+        number = r.first + n
+        for i in spec["items"]:
+            if i not in in_play:
+                in_play.append(i)
+        available = [d for d, (need, _) in r.dishes.items() if all(i in in_play for i in need)]
+        progress = n / max(1, len(r.levels) - 1)  # 0 at the first level, 1 at the last
+        richness = 0.35 + 0.45 * progress
+        subs = []
+        for k, s in enumerate(spec["subs"]):
+            count = spec["customers"][k]
+            max_dishes = 1 if "NoAngry" in s["cond"] else spec["max"]
+            customers = []
+            tutorial = spec["tutorial"] if k == 0 else None
+            for c in range(count):
+                if tutorial and c == 0:
+                    dishes = [dict(spec["tutorial_dish"])]
+                else:
+                    how_many = rng.randint(1, max_dishes)
+                    kinds = rng.sample(available, min(how_many, len(available)))
+                    # The newest dish shows up often in the level that brings it.
+                    if spec["items"] and c % 2 == 1 and spec["tutorial_dish"]:
+                        newest = spec["tutorial_dish"]["mDishes"]
+                        if newest not in kinds:
+                            kinds[0] = newest
+                    dishes = [dish_of(r, d, in_play, rng, richness) for d in kinds]
+                customers.append({"mId": "C%d" % (c + 1), "mDishData": dishes})
+            pay = sum(dish_pay(d) for c in customers for d in c["mDishData"])
+            dishes_total = sum(len(c["mDishData"]) for c in customers)
+            share = s["target"]
+            if s["kind"][0] == "Timer":
+                expected = s["time"] / r.spacing
+                per_customer_pay = pay / count
+                per_customer_dishes = dishes_total / count
+                if s["kind"][1] == "Coins":
+                    target = share * expected * per_customer_pay
+                elif s["kind"][1] == "Dishes":
+                    target = share * expected * per_customer_dishes
+                else:
+                    target = share * expected
+            else:
+                base = {"Coins": pay, "Dishes": dishes_total, "Likes": count}[s["kind"][1]]
+                # Coins also come as tips, so a coin share can ask for more, up to three quarters.
+                if s["kind"][1] == "Coins":
+                    share = min(0.75, share * 1.12)
+                target = share * base
+            target = max(1, int(round(target)))
+            intro = {"mCustomersToBoard": 1 if tutorial else 0, "mIntroSteps": tutorial or []}
+            subs.append({
+                "mSubLevelNo": "%d_%d" % (number, k + 1),
+                "mLevelType": s["kind"][0],
+                "mTargetType": s["kind"][1],
+                "mTarget": target,
+                "mTimeToServe": float(s["time"]),
+                "mRewardType": "Ticket" if s["ticket"] else "None",
+                "mFreePowerData": {"mPowerUp": s["free"], "mTimer": s["free_time"]},
+                "mCondition": s["cond"],
+                "mCustomerData": customers,
+                "mIntro": intro,
+            })
+        out.append({"mLevelNo": str(number), "mRestaurant": r.name, "mRestaurantItemsList": list(in_play),
+                    "mDefaultPower": [], "mSubLevelData": subs})
+    return out
+
+
+# ---------------------------------------------------------------------------- the barbecue (16-40)
+
+def bbq():
+    M, G, P, B, S = "BBQBarbequeMeat", "BBQBarbequeGrill", "BBQBarbequePlate", "BBQBread", "BBQSauce"
+    L, LM = "BBQLemonade", "BBQLemonadeMachine"
+    SM, SG, SP, R, T = "BBQSteakMeat", "BBQSteakGrill", "BBQSteakPlate", "BBQRice", "BBQTomatoes"
+    r = Restaurant("BBQ", 16, {
+        "Barbeque": ([M], [B, S]),
+        "Steak": ([SM], [R, T]),
+        "Lemonade": ([L], []),
+    }, ["BBQDustbin"], spacing=4.5)
+    C, D, K = ("Customers", "Coins"), ("Customers", "Dishes"), ("Customers", "Likes")
+    TC, TD, TK = ("Timer", "Coins"), ("Timer", "Dishes"), ("Timer", "Likes")
+
+    def lesson(share_coins=0.6):
+        return [sub(D, 0.5), sub(C, share_coins), sub(C, share_coins + 0.03, ticket=True)]
+
+    skewer = [step("Skewer", [M], M, "Stop", "Tap the skewers to put one on the charcoal grill."),
+              step("Cooked skewer", [M], G, "Immediate",
+                   "The skewer is ready! Tap the grill to move it onto the board. Do not wait too long or it burns!")]
+    skewer_quiet = [step("Skewer", [M], M, "Stop"), step("Cooked skewer", [M], G)]
+    steak = [step("Steak", [SM], SM, "Stop", "Tap the steaks to put one in the grill pan."),
+             step("Cooked steak", [SM], SG, "Immediate", "The steak is ready! Tap the pan to move it onto the sizzling plate.")]
+    steak_quiet = [step("Steak", [SM], SM, "Stop"), step("Cooked steak", [SM], SG)]
+
+    def serve(items, placement, text="Tap the plate to serve the order."):
+        return step("Serve", items, placement, "Immediate", text)
+
+    def dish(name, items):
+        return {"mName": name, "mDishes": name, "mTableDishes": items}
+
+    r.level([M, G, P], lesson(0.55), 1, [2, 5, 6],
+            skewer + [serve([M], P, "Tap the board to serve the barbecue.")], dish("Barbeque", [M]))
+    r.level([B], lesson(), 1, [3, 5, 6],
+            skewer_quiet + [step("Bread", [B], B, "Immediate", "Tap the flatbread to lay one under the skewer."),
+                            serve([M, B], P)], dish("Barbeque", [M, B]))
+    r.level([L, LM], lesson(), 2, [4, 6, 7],
+            [step("Lemonade", [L], LM, "Immediate",
+                  "The lemonade machine fills the glass by itself. Tap the full glass to serve it.")],
+            dish("Lemonade", [L]))
+    r.level([S], lesson(), 2, [4, 6, 7],
+            skewer_quiet + [step("Sauce", [S], S, "Immediate",
+                                 "Drag the sauce bottle onto the skewer and hold it there."), serve([M, S], P)],
+            dish("Barbeque", [M, S]))
+    r.level([SM, SG, SP], lesson(), 2, [4, 6, 7],
+            steak + [serve([SM], SP, "Tap the sizzling plate to serve the steak.")], dish("Steak", [SM]))
+    r.level([R], lesson(), 2, [4, 6, 8],
+            [step("Rice", [R], R, "Immediate",
+                  "Tap the rice cooker. The rice goes onto the sizzling plate when the timer is full.")]
+            + steak_quiet + [serve([SM, R], SP)], dish("Steak", [SM, R]))
+    r.level([T], lesson(), 2, [5, 7, 8],
+            steak_quiet + [step("Tomato", [T], T, "Immediate", "Tap the tomatoes to add slices beside the steak."),
+                           serve([SM, T], SP)], dish("Steak", [SM, T]))
+    # Every barbecue item is in play from here on: mixes, timers, then the conditions.
+    r.level([], [sub(C, 0.6), sub(TD, 0.6, 80, free=["DoublePay"], free_time=30), sub(K, 0.6, ticket=True)],
+            2, [8, 6, 8])
+    r.level([], [sub(C, 0.6, cond=["NoBurning"]), sub(D, 0.62), sub(TC, 0.55, 85, ticket=True)], 2, [8, 6, 9])
+    r.level([], [sub(C, 0.62, cond=["NoThrow"]), sub(TK, 0.6, 85, ticket=True),
+                 sub(C, 0.62, cond=["NoBurning"], ticket=True)], 2, [9, 6, 9])
+    r.level([], [sub(K, 0.6, cond=["NoAngry"]), sub(C, 0.63),
+                 sub(TC, 0.55, 90, cond=["NoThrow"], ticket=True, free=["DoublePay"], free_time=30)], 2, [8, 10, 7])
+    r.level([], [sub(C, 0.63, cond=["NoBurning", "NoThrow"]), sub(TD, 0.6, 90), sub(K, 0.62, cond=["NoAngry"], ticket=True)],
+            3, [9, 7, 9])
+    r.level([], [sub(TC, 0.55, 95, cond=["NoBurning"], free=["NoOverCook"], free_time=30), sub(C, 0.64, cond=["NoThrow"]),
+                 sub(D, 0.64, cond=["NoAngry"], ticket=True)], 3, [8, 10, 10])
+    r.level([], [sub(C, 0.64), sub(TK, 0.62, 95), sub(C, 0.64, cond=["NoBurning", "NoThrow"], ticket=True)], 3,
+            [10, 8, 10])
+    r.level([], [sub(D, 0.64, cond=["NoAngry"]), sub(TC, 0.58, 100, ticket=True),
+                 sub(C, 0.65, cond=["NoThrow"], ticket=True)], 3, [10, 8, 10])
+    # The second half repeats the pattern with longer lines and higher shares.
+    for n in range(10):
+        hi = 0.65 + 0.007 * n
+        more = n // 3
+        time = 95 + 3 * n
+        patterns = [
+            [sub(C, hi), sub(TD, 0.62, time, free=["DoublePay"], free_time=30), sub(K, hi, ticket=True)],
+            [sub(C, hi, cond=["NoBurning"]), sub(D, hi), sub(TC, 0.58, time, ticket=True)],
+            [sub(C, hi, cond=["NoThrow"]), sub(TK, 0.62, time), sub(C, hi, cond=["NoBurning"], ticket=True)],
+            [sub(K, hi, cond=["NoAngry"]), sub(C, hi), sub(TC, 0.58, time, cond=["NoThrow"], ticket=True)],
+            [sub(C, hi, cond=["NoBurning", "NoThrow"]), sub(TD, 0.62, time, ticket=n == 4),
+             sub(K, hi, cond=["NoAngry"], ticket=True)],
+        ]
+        r.level([], patterns[n % 5], 3, [10 + more, 8, 11 + more])
+    return r
+
+
+def main():
+    data = json.load(open(LEVELS))
+    levels = data["mLevelData"]
+    for r, seed in [(bbq(), 16)]:
+        generated = build(r, seed)
+        start = r.first - 1
+        while len(levels) < start:
+            raise SystemExit("gen_levels: levels before %d are missing" % r.first)
+        levels[start:start + len(generated)] = generated
+    data["mLevelData"] = levels
+    data["_note"] = ("Levels 1-15 (the Burger shop) are authored by hand; the later restaurants are written by "
+                     "tools/content/gen_levels.py. The curves are described in README.md")
+    with open(LEVELS, "w") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
