@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
         front.SaveScreenshot((std::filesystem::path(shots) / (name + ".png")).string());
     };
 
-    const std::vector<Room> rooms = {{Restaurant::BBQ, 15, 37}};
+    const std::vector<Room> rooms = {{Restaurant::BBQ, 15, 37}, {Restaurant::Bakery, 40, 77}};
     for (const Room& room : rooms) {
         if (room.mBusyLevel >= static_cast<int>(Modules::mLevelData.size())) continue;
         const std::string name = EnumName(room.mRestaurant);

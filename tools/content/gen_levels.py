@@ -56,6 +56,8 @@ def dish_of(r, name, in_play, rng, richness):
     options = [i for i in extra if i in in_play]
     rng.shuffle(options)
     take = sum(1 for _ in options if rng.random() < richness)
+    # A dish with nothing it must hold (a box of cupcakes, a layer cake) holds at least one of its options.
+    take = max(take, 0 if need else 1)
     items += options[:take]
     return {"mName": name, "mDishes": name, "mTableDishes": items}
 
@@ -73,7 +75,8 @@ def build(r, seed):
         for i in spec["items"]:
             if i not in in_play:
                 in_play.append(i)
-        available = [d for d, (need, _) in r.dishes.items() if all(i in in_play for i in need)]
+        available = [d for d, (need, extra) in r.dishes.items()
+                     if all(i in in_play for i in need) and (need or any(i in in_play for i in extra))]
         progress = n / max(1, len(r.levels) - 1)  # 0 at the first level, 1 at the last
         richness = 0.35 + 0.45 * progress
         subs = []
@@ -133,6 +136,45 @@ def build(r, seed):
     return out
 
 
+C, D, K = ("Customers", "Coins"), ("Customers", "Dishes"), ("Customers", "Likes")
+TC, TD, TK = ("Timer", "Coins"), ("Timer", "Dishes"), ("Timer", "Likes")
+
+
+def mixes(r, count, share, customers, time, extra_tickets=(4,)):
+    """Levels that bring nothing new: five patterns of targets, timers and conditions in turn, with
+    longer lines, longer timers and higher shares as they go. `extra_tickets` are the levels (counted
+    from 0) whose timer sub-level also pays a ticket."""
+    for n in range(count):
+        hi = min(0.72, share + 0.007 * n)
+        more = n // 3
+        t = min(120, time + 3 * n)
+        patterns = [
+            [sub(C, hi), sub(TD, 0.62, t, free=["DoublePay"], free_time=30), sub(K, hi, ticket=True)],
+            [sub(C, hi, cond=["NoBurning"]), sub(D, hi), sub(TC, 0.58, t, ticket=True)],
+            [sub(C, hi, cond=["NoThrow"]), sub(TK, 0.62, t), sub(C, hi, cond=["NoBurning"], ticket=True)],
+            [sub(K, hi, cond=["NoAngry"]), sub(C, hi), sub(TC, 0.58, t, cond=["NoThrow"], ticket=True)],
+            [sub(C, hi, cond=["NoBurning", "NoThrow"]), sub(TD, 0.62, t, ticket=n in extra_tickets),
+             sub(K, hi, cond=["NoAngry"], ticket=True)],
+        ]
+        r.level([], patterns[n % 5], 3, [customers + more, 8, customers + 1 + more])
+
+
+def dish(name, items):
+    return {"mName": name, "mDishes": name, "mTableDishes": items}
+
+
+def serve(items, placement, text="Tap the plate to serve the order."):
+    return step("Serve", items, placement, "Immediate", text)
+
+
+def lesson(share_coins=0.6):
+    return [sub(D, 0.5), sub(C, share_coins), sub(C, share_coins + 0.03, ticket=True)]
+
+
+def cooker_steps(raw, cooker, put_text="", ready_text=""):
+    return [step("Raw", [raw], raw, "Stop", put_text), step("Cooked", [raw], cooker, "Immediate", ready_text)]
+
+
 # ---------------------------------------------------------------------------- the barbecue (16-40)
 
 def bbq():
@@ -144,11 +186,6 @@ def bbq():
         "Steak": ([SM], [R, T]),
         "Lemonade": ([L], []),
     }, ["BBQDustbin"], spacing=4.5)
-    C, D, K = ("Customers", "Coins"), ("Customers", "Dishes"), ("Customers", "Likes")
-    TC, TD, TK = ("Timer", "Coins"), ("Timer", "Dishes"), ("Timer", "Likes")
-
-    def lesson(share_coins=0.6):
-        return [sub(D, 0.5), sub(C, share_coins), sub(C, share_coins + 0.03, ticket=True)]
 
     skewer = [step("Skewer", [M], M, "Stop", "Tap the skewers to put one on the charcoal grill."),
               step("Cooked skewer", [M], G, "Immediate",
@@ -157,12 +194,6 @@ def bbq():
     steak = [step("Steak", [SM], SM, "Stop", "Tap the steaks to put one in the grill pan."),
              step("Cooked steak", [SM], SG, "Immediate", "The steak is ready! Tap the pan to move it onto the sizzling plate.")]
     steak_quiet = [step("Steak", [SM], SM, "Stop"), step("Cooked steak", [SM], SG)]
-
-    def serve(items, placement, text="Tap the plate to serve the order."):
-        return step("Serve", items, placement, "Immediate", text)
-
-    def dish(name, items):
-        return {"mName": name, "mDishes": name, "mTableDishes": items}
 
     r.level([M, G, P], lesson(0.55), 1, [2, 5, 6],
             skewer + [serve([M], P, "Tap the board to serve the barbecue.")], dish("Barbeque", [M]))
@@ -202,27 +233,67 @@ def bbq():
             [10, 8, 10])
     r.level([], [sub(D, 0.64, cond=["NoAngry"]), sub(TC, 0.58, 100, ticket=True),
                  sub(C, 0.65, cond=["NoThrow"], ticket=True)], 3, [10, 8, 10])
-    # The second half repeats the pattern with longer lines and higher shares.
-    for n in range(10):
-        hi = 0.65 + 0.007 * n
-        more = n // 3
-        time = 95 + 3 * n
-        patterns = [
-            [sub(C, hi), sub(TD, 0.62, time, free=["DoublePay"], free_time=30), sub(K, hi, ticket=True)],
-            [sub(C, hi, cond=["NoBurning"]), sub(D, hi), sub(TC, 0.58, time, ticket=True)],
-            [sub(C, hi, cond=["NoThrow"]), sub(TK, 0.62, time), sub(C, hi, cond=["NoBurning"], ticket=True)],
-            [sub(K, hi, cond=["NoAngry"]), sub(C, hi), sub(TC, 0.58, time, cond=["NoThrow"], ticket=True)],
-            [sub(C, hi, cond=["NoBurning", "NoThrow"]), sub(TD, 0.62, time, ticket=n == 4),
-             sub(K, hi, cond=["NoAngry"], ticket=True)],
-        ]
-        r.level([], patterns[n % 5], 3, [10 + more, 8, 11 + more])
+    mixes(r, 10, 0.65, 10, 95)
+    return r
+
+
+# ---------------------------------------------------------------------------- the bakery (41-80)
+
+def bakery():
+    PD, OV, PP = "BakeryDough", "BakeryOven", "BakeryPiePlate"
+    HO, CH = "BakeryBottleHoney", "BakeryBottleChocolate"
+    WD, WT, WP = "BakeryWaffleDough", "BakeryWaffleToaster", "BakeryWafflePlate"
+    IC, IM = "BakeryIceCream", "BakeryIceCreamMachine"
+    C1, C2, C3, CP = "BakeryCupCake1", "BakeryCupCake2", "BakeryCupCake3", "BakeryCupCakePlate"
+    K1, K2, K3, KS = "BakeryCream1", "BakeryCream2", "BakeryCream3", "BakeryCakeStand"
+    r = Restaurant("Bakery", 41, {
+        "Pie": ([PD], [HO]),
+        "Waffle": ([WD], [HO, CH]),
+        "IceCream": ([IC], [CH]),
+        "CupCake": ([], [C1, C2, C3]),
+        "Cake": ([], [K1, K2, K3]),
+    }, ["BakeryDustbin"], spacing=4.5)
+    pie = cooker_steps(PD, OV, "Tap the dough to put a pie in the oven.",
+                       "The pie is baked! Tap the oven to move it onto the plate. Do not wait too long or it burns!")
+    waffle = cooker_steps(WD, WT, "Tap the batter to pour a waffle into the waffle iron.",
+                          "The waffle is ready! Tap the waffle iron to move it onto the plate.")
+    r.level([PD, OV, PP], lesson(0.55), 1, [2, 5, 6], pie + [serve([PD], PP, "Tap the plate to serve the pie.")],
+            dish("Pie", [PD]))
+    r.level([HO], lesson(), 1, [3, 5, 6],
+            cooker_steps(PD, OV) + [step("Honey", [HO], HO, "Immediate", "Drag the honey bottle onto the pie and hold it there."),
+                                    serve([PD, HO], PP)], dish("Pie", [PD, HO]))
+    r.level([C1, CP], lesson(), 2, [4, 6, 7],
+            [step("Vanilla", [C1], C1, "Immediate", "Tap the vanilla cupcakes to put one in the box."),
+             serve([C1], CP, "Tap the box to serve the cupcakes.")], dish("CupCake", [C1]))
+    r.level([C2, C3], lesson(), 2, [4, 6, 7],
+            [step("Vanilla", [C1], C1), step("Chocolate", [C2], C2, "Immediate",
+                                              "A box holds one cupcake of each kind. Tap the chocolate cupcakes too."),
+             serve([C1, C2], CP, "Tap the box to serve the cupcakes.")], dish("CupCake", [C1, C2]))
+    r.level([WD, WT, WP], lesson(), 2, [4, 6, 7], waffle + [serve([WD], WP, "Tap the plate to serve the waffle.")],
+            dish("Waffle", [WD]))
+    r.level([CH], lesson(), 2, [4, 6, 8],
+            cooker_steps(WD, WT) + [step("Chocolate", [CH], CH, "Immediate",
+                                         "Drag the chocolate bottle onto the waffle and hold it there."),
+                                    serve([WD, CH], WP)], dish("Waffle", [WD, CH]))
+    r.level([IC, IM], lesson(), 2, [4, 6, 8],
+            [step("Ice cream", [IC], IM, "Immediate",
+                  "The soft-serve machine fills the cup by itself. Tap the full cup to serve it.")], dish("IceCream", [IC]))
+    r.level([K1, KS], lesson(), 2, [5, 7, 8],
+            [step("Vanilla cream", [K1], K1, "Immediate", "Tap the vanilla cream to put a layer on the cake stand."),
+             serve([K1], KS, "Tap the cake stand to serve the cake.")], dish("Cake", [K1]))
+    r.level([K2, K3], lesson(), 2, [5, 7, 8],
+            [step("Vanilla cream", [K1], K1), step("Strawberry cream", [K2], K2, "Immediate",
+                                                   "Layers stack up: tap the strawberry cream for a second layer."),
+             serve([K1, K2], KS, "Tap the cake stand to serve the cake.")], dish("Cake", [K1, K2]))
+    # Every bakery item is in play from here on.
+    mixes(r, 31, 0.6, 8, 85, extra_tickets=())
     return r
 
 
 def main():
     data = json.load(open(LEVELS))
     levels = data["mLevelData"]
-    for r, seed in [(bbq(), 16)]:
+    for r, seed in [(bbq(), 16), (bakery(), 41)]:
         generated = build(r, seed)
         start = r.first - 1
         while len(levels) < start:

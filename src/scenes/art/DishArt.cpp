@@ -101,6 +101,76 @@ LayeredPicture Lemonade(SceneObject* parent, int order) {
     return p;
 }
 
+// A pie with a drizzle of honey.
+LayeredPicture Pie(SceneObject* parent, int order) {
+    LayeredPicture p = Fixed(parent, "Pie", order);
+    SceneObject* pie = Part(p, TableDishes::BakeryDough, "Pie", {0, 0}, order);
+    FoodArt::Pie(pie, 1, order);
+    SceneObject* honey = Part(p, TableDishes::BakeryBottleHoney, "Honey", {0, 0.12f}, order + 4);
+    Drizzle(honey, Color{250, 180, 30, 255}, 0.7f, order + 4);
+    return p;
+}
+
+// A waffle with honey and chocolate lines.
+LayeredPicture Waffle(SceneObject* parent, int order) {
+    LayeredPicture p = Fixed(parent, "Waffle", order);
+    SceneObject* waffle = Part(p, TableDishes::BakeryWaffleDough, "Waffle", {0, 0}, order);
+    FoodArt::Waffle(waffle, 1, order);
+    SceneObject* honey = Part(p, TableDishes::BakeryBottleHoney, "Honey", {0, 0.1f}, order + 4);
+    Drizzle(honey, Color{250, 180, 30, 255}, 0.72f, order + 4);
+    SceneObject* choc = Part(p, TableDishes::BakeryBottleChocolate, "Chocolate", {0, -0.1f}, order + 5);
+    Drizzle(choc, Color{96, 50, 26, 255}, 0.72f, order + 5);
+    return p;
+}
+
+// A soft-serve cup with chocolate sauce over the swirl.
+LayeredPicture IceCreamCup(SceneObject* parent, int order) {
+    LayeredPicture p = Fixed(parent, "IceCream", order);
+    SceneObject* ice = Part(p, TableDishes::BakeryIceCream, "IceCream", {0, 0}, order);
+    ArtKit::Add(ice, "Cup", Box(Color{250, 150, 180, 255}, Color{220, 100, 140, 255}, 0.06f, true), {0.44f, 0.34f},
+                {0, -0.14f}, order);
+    ArtKit::Add(ice, "Swirl", Disc(kCream, Color{240, 228, 210, 255}, true), {0.5f, 0.3f}, {0, 0.06f}, order + 1);
+    ArtKit::Add(ice, "Swirl", Disc(kCream, Color{240, 228, 210, 255}, true), {0.36f, 0.24f}, {0, 0.2f}, order + 1);
+    ArtKit::Add(ice, "Tip", Disc(kCream, Color{240, 228, 210, 255}, true), {0.18f, 0.16f}, {0.02f, 0.32f}, order + 1);
+    SceneObject* choc = Part(p, TableDishes::BakeryBottleChocolate, "Chocolate", {0, 0.18f}, order + 3);
+    Drizzle(choc, Color{96, 50, 26, 255}, 0.42f, order + 3);
+    return p;
+}
+
+// A box of up to three cupcakes; the ones there close ranks from the middle outwards.
+LayeredPicture CupCakes(SceneObject* parent, int order) {
+    LayeredPicture p = Fixed(parent, "CupCake", order);
+    const TableDishes kinds[] = {TableDishes::BakeryCupCake1, TableDishes::BakeryCupCake2, TableDishes::BakeryCupCake3};
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* c = Part(p, kinds[i], "Cupcake", {0, 0.02f}, order + i);
+        FoodArt::Cupcake(c, i, order + i);
+        p.mPieces.push_back(c);
+    }
+    p.mPiecesX = {0.0f, 0.4f, -0.4f};
+    p.mAssembly = DishAssembly::CupCake;
+    return p;
+}
+
+// A layer cake: whichever creams are there stack from the bottom, the top one with its cherry.
+LayeredPicture Cake(SceneObject* parent, int order) {
+    LayeredPicture p = Fixed(parent, "Cake", order);
+    const TableDishes kinds[] = {TableDishes::BakeryCream1, TableDishes::BakeryCream2, TableDishes::BakeryCream3};
+    const Color creams[] = {{255, 250, 240, 255}, {255, 182, 206, 255}, {126, 74, 46, 255}};
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* layer = Part(p, kinds[i], "Layer", {0, 0}, order + i);
+        ArtKit::Add(layer, "Sponge", Box(Color{250, 214, 150, 255}, Color{230, 184, 116, 255}, 0.06f), {0.9f, 0.22f},
+                    {0, 0}, order + i);
+        ArtKit::Add(layer, "Cream", Box(creams[i], creams[i], 0.05f, true), {0.96f, 0.1f}, {0, 0.1f}, order + i);
+        for (int k = 0; k < 4; ++k)
+            ArtKit::Add(layer, "Drop", Disc(creams[i], creams[i]), {0.12f, 0.1f}, {-0.36f + 0.24f * k, 0.05f}, order + i);
+        p.mFillings.push_back(layer);
+    }
+    p.mFillingBaseY = -0.14f;
+    p.mFillingStep = 0.24f;
+    p.mAssembly = DishAssembly::Stack;
+    return p;
+}
+
 // A whole picture as one part for each of the given items.
 LayeredPicture Whole(SceneObject* whole, std::vector<TableDishes> items) {
     LayeredPicture p;
@@ -153,6 +223,22 @@ const std::map<std::string, Entry>& Registry() {
         {"Lemonade",
          {{T::BBQLemonade}, [](SceneObject* g, int o) { return Lemonade(g, o); },
           [](SceneObject* g, int o) { return Scaled(Lemonade(g, o), 1.05f, {0, -0.02f}); }}},
+        {"Pie",
+         {{T::BakeryDough, T::BakeryBottleHoney}, [](SceneObject* g, int o) { return Pie(g, o); },
+          [](SceneObject* g, int o) { return Scaled(Pie(g, o), 0.75f, {0, 0}); }}},
+        {"Waffle",
+         {{T::BakeryWaffleDough, T::BakeryBottleHoney, T::BakeryBottleChocolate},
+          [](SceneObject* g, int o) { return Waffle(g, o); },
+          [](SceneObject* g, int o) { return Scaled(Waffle(g, o), 0.8f, {0, 0}); }}},
+        {"IceCream",
+         {{T::BakeryIceCream, T::BakeryBottleChocolate}, [](SceneObject* g, int o) { return IceCreamCup(g, o); },
+          [](SceneObject* g, int o) { return Scaled(IceCreamCup(g, o), 1.0f, {0, -0.04f}); }}},
+        {"CupCake",
+         {{T::BakeryCupCake1, T::BakeryCupCake2, T::BakeryCupCake3}, [](SceneObject* g, int o) { return CupCakes(g, o); },
+          [](SceneObject* g, int o) { return Scaled(CupCakes(g, o), 0.78f, {0, -0.04f}); }}},
+        {"Cake",
+         {{T::BakeryCream1, T::BakeryCream2, T::BakeryCream3}, [](SceneObject* g, int o) { return Cake(g, o); },
+          [](SceneObject* g, int o) { return Scaled(Cake(g, o), 0.7f, {0, -0.04f}); }}},
     };
     return k;
 }
@@ -185,10 +271,15 @@ void Attach(const LayeredPicture& p, SceneObject* on) {
     switch (p.mAssembly) {
         case DishAssembly::None: break;
         case DishAssembly::Stack: {
-            auto* stack = target->AddComponent<DishBurgerController>();
-            stack->mPieceTop = p.mTop;
-            stack->mPositionsY = p.mTopY;
-            target->AddComponent<StackArt>()->mFillings = p.mFillings;
+            if (p.mTop) {
+                auto* stack = target->AddComponent<DishBurgerController>();
+                stack->mPieceTop = p.mTop;
+                stack->mPositionsY = p.mTopY;
+            }
+            auto* fill = target->AddComponent<StackArt>();
+            fill->mFillings = p.mFillings;
+            fill->mBaseY = p.mFillingBaseY;
+            fill->mStep = p.mFillingStep;
             break;
         }
         case DishAssembly::HotDog: {

@@ -28,7 +28,8 @@ struct LayeredPicture {
     SceneObject* mFront = nullptr;  // hot dog: front half of the bun
     std::vector<float> mTopY;       // burger: top bun local y per item count
     std::vector<Vec2> mBackPos, mFrontPos;  // hot dog: halves per item count
-    std::vector<SceneObject*> mFillings;    // burger: fillings bottom to top, for StackArt
+    std::vector<SceneObject*> mFillings;    // burger, cake: fillings bottom to top, for StackArt
+    float mFillingBaseY = 0.0f, mFillingStep = 0.12f;
     std::vector<SceneObject*> mPieces;      // cupcake: the toppings, in line-up order
     std::vector<float> mPiecesX;            // cupcake: x of the j-th shown topping
 };
@@ -51,6 +52,10 @@ SceneObject* Patty(SceneObject* parent, int state, int order);
 SceneObject* Sausage(SceneObject* parent, int state, int order);
 SceneObject* Skewer(SceneObject* parent, int state, int order);
 SceneObject* Steak(SceneObject* parent, int state, int order);
+SceneObject* Pie(SceneObject* parent, int state, int order);
+SceneObject* Waffle(SceneObject* parent, int state, int order);
+// A cupcake of flavour 0..2 (vanilla, chocolate, strawberry) with its swirl of frosting.
+SceneObject* Cupcake(SceneObject* parent, int flavour, int order);
 
 // The cooker food picture sets a room can name (`mFood`), and one of them in a state; null for a
 // name the kit does not draw.

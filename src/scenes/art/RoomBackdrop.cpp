@@ -204,6 +204,28 @@ const RoomTheme* RoomTheme::Find(const std::string& name) {
         bbq.mTileDarkLow = {206, 56, 52, 255};
         bbq.mGrout = {240, 220, 214, 255};
         v.push_back(bbq);
+        // A bakery: pastel pink stripes, a pink-and-cream awning, a mint counter and a cream tiled table.
+        RoomTheme bakery = burger;
+        bakery.mName = "Bakery";
+        bakery.mWallBase = {255, 238, 242, 255};
+        bakery.mWallStripe = {252, 218, 230, 255};
+        bakery.mWallStripeLow = {250, 210, 224, 255};
+        bakery.mWainscot = {246, 190, 210, 255};
+        bakery.mWainscotDark = {232, 166, 190, 255};
+        bakery.mAwning = {240, 110, 160, 255};
+        bakery.mAwningDark = {214, 84, 136, 255};
+        bakery.mAwningAlt = {255, 248, 236, 255};
+        bakery.mAwningAltDark = {242, 230, 214, 255};
+        bakery.mCounter = {150, 214, 190, 255};
+        bakery.mCounterDark = {110, 180, 156, 255};
+        bakery.mCounterEdge = {190, 236, 216, 255};
+        bakery.mGrain = {90, 160, 136, 90};
+        bakery.mTileLight = {255, 250, 240, 255};
+        bakery.mTileLightLow = {250, 242, 228, 255};
+        bakery.mTileDark = {255, 222, 232, 255};
+        bakery.mTileDarkLow = {250, 208, 222, 255};
+        bakery.mGrout = {236, 206, 214, 255};
+        v.push_back(bakery);
         return v;
     }();
     for (const RoomTheme& t : kThemes)

@@ -42,13 +42,26 @@ bool Known(const std::string& art) {
                                   "LettuceDish", "KetchupBottle", "MustardBottle", "CokeMachine", "Cup", "Fryer",
                                   "FriesPacket", "HotdogBuns", "SausageBowl", "Heater", "HotdogPlate", "Dustbin",
                                   "SkewerTray", "CharcoalGrill", "WoodBoard", "BreadBasket", "BbqSauceBottle",
-                                  "SteakTray", "GrillPan", "SizzlePlate", "RiceCooker", "LemonadeMachine", "Glass"};
+                                  "SteakTray", "GrillPan", "SizzlePlate", "RiceCooker", "LemonadeMachine", "Glass",
+                                  "DoughBowl", "Oven", "PieDish", "HoneyBottle", "ChocolateBottle", "BatterBowl",
+                                  "WaffleIron", "WafflePlate", "SoftServe", "IceCreamCup", "CupcakeTray1",
+                                  "CupcakeTray2", "CupcakeTray3", "CupcakeBox", "CreamBowl1", "CreamBowl2",
+                                  "CreamBowl3", "CakeStand"};
     for (const char* a : kArts)
         if (art == a) return true;
     return false;
 }
 
 Vec2 Size(const std::string& art) {
+    if (art == "DoughBowl" || art == "BatterBowl") return {1.05f, 0.9f};
+    if (art == "Oven") return {1.2f, 1.1f};
+    if (art == "WaffleIron") return {1.15f, 1.05f};
+    if (art == "PieDish" || art == "WafflePlate" || art == "CupcakeBox") return {1.15f, 0.95f};
+    if (art == "HoneyBottle" || art == "ChocolateBottle") return {0.55f, 1.15f};
+    if (art == "SoftServe") return {1.4f, 1.2f};
+    if (art == "IceCreamCup") return {0.55f, 0.7f};
+    if (art.rfind("CupcakeTray", 0) == 0 || art.rfind("CreamBowl", 0) == 0) return {0.95f, 0.85f};
+    if (art == "CakeStand") return {1.25f, 1.05f};
     if (art == "SkewerTray" || art == "SteakTray") return {1.35f, 1.0f};
     if (art == "CharcoalGrill" || art == "GrillPan") return {1.35f, 1.15f};
     if (art == "WoodBoard") return {1.5f, 1.05f};
@@ -84,6 +97,10 @@ Vec2 FoodAnchor(const std::string& art) {
     if (art == "Grill" || art == "Heater" || art == "CharcoalGrill" || art == "GrillPan") return {0, 0.02f};
     if (art == "WoodBoard" || art == "SizzlePlate") return {0, 0.02f};
     if (art == "Glass") return {0, 0.08f};
+    if (art == "Oven" || art == "WaffleIron") return {0, -0.02f};
+    if (art == "IceCreamCup") return {0, 0.1f};
+    if (art == "CakeStand") return {0, 0.12f};
+    if (art == "CupcakeBox") return {0, 0.0f};
     return {0, 0};
 }
 
@@ -251,6 +268,91 @@ SceneObject* Body(SceneObject* copy, const std::string& art, int level, int orde
         ArtKit::Add(g, "Drip", Box(kSteel, kSteelDark, 0.05f, trim), {0.56f, 0.14f}, {0, -0.3f}, order);
         ArtKit::Add(g, "Ghost", Box(Color{255, 255, 255, 90}, Color{230, 246, 255, 70}, 0.05f), {0.42f, 0.56f},
                     {0, 0.02f}, order);
+    } else if (art == "DoughBowl" || art == "BatterBowl") {
+        const bool dough = art == "DoughBowl";
+        ArtKit::Add(g, "Bowl", Box(dough ? Color{150, 200, 230, 255} : Color{250, 200, 210, 255},
+                                   dough ? Color{100, 160, 200, 255} : Color{230, 150, 170, 255}, 0.3f, trim, true),
+                    {1.05f, 0.6f}, {0, -0.18f}, order, true);
+        ArtKit::Add(g, dough ? "Dough" : "Batter",
+                    Disc(dough ? Color{252, 236, 204, 255} : Color{255, 236, 170, 255},
+                         dough ? Color{236, 214, 176, 255} : Color{246, 214, 130, 255}, Trim::None, true),
+                    {0.86f, 0.36f}, {0, 0.08f}, order);
+        if (!dough)
+            ArtKit::Add(g, "Whisk", Box(kSteel, kSteelDark, 0.03f), {0.07f, 0.6f}, {0.3f, 0.3f}, order)
+                ->SetLocalRotation(-30.f);
+    } else if (art == "Oven") {
+        ArtKit::Add(g, "Body", Box(Color{250, 246, 240, 255}, Color{214, 206, 196, 255}, 0.16f, trim, true),
+                    {1.2f, 1.05f}, {0, 0}, order, true);
+        ArtKit::Add(g, "Window", Box(Color{80, 50, 40, 255}, Color{50, 30, 24, 255}, 0.1f), {0.96f, 0.7f},
+                    {0, -0.06f}, order);
+        ArtKit::Add(g, "Glow", Box(Color{255, 170, 80, 120}, Color{255, 120, 40, 60}, 0.08f), {0.9f, 0.3f},
+                    {0, -0.24f}, order);
+        for (int i = 0; i < 3; ++i)
+            ArtKit::Add(g, "Knob", Disc(Color{90, 90, 100, 255}, Color{60, 60, 70, 255}), {0.1f, 0.1f},
+                        {-0.3f + 0.3f * i, 0.42f}, order);
+    } else if (art == "WaffleIron") {
+        ArtKit::Add(g, "Body", Box(Color{70, 70, 80, 255}, Color{40, 40, 48, 255}, 0.3f, trim, true), {1.15f, 1.0f},
+                    {0, 0}, order, true);
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 2; ++j)
+                ArtKit::Add(g, "Grid", Box(Color{100, 100, 112, 255}, Color{80, 80, 90, 255}, 0.03f), {0.24f, 0.24f},
+                            {-0.28f + 0.28f * i, -0.14f + 0.28f * j}, order);
+    } else if (art == "PieDish" || art == "WafflePlate" || art == "CupcakeBox") {
+        if (art == "CupcakeBox") {
+            ArtKit::Add(g, "Box", Box(Color{255, 214, 226, 255}, Color{240, 170, 196, 255}, 0.12f, trim, true),
+                        {1.15f, 0.7f}, {0, -0.14f}, order, true);
+            ArtKit::Add(g, "Inside", Box(Color{255, 240, 246, 255}, Color{250, 226, 236, 255}, 0.08f), {1.0f, 0.5f},
+                        {0, -0.1f}, order);
+        } else {
+            const bool pie = art == "PieDish";
+            ArtKit::Add(g, "Plate", Disc(pie ? Color{255, 244, 230, 255} : Color{220, 240, 255, 255},
+                                         pie ? Color{236, 220, 200, 255} : Color{186, 214, 236, 255}, trim, true),
+                        {1.15f, 0.85f}, {0, -0.05f}, order, true);
+            ArtKit::Add(g, "Well", Disc(kWhite, Color{246, 246, 250, 255}), {0.85f, 0.6f}, {0, -0.05f}, order);
+        }
+    } else if (art == "HoneyBottle") {
+        Bottle(g, Color{250, 180, 30, 255}, Color{210, 130, 10, 255}, trim, order);
+    } else if (art == "ChocolateBottle") {
+        Bottle(g, Color{110, 60, 32, 255}, Color{70, 36, 18, 255}, trim, order);
+    } else if (art == "SoftServe") {
+        ArtKit::Add(g, "Body", Box(Color{200, 236, 250, 255}, Color{150, 200, 230, 255}, 0.16f, trim, true),
+                    {1.4f, 1.15f}, {0, 0.02f}, order, true);
+        ArtKit::Add(g, "Sign", Box(Color{255, 140, 180, 255}, Color{236, 100, 150, 255}, 0.08f), {1.15f, 0.3f},
+                    {0, 0.36f}, order);
+        ArtKit::AddEmoji(g, "Logo", "🍦", 0.28f, {0, 0.36f}, order);
+        ArtKit::Add(g, "Bay", Box(Color{90, 130, 160, 255}, Color{120, 160, 190, 255}, 0.08f), {1.28f, 0.52f},
+                    {0, -0.24f}, order);
+        for (int i = 0; i < 3; ++i)
+            ArtKit::Add(g, "Tap", Box(kSteel, kSteelDark, 0.03f), {0.1f, 0.12f}, {-0.5f + 0.5f * i, 0.06f}, order);
+    } else if (art == "IceCreamCup") {
+        ArtKit::Add(g, "Drip", Box(kSteel, kSteelDark, 0.05f, trim), {0.52f, 0.12f}, {0, -0.26f}, order);
+        ArtKit::Add(g, "Ghost", Box(Color{255, 255, 255, 90}, Color{255, 230, 240, 70}, 0.05f), {0.4f, 0.3f},
+                    {0, -0.06f}, order);
+    } else if (art.rfind("CupcakeTray", 0) == 0) {
+        const int flavour = art.back() - '1';
+        ArtKit::Add(g, "Tray", Box(kSteel, kSteelDark, 0.12f, trim, true), {0.95f, 0.6f}, {0, -0.14f}, order, true);
+        for (int i = 0; i < 2; ++i) {
+            SceneObject* c = FoodArt::Cupcake(g, flavour, order);
+            c->SetLocalPosition({-0.2f + 0.4f * i, 0.02f});
+            c->SetLocalScale(0.95f);
+        }
+    } else if (art.rfind("CreamBowl", 0) == 0) {
+        const int k = art.back() - '1';
+        const Color creams[] = {{255, 250, 240, 255}, {255, 182, 206, 255}, {126, 74, 46, 255}};
+        Saucer(g, {0.95f, 0.62f}, order);
+        ArtKit::Add(g, "Cream", Disc(creams[k], creams[k], Trim::None, true), {0.64f, 0.34f}, {0, 0.02f}, order);
+        ArtKit::Add(g, "Peak", Disc(creams[k], creams[k], Trim::None, true), {0.34f, 0.24f}, {0, 0.16f}, order);
+        ArtKit::Add(g, "Spatula", Box(kSteel, kSteelDark, 0.03f), {0.08f, 0.5f}, {0.3f, 0.2f}, order)
+            ->SetLocalRotation(-35.f);
+        if (trim != Trim::Plain)
+            ArtKit::Add(g, "Band", Sprite::Shape(Shapes::Ring(trim == Trim::Gold ? Color{236, 190, 60, 255}
+                                                                                  : Color{190, 198, 210, 255},
+                                                              6)),
+                        {0.95f, 0.62f}, {0, -0.08f}, order);
+    } else if (art == "CakeStand") {
+        ArtKit::Add(g, "Foot", Box(Color{240, 240, 246, 255}, Color{200, 204, 214, 255}, 0.04f, trim), {0.3f, 0.36f},
+                    {0, -0.36f}, order, true);
+        ArtKit::Add(g, "Top", Disc(kWhite, Color{226, 230, 236, 255}, trim, true), {1.25f, 0.4f}, {0, -0.16f}, order);
     } else if (art == "Dustbin") {
         ArtKit::Add(g, "Bin", Box(Color{150, 160, 170, 255}, Color{100, 110, 122, 255}, 0.1f, trim, true),
                     {0.62f, 0.85f}, {0, -0.08f}, order);
