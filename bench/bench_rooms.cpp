@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
         front.SaveScreenshot((std::filesystem::path(shots) / (name + ".png")).string());
     };
 
-    const std::vector<Room> rooms = {{Restaurant::BBQ, 15, 37}, {Restaurant::Bakery, 40, 77}};
+    const std::vector<Room> rooms = {{Restaurant::BBQ, 15, 37}, {Restaurant::Bakery, 40, 77},
+                                     {Restaurant::IceCream, 83, 117}};
     for (const Room& room : rooms) {
         if (room.mBusyLevel >= static_cast<int>(Modules::mLevelData.size())) continue;
         const std::string name = EnumName(room.mRestaurant);
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
             for (int level = 1; level <= 3; ++level) {
                 SetLevels(room.mRestaurant, level);
                 Autoplayer* a = Open(room.mBusyLevel, 0);
-                Step(60);  // the room before its first customer arrives
+                Step(200);  // the start card has gone and the first customer is on the way
                 shot(name + "_L" + std::to_string(level) + "_empty");
                 PlayUntilBusy(4);
                 shot(name + "_L" + std::to_string(level) + "_busy");
@@ -122,9 +123,11 @@ int main(int argc, char** argv) {
             }
             SetLevels(room.mRestaurant, 1);
             Autoplayer* lesson = Open(room.mLessonLevel, 0);
-            // The welcome card, the first customer's walk, then the lesson's first card.
-            Step(60 * 15);
-            shot(name + "_tutorial");
+            // The welcome card, the first customer's walk, then the lesson's cards.
+            for (int t = 9; t <= 15; t += 3) {
+                Step(t == 9 ? 60 * 9 : 60 * 3);
+                shot(name + "_tutorial_" + std::to_string(t) + "s");
+            }
             Close(lesson);
         }
         SetLevels(room.mRestaurant, 3);

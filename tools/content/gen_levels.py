@@ -51,8 +51,13 @@ class Restaurant:
 
 
 def dish_of(r, name, in_play, rng, richness):
-    need, extra = r.dishes[name]
+    need, extra = r.dishes[name][:2]
+    one_of = r.dishes[name][2] if len(r.dishes[name]) > 2 else []
     items = list(need)
+    # One of a set of alternatives (the colour of a cup), from those in play.
+    choices = [i for i in one_of if i in in_play]
+    if choices:
+        items.append(rng.choice(choices))
     options = [i for i in extra if i in in_play]
     rng.shuffle(options)
     take = sum(1 for _ in options if rng.random() < richness)
@@ -75,8 +80,12 @@ def build(r, seed):
         for i in spec["items"]:
             if i not in in_play:
                 in_play.append(i)
-        available = [d for d, (need, extra) in r.dishes.items()
-                     if all(i in in_play for i in need) and (need or any(i in in_play for i in extra))]
+        def makeable(spec):
+            need, extra = spec[:2]
+            one_of = spec[2] if len(spec) > 2 else []
+            return (all(i in in_play for i in need) and (need or any(i in in_play for i in extra)) and
+                    (not one_of or any(i in in_play for i in one_of)))
+        available = [d for d, spec in r.dishes.items() if makeable(spec)]
         progress = n / max(1, len(r.levels) - 1)  # 0 at the first level, 1 at the last
         richness = 0.35 + 0.45 * progress
         subs = []
@@ -140,23 +149,23 @@ C, D, K = ("Customers", "Coins"), ("Customers", "Dishes"), ("Customers", "Likes"
 TC, TD, TK = ("Timer", "Coins"), ("Timer", "Dishes"), ("Timer", "Likes")
 
 
-def mixes(r, count, share, customers, time, extra_tickets=(4,)):
+def mixes(r, count, share, customers, time, extra_tickets=(4,), top=0.72, timer=1.0, max_dishes=3):
     """Levels that bring nothing new: five patterns of targets, timers and conditions in turn, with
     longer lines, longer timers and higher shares as they go. `extra_tickets` are the levels (counted
     from 0) whose timer sub-level also pays a ticket."""
     for n in range(count):
-        hi = min(0.72, share + 0.007 * n)
+        hi = min(top, share + 0.007 * n)
         more = n // 3
         t = min(120, time + 3 * n)
         patterns = [
-            [sub(C, hi), sub(TD, 0.62, t, free=["DoublePay"], free_time=30), sub(K, hi, ticket=True)],
-            [sub(C, hi, cond=["NoBurning"]), sub(D, hi), sub(TC, 0.58, t, ticket=True)],
-            [sub(C, hi, cond=["NoThrow"]), sub(TK, 0.62, t), sub(C, hi, cond=["NoBurning"], ticket=True)],
-            [sub(K, hi, cond=["NoAngry"]), sub(C, hi), sub(TC, 0.58, t, cond=["NoThrow"], ticket=True)],
-            [sub(C, hi, cond=["NoBurning", "NoThrow"]), sub(TD, 0.62, t, ticket=n in extra_tickets),
+            [sub(C, hi), sub(TD, 0.62 * timer, t, free=["DoublePay"], free_time=30), sub(K, hi, ticket=True)],
+            [sub(C, hi, cond=["NoBurning"]), sub(D, hi), sub(TC, 0.58 * timer, t, ticket=True)],
+            [sub(C, hi, cond=["NoThrow"]), sub(TK, 0.62 * timer, t), sub(C, hi, cond=["NoBurning"], ticket=True)],
+            [sub(K, hi, cond=["NoAngry"]), sub(C, hi), sub(TC, 0.58 * timer, t, cond=["NoThrow"], ticket=True)],
+            [sub(C, hi, cond=["NoBurning", "NoThrow"]), sub(TD, 0.62 * timer, t, ticket=n in extra_tickets),
              sub(K, hi, cond=["NoAngry"], ticket=True)],
         ]
-        r.level([], patterns[n % 5], 3, [customers + more, 8, customers + 1 + more])
+        r.level([], patterns[n % 5], max_dishes, [customers + more, 8, customers + 1 + more])
 
 
 def dish(name, items):
@@ -290,10 +299,64 @@ def bakery():
     return r
 
 
+# ---------------------------------------------------------------------------- the ice-cream parlour (81-120)
+
+def parlour():
+    PD, PAN, GP = "IceCreamDough", "IceCreamPan", "IceCreamNapkin"
+    CS, SP = "IceCreamChocoSyrup", "IceCreamSprinklers"
+    JU, JJ = "IceCreamJuice", "IceCreamJuiceJar"
+    BL, PK, YE, TR, SC, BE = ("IceCreamCupBlue", "IceCreamCupPink", "IceCreamCupYellow", "IceCreamTray",
+                              "IceCreamIceCream", "IceCreamBerriesGrapes")
+    CO, MU, FR = "IceCreamCoffee", "IceCreamCoffeeMachine", "IceCreamCupIceCream"
+    r = Restaurant("IceCream", 81, {
+        "IceCreamGlass": ([PD], [CS, SP]),
+        "Juice": ([JU], []),
+        "IceCreamCup": ([SC], [BE, CS, SP], [BL, PK, YE]),
+        "IceCreamCoffee": ([CO], [FR, CS]),
+    }, ["IceCreamDustbin"], spacing=4.5)
+    pancake = cooker_steps(PD, PAN, "Tap the batter to pour a pancake into the pan.",
+                           "The pancake is ready! Tap the pan to move it onto the glass plate. Do not wait too long or it burns!")
+    cup = [step("Cup", [BL], BL), step("Scoop", [SC], SC)]
+    r.level([PD, PAN, GP], lesson(0.55), 1, [2, 5, 6],
+            pancake + [serve([PD], GP, "Tap the glass plate to serve the pancakes.")], dish("IceCreamGlass", [PD]))
+    r.level([CS], lesson(), 1, [3, 5, 6],
+            cooker_steps(PD, PAN) + [step("Chocolate", [CS], CS, "Immediate",
+                                          "Drag the chocolate syrup onto the pancakes and hold it there."),
+                                     serve([PD, CS], GP)], dish("IceCreamGlass", [PD, CS]))
+    r.level([JU, JJ], lesson(), 2, [4, 6, 7],
+            [step("Juice", [JU], JJ, "Immediate",
+                  "The juice dispenser fills the glass by itself. Tap the full glass to serve it.")], dish("Juice", [JU]))
+    r.level([BL, SC, TR], lesson(), 2, [4, 6, 7],
+            [step("Cup", [BL], BL, "Immediate", "Tap the blue cups to set a cup on the tray."),
+             step("Scoop", [SC], SC, "Immediate",
+                  "Tap the ice-cream machine. The scoop goes into the cup when the timer is full."),
+             serve([BL, SC], TR, "Tap the tray to serve the ice cream.")], dish("IceCreamCup", [BL, SC]))
+    r.level([PK, YE], lesson(), 2, [4, 6, 7],
+            [step("Cup", [PK], PK, "Immediate", "A cup takes one colour. Tap the pink cups for a pink one."),
+             step("Scoop", [SC], SC), serve([PK, SC], TR, "Tap the tray to serve the ice cream.")],
+            dish("IceCreamCup", [PK, SC]))
+    r.level([BE], lesson(), 2, [4, 6, 8],
+            cup + [step("Berries", [BE], BE, "Immediate", "Tap the berries to put them on the scoop."),
+                   serve([BL, SC, BE], TR)], dish("IceCreamCup", [BL, SC, BE]))
+    r.level([SP], lesson(), 2, [4, 6, 8],
+            cup + [step("Sprinkles", [SP], SP, "Immediate", "Drag the sprinkles onto the ice cream and hold them there."),
+                   serve([BL, SC, SP], TR)], dish("IceCreamCup", [BL, SC, SP]))
+    r.level([CO, MU], lesson(), 2, [5, 7, 8],
+            [step("Coffee", [CO], CO, "Immediate", "Tap the coffee maker. The coffee goes into the mug when the timer is full."),
+             serve([CO], MU, "Tap the mug to serve the coffee.")], dish("IceCreamCoffee", [CO]))
+    r.level([FR], lesson(), 2, [5, 7, 8],
+            [step("Coffee", [CO], CO), step("Scoop", [FR], FR, "Immediate",
+                                             "Tap the freezer to float a scoop of ice cream on the coffee."),
+             serve([CO, FR], MU)], dish("IceCreamCoffee", [CO, FR]))
+    # Every parlour item is in play from here on. Its orders take the most steps, so it asks for less.
+    mixes(r, 31, 0.58, 8, 85, extra_tickets=(), top=0.66, timer=0.85, max_dishes=2)
+    return r
+
+
 def main():
     data = json.load(open(LEVELS))
     levels = data["mLevelData"]
-    for r, seed in [(bbq(), 16), (bakery(), 41)]:
+    for r, seed in [(bbq(), 16), (bakery(), 41), (parlour(), 81)]:
         generated = build(r, seed)
         start = r.first - 1
         while len(levels) < start:

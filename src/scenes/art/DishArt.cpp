@@ -124,7 +124,7 @@ LayeredPicture Waffle(SceneObject* parent, int order) {
 }
 
 // A soft-serve cup with chocolate sauce over the swirl.
-LayeredPicture IceCreamCup(SceneObject* parent, int order) {
+LayeredPicture SoftServe(SceneObject* parent, int order) {
     LayeredPicture p = Fixed(parent, "IceCream", order);
     SceneObject* ice = Part(p, TableDishes::BakeryIceCream, "IceCream", {0, 0}, order);
     ArtKit::Add(ice, "Cup", Box(Color{250, 150, 180, 255}, Color{220, 100, 140, 255}, 0.06f, true), {0.44f, 0.34f},
@@ -168,6 +168,93 @@ LayeredPicture Cake(SceneObject* parent, int order) {
     p.mFillingBaseY = -0.14f;
     p.mFillingStep = 0.24f;
     p.mAssembly = DishAssembly::Stack;
+    return p;
+}
+
+// A glass of orange juice with a slice on the rim.
+LayeredPicture Juice(SceneObject* parent, int order) {
+    LayeredPicture p = Fixed(parent, "Juice", order);
+    SceneObject* drink = Part(p, TableDishes::IceCreamJuice, "Juice", {0, 0}, order);
+    ArtKit::Add(drink, "Glass", Box(Color{235, 248, 255, 230}, Color{200, 226, 240, 230}, 0.06f), {0.44f, 0.62f}, {0, 0},
+                order);
+    ArtKit::Add(drink, "Juice", Box(Color{255, 190, 60, 255}, Color{250, 140, 30, 255}, 0.05f, true), {0.36f, 0.48f},
+                {0, -0.04f}, order + 1);
+    ArtKit::Add(drink, "Slice", Disc(Color{255, 170, 50, 255}, Color{240, 130, 20, 255}), {0.26f, 0.26f}, {0.2f, 0.28f},
+                order + 2);
+    ArtKit::Add(drink, "Pulp", Disc(Color{255, 220, 120, 255}, Color{255, 200, 90, 255}), {0.16f, 0.16f}, {0.2f, 0.28f},
+                order + 3);
+    return p;
+}
+
+// A mug of coffee with a scoop of ice cream floating on it and chocolate over the scoop.
+LayeredPicture IceCreamCoffee(SceneObject* parent, int order) {
+    LayeredPicture p = Fixed(parent, "IceCreamCoffee", order);
+    SceneObject* coffee = Part(p, TableDishes::IceCreamCoffee, "Coffee", {0, 0}, order);
+    ArtKit::Add(coffee, "Handle", Sprite::Shape(Shapes::Ring(Color{240, 240, 246, 255}, 7)), {0.22f, 0.26f}, {0.26f, -0.04f},
+                order);
+    ArtKit::Add(coffee, "Mug", Box(kWhite, Color{226, 230, 236, 255}, 0.08f, true), {0.48f, 0.46f}, {0, -0.06f}, order);
+    ArtKit::Add(coffee, "Coffee", Disc(Color{120, 70, 40, 255}, Color{90, 50, 28, 255}), {0.42f, 0.12f}, {0, 0.16f},
+                order + 1);
+    SceneObject* scoop = Part(p, TableDishes::IceCreamCupIceCream, "Scoop", {0, 0.22f}, order + 2);
+    ArtKit::Add(scoop, "Scoop", Disc(kCream, Color{240, 228, 210, 255}, true), {0.34f, 0.24f}, {0, 0.02f}, order + 2);
+    SceneObject* choc = Part(p, TableDishes::IceCreamChocoSyrup, "Chocolate", {0, 0.26f}, order + 4);
+    Drizzle(choc, Color{96, 50, 26, 255}, 0.3f, order + 4);
+    return p;
+}
+
+// A cup of ice cream: one cup of the colour chosen, a scoop, and toppings over it.
+LayeredPicture IceCreamCup(SceneObject* parent, int order) {
+    LayeredPicture p = Fixed(parent, "IceCreamCup", order);
+    struct Cup {
+        TableDishes item;
+        Color top, low;
+    } cups[] = {{TableDishes::IceCreamCupBlue, {110, 180, 240, 255}, {70, 140, 210, 255}},
+                {TableDishes::IceCreamCupPink, {250, 150, 190, 255}, {226, 110, 160, 255}},
+                {TableDishes::IceCreamCupYellow, {255, 220, 90, 255}, {240, 186, 40, 255}}};
+    for (const Cup& c : cups) {
+        SceneObject* cup = Part(p, c.item, "Cup", {0, -0.16f}, order);
+        ArtKit::Add(cup, "Cup", Box(c.top, c.low, 0.08f, true), {0.52f, 0.34f}, {0, 0}, order);
+        ArtKit::Add(cup, "Rim", Box(kWhite, Color{236, 236, 240, 255}, 0.04f), {0.58f, 0.07f}, {0, 0.17f}, order);
+    }
+    SceneObject* scoop = Part(p, TableDishes::IceCreamIceCream, "Scoop", {0, 0.08f}, order + 1);
+    ArtKit::Add(scoop, "Scoop", Disc(Color{255, 214, 226, 255}, Color{240, 180, 200, 255}, true), {0.5f, 0.36f}, {0, 0},
+                order + 1);
+    SceneObject* berries = Part(p, TableDishes::IceCreamBerriesGrapes, "Berries", {0, 0.2f}, order + 3);
+    const Color berry[] = {{120, 60, 160, 255}, {220, 40, 70, 255}, {90, 40, 130, 255}};
+    for (int i = 0; i < 3; ++i)
+        ArtKit::Add(berries, "Berry", Disc(berry[i], Color{uint8_t(berry[i].r * 0.7f), uint8_t(berry[i].g * 0.7f),
+                                                            uint8_t(berry[i].b * 0.7f), 255}, true),
+                    {0.13f, 0.13f}, {-0.12f + 0.12f * i, 0.02f * float(i % 2)}, order + 3);
+    SceneObject* choc = Part(p, TableDishes::IceCreamChocoSyrup, "Chocolate", {0, 0.12f}, order + 2);
+    Drizzle(choc, Color{96, 50, 26, 255}, 0.42f, order + 2);
+    SceneObject* sprinkles = Part(p, TableDishes::IceCreamSprinklers, "Sprinkles", {0, 0.06f}, order + 4);
+    const Color bits[] = {{255, 80, 80, 255}, {80, 200, 255, 255}, {255, 230, 60, 255}, {120, 220, 110, 255}};
+    for (int i = 0; i < 6; ++i)
+        ArtKit::Add(sprinkles, "Bit", Box(bits[i % 4], bits[i % 4], 0.01f), {0.07f, 0.025f},
+                    {-0.17f + 0.07f * i, 0.04f * float(i % 3) - 0.02f}, order + 4)
+            ->SetLocalRotation(float(i * 37 % 90) - 45.f);
+    return p;
+}
+
+// Pancakes on a glass plate with chocolate and sprinkles.
+LayeredPicture PancakeGlass(SceneObject* parent, int order) {
+    LayeredPicture p = Fixed(parent, "IceCreamGlass", order);
+    SceneObject* stack = Part(p, TableDishes::IceCreamDough, "Pancakes", {0, 0}, order);
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* cake = FoodArt::Pancake(stack, 1, order + i);
+        cake->SetLocalPosition({0, -0.1f + 0.1f * i});
+        cake->SetLocalScale(Vec2{1.0f, 0.6f});
+    }
+    ArtKit::Add(stack, "Butter", Box(Color{255, 240, 150, 255}, Color{250, 220, 100, 255}, 0.03f), {0.18f, 0.1f},
+                {0.04f, 0.2f}, order + 3);
+    SceneObject* choc = Part(p, TableDishes::IceCreamChocoSyrup, "Chocolate", {0, 0.12f}, order + 4);
+    Drizzle(choc, Color{96, 50, 26, 255}, 0.6f, order + 4);
+    SceneObject* sprinkles = Part(p, TableDishes::IceCreamSprinklers, "Sprinkles", {0, 0.16f}, order + 5);
+    const Color bits[] = {{255, 80, 80, 255}, {80, 200, 255, 255}, {255, 230, 60, 255}, {120, 220, 110, 255}};
+    for (int i = 0; i < 7; ++i)
+        ArtKit::Add(sprinkles, "Bit", Box(bits[i % 4], bits[i % 4], 0.01f), {0.08f, 0.03f},
+                    {-0.3f + 0.1f * i, 0.04f * float(i % 3) - 0.04f}, order + 5)
+            ->SetLocalRotation(float(i * 41 % 90) - 45.f);
     return p;
 }
 
@@ -231,14 +318,30 @@ const std::map<std::string, Entry>& Registry() {
           [](SceneObject* g, int o) { return Waffle(g, o); },
           [](SceneObject* g, int o) { return Scaled(Waffle(g, o), 0.8f, {0, 0}); }}},
         {"IceCream",
-         {{T::BakeryIceCream, T::BakeryBottleChocolate}, [](SceneObject* g, int o) { return IceCreamCup(g, o); },
-          [](SceneObject* g, int o) { return Scaled(IceCreamCup(g, o), 1.0f, {0, -0.04f}); }}},
+         {{T::BakeryIceCream, T::BakeryBottleChocolate}, [](SceneObject* g, int o) { return SoftServe(g, o); },
+          [](SceneObject* g, int o) { return Scaled(SoftServe(g, o), 1.0f, {0, -0.04f}); }}},
         {"CupCake",
          {{T::BakeryCupCake1, T::BakeryCupCake2, T::BakeryCupCake3}, [](SceneObject* g, int o) { return CupCakes(g, o); },
           [](SceneObject* g, int o) { return Scaled(CupCakes(g, o), 0.78f, {0, -0.04f}); }}},
         {"Cake",
          {{T::BakeryCream1, T::BakeryCream2, T::BakeryCream3}, [](SceneObject* g, int o) { return Cake(g, o); },
           [](SceneObject* g, int o) { return Scaled(Cake(g, o), 0.7f, {0, -0.04f}); }}},
+        {"Juice",
+         {{T::IceCreamJuice}, [](SceneObject* g, int o) { return Juice(g, o); },
+          [](SceneObject* g, int o) { return Scaled(Juice(g, o), 1.05f, {0, -0.02f}); }}},
+        {"IceCreamCoffee",
+         {{T::IceCreamCoffee, T::IceCreamCupIceCream, T::IceCreamChocoSyrup},
+          [](SceneObject* g, int o) { return IceCreamCoffee(g, o); },
+          [](SceneObject* g, int o) { return Scaled(IceCreamCoffee(g, o), 1.0f, {-0.03f, -0.06f}); }}},
+        {"IceCreamCup",
+         {{T::IceCreamCupBlue, T::IceCreamCupPink, T::IceCreamCupYellow, T::IceCreamIceCream, T::IceCreamBerriesGrapes,
+           T::IceCreamChocoSyrup, T::IceCreamSprinklers},
+          [](SceneObject* g, int o) { return IceCreamCup(g, o); },
+          [](SceneObject* g, int o) { return Scaled(IceCreamCup(g, o), 1.0f, {0, -0.02f}); }}},
+        {"IceCreamGlass",
+         {{T::IceCreamDough, T::IceCreamChocoSyrup, T::IceCreamSprinklers},
+          [](SceneObject* g, int o) { return PancakeGlass(g, o); },
+          [](SceneObject* g, int o) { return Scaled(PancakeGlass(g, o), 0.78f, {0, 0}); }}},
     };
     return k;
 }

@@ -262,6 +262,19 @@ SceneObject* Waffle(SceneObject* parent, int state, int order) {
     return g;
 }
 
+SceneObject* Pancake(SceneObject* parent, int state, int order) {
+    static const Color top[] = {Color{255, 244, 214, 255}, Color{236, 172, 84, 255}, kBurnt};
+    static const Color low[] = {Color{246, 226, 184, 255}, Color{200, 130, 50, 255}, kBurntDark};
+    SceneObject* g = Group(parent, state == 0 ? "Raw" : state == 1 ? "Cooked" : "Burned", order);
+    ArtKit::Add(g, "Cake", Sprite::Shape(ArtKit::Disc(top[state], low[state], Trim::None, state == 1)), {0.86f, 0.56f},
+                {0, 0}, order);
+    if (state == 0)
+        for (int i = 0; i < 4; ++i)
+            ArtKit::Add(g, "Bubble", Sprite::Shape(ArtKit::Disc(Color{236, 214, 170, 255}, Color{236, 214, 170, 255})),
+                        {0.08f, 0.06f}, {-0.2f + 0.14f * i, 0.05f * float(i % 2)}, order + 1);
+    return g;
+}
+
 SceneObject* Cupcake(SceneObject* parent, int flavour, int order) {
     static const Color cakes[] = {{250, 216, 150, 255}, {140, 84, 50, 255}, {246, 160, 170, 255}};
     static const Color creams[] = {{255, 252, 246, 255}, {120, 70, 44, 255}, {255, 190, 214, 255}};
@@ -283,7 +296,7 @@ SceneObject* Cupcake(SceneObject* parent, int flavour, int order) {
 
 bool KnownCookerFood(const std::string& name) {
     return name == "Patty" || name == "Sausage" || name == "Skewer" || name == "Steak" || name == "Pie" ||
-           name == "Waffle";
+           name == "Waffle" || name == "Pancake";
 }
 
 SceneObject* CookerFood(const std::string& name, SceneObject* parent, int state, int order) {
@@ -293,6 +306,7 @@ SceneObject* CookerFood(const std::string& name, SceneObject* parent, int state,
     if (name == "Steak") return Steak(parent, state, order);
     if (name == "Pie") return Pie(parent, state, order);
     if (name == "Waffle") return Waffle(parent, state, order);
+    if (name == "Pancake") return Pancake(parent, state, order);
     return nullptr;
 }
 

@@ -54,6 +54,7 @@ SceneObject* Skewer(SceneObject* parent, int state, int order);
 SceneObject* Steak(SceneObject* parent, int state, int order);
 SceneObject* Pie(SceneObject* parent, int state, int order);
 SceneObject* Waffle(SceneObject* parent, int state, int order);
+SceneObject* Pancake(SceneObject* parent, int state, int order);
 // A cupcake of flavour 0..2 (vanilla, chocolate, strawberry) with its swirl of frosting.
 SceneObject* Cupcake(SceneObject* parent, int flavour, int order);
 

@@ -226,6 +226,30 @@ const RoomTheme* RoomTheme::Find(const std::string& name) {
         bakery.mTileDarkLow = {250, 208, 222, 255};
         bakery.mGrout = {236, 206, 214, 255};
         v.push_back(bakery);
+        // An ice-cream parlour: mint stripes, an aqua awning with party lights, a lemon counter and a
+        // blue-and-white tiled table.
+        RoomTheme parlour = burger;
+        parlour.mName = "IceCream";
+        parlour.mWallBase = {236, 250, 244, 255};
+        parlour.mWallStripe = {200, 240, 224, 255};
+        parlour.mWallStripeLow = {190, 234, 216, 255};
+        parlour.mWainscot = {150, 214, 200, 255};
+        parlour.mWainscotDark = {120, 190, 176, 255};
+        parlour.mAwning = {60, 190, 210, 255};
+        parlour.mAwningDark = {36, 160, 186, 255};
+        parlour.mAwningAlt = {255, 255, 250, 255};
+        parlour.mAwningAltDark = {232, 240, 240, 255};
+        parlour.mLights = true;
+        parlour.mCounter = {255, 222, 120, 255};
+        parlour.mCounterDark = {236, 186, 80, 255};
+        parlour.mCounterEdge = {255, 240, 170, 255};
+        parlour.mGrain = {210, 160, 60, 90};
+        parlour.mTileLight = {250, 254, 255, 255};
+        parlour.mTileLightLow = {238, 246, 252, 255};
+        parlour.mTileDark = {186, 224, 246, 255};
+        parlour.mTileDarkLow = {170, 212, 238, 255};
+        parlour.mGrout = {214, 232, 242, 255};
+        v.push_back(parlour);
         return v;
     }();
     for (const RoomTheme& t : kThemes)

@@ -46,13 +46,23 @@ bool Known(const std::string& art) {
                                   "DoughBowl", "Oven", "PieDish", "HoneyBottle", "ChocolateBottle", "BatterBowl",
                                   "WaffleIron", "WafflePlate", "SoftServe", "IceCreamCup", "CupcakeTray1",
                                   "CupcakeTray2", "CupcakeTray3", "CupcakeBox", "CreamBowl1", "CreamBowl2",
-                                  "CreamBowl3", "CakeStand"};
+                                  "CreamBowl3", "CakeStand", "HobPan", "GlassPlate", "CupStackBlue",
+                                  "CupStackPink", "CupStackYellow", "CupTray", "ScoopMachine", "BerryBowl",
+                                  "SprinkleShaker", "JuiceDispenser", "CoffeeMaker", "CoffeeMug", "FreezerTub"};
     for (const char* a : kArts)
         if (art == a) return true;
     return false;
 }
 
 Vec2 Size(const std::string& art) {
+    if (art == "HobPan") return {1.2f, 1.05f};
+    if (art == "GlassPlate" || art == "CupTray") return {1.15f, 0.95f};
+    if (art.rfind("CupStack", 0) == 0) return {0.7f, 1.0f};
+    if (art == "ScoopMachine" || art == "CoffeeMaker") return {1.25f, 1.3f};
+    if (art == "BerryBowl" || art == "FreezerTub") return {1.05f, 0.9f};
+    if (art == "SprinkleShaker") return {0.55f, 1.05f};
+    if (art == "JuiceDispenser") return {2.0f, 1.7f};
+    if (art == "CoffeeMug") return {0.7f, 0.8f};
     if (art == "DoughBowl" || art == "BatterBowl") return {1.05f, 0.9f};
     if (art == "Oven") return {1.2f, 1.1f};
     if (art == "WaffleIron") return {1.15f, 1.05f};
@@ -101,6 +111,9 @@ Vec2 FoodAnchor(const std::string& art) {
     if (art == "IceCreamCup") return {0, 0.1f};
     if (art == "CakeStand") return {0, 0.12f};
     if (art == "CupcakeBox") return {0, 0.0f};
+    if (art == "HobPan") return {0, 0.04f};
+    if (art == "CupTray") return {0, 0.08f};
+    if (art == "CoffeeMug") return {0, 0.04f};
     return {0, 0};
 }
 
@@ -353,6 +366,84 @@ SceneObject* Body(SceneObject* copy, const std::string& art, int level, int orde
         ArtKit::Add(g, "Foot", Box(Color{240, 240, 246, 255}, Color{200, 204, 214, 255}, 0.04f, trim), {0.3f, 0.36f},
                     {0, -0.36f}, order, true);
         ArtKit::Add(g, "Top", Disc(kWhite, Color{226, 230, 236, 255}, trim, true), {1.25f, 0.4f}, {0, -0.16f}, order);
+    } else if (art == "HobPan") {
+        ArtKit::Add(g, "Hob", Box(Color{60, 60, 68, 255}, Color{36, 36, 42, 255}, 0.12f, trim, true), {1.2f, 1.0f},
+                    {0, -0.04f}, order, true);
+        ArtKit::Add(g, "Flame", Disc(Color{120, 180, 255, 200}, Color{60, 110, 240, 200}), {0.96f, 0.7f}, {0, 0.02f}, order);
+        ArtKit::Add(g, "Pan", Disc(Color{90, 90, 100, 255}, Color{54, 54, 62, 255}, Trim::None, true), {0.98f, 0.7f},
+                    {0, 0.04f}, order);
+        ArtKit::Add(g, "Handle", Box(Color{40, 40, 44, 255}, Color{20, 20, 24, 255}, 0.04f), {0.42f, 0.1f}, {0.62f, 0.04f},
+                    order);
+    } else if (art == "GlassPlate") {
+        ArtKit::Add(g, "Napkin", Box(Color{255, 240, 200, 255}, Color{246, 222, 170, 255}, 0.06f, trim), {1.1f, 0.8f},
+                    {0, -0.06f}, order, true);
+        ArtKit::Add(g, "Glass", Disc(Color{230, 246, 255, 220}, Color{200, 228, 244, 220}, Trim::None, true), {1.0f, 0.66f},
+                    {0, -0.02f}, order);
+    } else if (art.rfind("CupStack", 0) == 0) {
+        const Color tops[] = {{110, 180, 240, 255}, {250, 150, 190, 255}, {255, 220, 90, 255}};
+        const Color lows[] = {{70, 140, 210, 255}, {226, 110, 160, 255}, {240, 186, 40, 255}};
+        const int k = art == "CupStackBlue" ? 0 : art == "CupStackPink" ? 1 : 2;
+        ArtKit::Add(g, "Base", Box(kSteel, kSteelDark, 0.05f, trim), {0.66f, 0.14f}, {0, -0.42f}, order);
+        for (int i = 0; i < 4; ++i)
+            ArtKit::Add(g, "Cup", Box(tops[k], lows[k], 0.06f, Trim::None, true), {0.52f, 0.3f}, {0, -0.26f + 0.16f * i}, order);
+        ArtKit::Add(g, "Rim", Box(kWhite, Color{236, 236, 240, 255}, 0.04f), {0.56f, 0.07f}, {0, 0.34f}, order);
+    } else if (art == "CupTray") {
+        ArtKit::Add(g, "Tray", Box(Color{120, 214, 200, 255}, Color{80, 180, 166, 255}, 0.14f, trim, true), {1.15f, 0.8f},
+                    {0, -0.08f}, order, true);
+        ArtKit::Add(g, "Mat", Box(Color{240, 252, 250, 255}, Color{220, 242, 238, 255}, 0.08f), {0.9f, 0.56f},
+                    {0, -0.06f}, order);
+    } else if (art == "ScoopMachine" || art == "CoffeeMaker") {
+        const bool coffee = art == "CoffeeMaker";
+        ArtKit::Add(g, "Body", Box(coffee ? Color{70, 60, 58, 255} : Color{250, 250, 255, 255},
+                                   coffee ? Color{44, 36, 34, 255} : Color{210, 214, 226, 255}, 0.16f, trim, true),
+                    {1.2f, 1.25f}, {0, 0.02f}, order, true);
+        ArtKit::Add(g, "Panel", Box(coffee ? Color{200, 140, 80, 255} : Color{130, 210, 240, 255},
+                                    coffee ? Color{170, 110, 60, 255} : Color{90, 180, 220, 255}, 0.08f),
+                    {0.9f, 0.32f}, {0, 0.36f}, order);
+        ArtKit::AddEmoji(g, "Logo", coffee ? "☕" : "🍨", 0.28f, {0, 0.36f}, order);
+        ArtKit::Add(g, "Bay", Box(coffee ? Color{30, 24, 22, 255} : Color{170, 186, 206, 255},
+                                  coffee ? Color{50, 40, 36, 255} : Color{190, 204, 222, 255}, 0.06f),
+                    {0.9f, 0.5f}, {0, -0.24f}, order);
+        ArtKit::Add(g, "Spout", Box(kSteel, kSteelDark, 0.03f), {0.16f, 0.14f}, {0, 0.05f}, order);
+    } else if (art == "BerryBowl") {
+        Saucer(g, {1.05f, 0.66f}, order);
+        ArtKit::AddEmoji(g, "Grapes", "🍇", 0.5f, {-0.16f, 0.1f}, order);
+        ArtKit::AddEmoji(g, "Berries", "🍓", 0.42f, {0.2f, 0.06f}, order);
+    } else if (art == "FreezerTub") {
+        ArtKit::Add(g, "Tub", Box(Color{200, 232, 250, 255}, Color{150, 200, 230, 255}, 0.14f, trim, true), {1.05f, 0.62f},
+                    {0, -0.16f}, order, true);
+        ArtKit::Add(g, "Cream", Disc(kCream, Color{240, 228, 210, 255}, Trim::None, true), {0.86f, 0.32f}, {0, 0.12f},
+                    order);
+        ArtKit::Add(g, "Scoop", Box(kSteel, kSteelDark, 0.04f), {0.1f, 0.5f}, {0.32f, 0.26f}, order)->SetLocalRotation(-25.f);
+        ArtKit::Add(g, "Frost", Box(Color{255, 255, 255, 150}, Color{255, 255, 255, 60}, 0.05f), {0.9f, 0.08f},
+                    {0, -0.1f}, order);
+    } else if (art == "SprinkleShaker") {
+        ArtKit::Add(g, "Jar", Box(Color{235, 248, 255, 230}, Color{200, 226, 240, 230}, 0.14f, trim, true), {0.46f, 0.7f},
+                    {0, -0.14f}, order);
+        const Color bits[] = {{255, 80, 80, 255}, {80, 200, 255, 255}, {255, 230, 60, 255}, {120, 220, 110, 255}};
+        for (int i = 0; i < 8; ++i)
+            ArtKit::Add(g, "Bit", Box(bits[i % 4], bits[i % 4], 0.01f), {0.08f, 0.03f},
+                        {-0.12f + 0.08f * float(i % 4), -0.32f + 0.14f * float(i / 4)}, order)
+                ->SetLocalRotation(float(i * 37 % 90) - 45.f);
+        ArtKit::Add(g, "Lid", Box(Color{240, 100, 150, 255}, Color{210, 70, 120, 255}, 0.06f), {0.5f, 0.18f}, {0, 0.3f},
+                    order);
+    } else if (art == "JuiceDispenser") {
+        ArtKit::Add(g, "Body", Box(Color{255, 170, 70, 255}, Color{236, 120, 30, 255}, 0.18f, trim, true), {2.0f, 1.6f},
+                    {0, 0.05f}, order, true);
+        ArtKit::Add(g, "Tank", Box(Color{255, 236, 190, 235}, Color{255, 190, 80, 235}, 0.12f), {1.5f, 0.6f},
+                    {0, 0.45f}, order);
+        for (int i = 0; i < 3; ++i)
+            ArtKit::AddEmoji(g, "Orange", "🍊", 0.3f, {-0.45f + 0.45f * i, 0.45f + 0.05f * float(i % 2)}, order);
+        ArtKit::Add(g, "Bay", Box(Color{140, 70, 20, 255}, Color{170, 90, 30, 255}, 0.08f), {1.85f, 0.7f}, {0, -0.36f},
+                    order);
+        for (int i = 0; i < 3; ++i)
+            ArtKit::Add(g, "Tap", Box(kSteel, kSteelDark, 0.03f), {0.14f, 0.16f}, {-0.65f + 0.65f * i, 0.03f}, order);
+    } else if (art == "CoffeeMug") {
+        ArtKit::Add(g, "Saucer", Disc(kWhite, Color{226, 230, 236, 255}, trim), {0.66f, 0.24f}, {0, -0.28f}, order);
+        ArtKit::Add(g, "Handle", Sprite::Shape(Shapes::Ring(Color{255, 255, 255, 170}, 7)), {0.22f, 0.26f},
+                    {0.26f, -0.04f}, order);
+        ArtKit::Add(g, "Mug", Box(Color{255, 255, 255, 170}, Color{236, 238, 244, 150}, 0.08f), {0.48f, 0.46f},
+                    {0, -0.02f}, order);
     } else if (art == "Dustbin") {
         ArtKit::Add(g, "Bin", Box(Color{150, 160, 170, 255}, Color{100, 110, 122, 255}, 0.1f, trim, true),
                     {0.62f, 0.85f}, {0, -0.08f}, order);
@@ -374,6 +465,23 @@ SceneObject* Preparing(SceneObject* copy, const std::string& art, int level, int
         for (int i = 0; i < 2 + level; ++i)
             ArtKit::Add(g, "Steam", Disc(Color{255, 255, 255, 200}, Color{236, 240, 246, 160}),
                         {0.22f + 0.04f * float(i % 2), 0.2f}, {-0.2f + 0.14f * i, 0.62f + 0.08f * float(i % 2)}, order + 1);
+        return g;
+    }
+    if (art == "ScoopMachine" || art == "CoffeeMaker") {
+        const bool coffee = art == "CoffeeMaker";
+        SceneObject* g = Group(copy, ("Pouring" + std::to_string(level)).c_str(), order);
+        if (coffee) {
+            ArtKit::Add(g, "Stream", Box(Color{120, 70, 40, 255}, Color{90, 50, 28, 255}, 0.02f), {0.06f, 0.3f},
+                        {0, -0.12f}, order + 1);
+            for (int i = 0; i < 2 + level; ++i)
+                ArtKit::Add(g, "Steam", Disc(Color{255, 255, 255, 190}, Color{236, 240, 246, 150}), {0.2f, 0.18f},
+                            {-0.2f + 0.14f * i, 0.72f + 0.07f * float(i % 2)}, order + 1);
+        } else {
+            ArtKit::Add(g, "Swirl", Disc(Color{255, 214, 226, 255}, Color{240, 180, 200, 255}, Trim::None, true),
+                        {0.3f, 0.24f}, {0, -0.2f}, order + 1);
+            ArtKit::Add(g, "Light", Disc(Color{120, 255, 140, 255}, Color{40, 200, 80, 255}), {0.12f, 0.12f},
+                        {0.42f, 0.36f}, order + 1);
+        }
         return g;
     }
     if (art != "Fryer") return nullptr;
