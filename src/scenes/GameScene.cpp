@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "game/data/ContentValidator.h"
+#include "game/data/Modules.h"
 #include "game/data/SaveDataHandler.h"
 #include "game/data/SceneName.h"
 #include "game/level/GameManager.h"
@@ -70,6 +72,14 @@ void AddPayFlights(SceneObject* root) {
 bool RegisterGameScene(const std::string& contentDir, std::string& error) {
     std::vector<RoomLayout> rooms;
     if (!LoadRoomLayouts(contentDir + "/rooms.json", rooms, error)) return false;
+    // Levels that ask a room for what it cannot make stop the game here, not in the middle of play.
+    std::vector<RoomFacts> facts;
+    for (const RoomLayout& room : rooms) facts.push_back(room.Facts());
+    const std::vector<ContentError> problems = ContentValidator::ValidateLevelsInRooms(Modules::mLevelData, facts);
+    if (!problems.empty()) {
+        error = problems.front().what();
+        return false;
+    }
     RoomStore() = std::move(rooms);
     ContentDir() = contentDir;
     SceneManager::Register(SceneName::mGameMain, [](Scene& s) { GameScene::Build(s); });

@@ -264,6 +264,41 @@ const RoomItem* RoomLayout::FindItem(TableDishes item) const {
     return nullptr;
 }
 
+RoomFacts RoomLayout::Facts() const {
+    RoomFacts f;
+    f.mRestaurant = mRestaurant;
+    f.mCounterPlaces = static_cast<int>(mCustomerPositions.size());
+    f.mFigures = mFigures;
+    for (const RoomItem& it : mRestaurantItems) {
+        f.mItems.push_back(it.mRestaurantItemsName);
+        const RoomStation& s = it.mStation;
+        switch (s.mKind) {
+            case RoomStationKind::Raw:
+            case RoomStationKind::Squeeze:
+                f.mSources[it.mRestaurantItemsName].push_back(it.mRestaurantItemsName);
+                break;
+            case RoomStationKind::Cooker:
+                // Cooked food needs its raw station (the food item itself) and the cooker.
+                f.mSources[s.mItemName].push_back(it.mRestaurantItemsName);
+                break;
+            case RoomStationKind::Plate: {
+                RoomPlateFacts plate;
+                plate.mPlate = it.mRestaurantItemsName;
+                plate.mDish = s.mDish;
+                for (const RoomSlot& slot : s.mSlots)
+                    plate.mSlots.push_back({slot.mRestaurantItemsName, slot.mIsRequiredOtherItem, slot.mRequiredItem,
+                                            slot.mExcludeItems});
+                f.mPlates.push_back(std::move(plate));
+                break;
+            }
+            case RoomStationKind::Dustbin:
+                break;
+        }
+    }
+    for (const RoomOrderPicture& pic : mOrderPictures) f.mOrderPictures[pic.mDishes] = pic.mArt;
+    return f;
+}
+
 bool ParseRoomLayouts(const std::string& text, const std::string& sourceName, std::vector<RoomLayout>& out,
                       std::string& error) {
     json doc;

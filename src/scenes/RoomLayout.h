@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "game/data/ContentValidator.h"
 #include "game/data/Enums.h"
 
 // One item slot of a plate (the authored half of DishServeData).
@@ -78,6 +79,8 @@ struct RoomLayout {
 
     // The entry for an item, or null.
     const RoomItem* FindItem(TableDishes item) const;
+    // What the level checks need to know of this room (stations, plates, sources, order pictures).
+    RoomFacts Facts() const;
 };
 
 // Parses the rooms file text. On a malformed file returns false and sets `error` to one line naming

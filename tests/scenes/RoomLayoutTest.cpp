@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/data/ContentLoader.h"
 #include "game/data/EnumNames.h"
 
 namespace {
@@ -233,6 +234,22 @@ TEST(RoomLayout, EachBrokenRuleOfARoomNamesItsField) {
         EXPECT_FALSE(ParseRoomLayouts(doc.dump(), "rooms.json", rooms, error)) << c.what;
         EXPECT_NE(error.find(c.expect), std::string::npos) << c.what << ": " << error;
     }
+}
+
+// Every shipped room builds, and every shipped level asks its room only for dishes one of its plates
+// can make from the items the level puts in play (the same check the game makes at start).
+TEST(RoomLayout, ShippedLevelsAreMakeableInTheShippedRooms) {
+    std::vector<RoomLayout> rooms;
+    std::string error;
+    ASSERT_TRUE(LoadRoomLayouts(ContentPath("rooms.json"), rooms, error)) << error;
+    EXPECT_GE(rooms.size(), 4u);
+    const GameContent content = ContentLoader::LoadDirectory(SIZZLE_CONTENT_DIR);
+    std::vector<RoomFacts> facts;
+    for (const RoomLayout& r : rooms) facts.push_back(r.Facts());
+    std::string all;
+    for (const ContentError& e : ContentValidator::ValidateLevelsInRooms(content.mLevelData, facts)) all += e.what() + std::string("\n");
+    EXPECT_TRUE(all.empty()) << all;
+    for (const ContentError& e : ContentValidator::Validate(content, &facts)) ADD_FAILURE() << e.what();
 }
 
 }  // namespace

@@ -155,8 +155,8 @@ def mixes(r, count, share, customers, time, extra_tickets=(4,), top=0.72, timer=
     from 0) whose timer sub-level also pays a ticket."""
     for n in range(count):
         hi = min(top, share + 0.007 * n)
-        more = n // 3
-        t = min(120, time + 3 * n)
+        more = n // 4
+        t = min(100, time + 2 * n)
         patterns = [
             [sub(C, hi), sub(TD, 0.62 * timer, t, free=["DoublePay"], free_time=30), sub(K, hi, ticket=True)],
             [sub(C, hi, cond=["NoBurning"]), sub(D, hi), sub(TC, 0.58 * timer, t, ticket=True)],
