@@ -56,10 +56,12 @@ RestaurantData RoomBuilder::Build(const RoomLayout& layout, SceneObject* parent)
     mRoom = Node("Room" + std::string(EnumName(layout.mRestaurant)), parent, {0, 0});
     SceneObject* wall = Node("Wall", mRoom, {0, 0}, Layer::kBackdrop);
     wall->AddComponent<RoomBackdrop>(RoomBackdrop::Part::Wall, layout.mTheme);
-    // The menu board's pictures over the painted board, centred on it.
+    // The menu board's pictures over the painted board, centred on it; five or more sit closer.
     const size_t n = layout.mMenu.size();
+    const float step = n > 4 ? 3.0f / float(n) : 0.8f;
+    const float size = n > 4 ? 0.56f : 0.62f;
     for (size_t i = 0; i < n; ++i)
-        ArtKit::AddEmoji(wall, "Menu", layout.mMenu[i].c_str(), 0.62f, {-0.4f * float(n - 1) + 0.8f * float(i), 2.6f},
+        ArtKit::AddEmoji(wall, "Menu", layout.mMenu[i].c_str(), size, {step * (float(i) - 0.5f * float(n - 1)), 2.6f},
                          Layer::kBackdrop + 1);
     SceneObject* counter = Node("Counter", mRoom, {0, 0}, Layer::kCounter);
     counter->AddComponent<RoomBackdrop>(RoomBackdrop::Part::Counter, layout.mTheme);
