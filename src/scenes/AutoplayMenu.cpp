@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Clock.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIInput.h"
@@ -27,6 +30,15 @@ namespace {
 Button* ButtonAt(SceneObject* page, const char* path) {
     SceneObject* o = page ? page->Find(path) : nullptr;
     return o ? o->GetComponent<Button>() : nullptr;
+}
+// The first button of that name anywhere on a page (page layouts nest their buttons differently).
+Button* ButtonNamed(SceneObject* o, const std::string& name) {
+    if (!o) return nullptr;
+    if (o->Name() == name)
+        if (Button* b = o->GetComponent<Button>()) return b;
+    for (size_t i = 0; i < o->ChildCount(); ++i)
+        if (Button* b = ButtonNamed(o->Child(i), name)) return b;
+    return nullptr;
 }
 bool InMenu() { return SceneManager::ActiveSceneName() == SceneName::mGameMenu && UIManagerMenu::Instance(); }
 }  // namespace
@@ -68,6 +80,12 @@ Sequence AutoplayMenu::FDrive(int level) {
         waited += 1.0f / 60.0f;
         if (waited < mStepTimeout) return false;
         mBusy = false;
+        // Say what was on screen: the open pages, the energy, the scene.
+        std::string open;
+        if (UIManagerMenu* m = UIManagerMenu::Instance())
+            for (PagesMenu p : m->mPagesMenuOpened) open += " " + std::to_string(int(p));
+        std::printf("autoplay: at %.1f s of the run, scene %s, menu pages open:%s, energy %d\n", Time::RealTime(),
+                    SceneManager::ActiveSceneName().c_str(), open.empty() ? " none" : open.c_str(), Modules::FTotalEnergy());
         if (mPlayer) mPlayer->FAbort(std::string("the menu did not ") + what);
         return true;
     };
@@ -101,6 +119,25 @@ Sequence AutoplayMenu::FDrive(int level) {
     for (;;) {
         ui = UIManagerMenu::Instance();
         if (!ui) co_return;
+        // Pages the map opens by itself (a new restaurant, the daily bonus, a locker's note), which may lie
+        // over the target page: the player reads them and leaves them first.
+        bool closedOne = false;
+        // The new-restaurant page has no back action (the key would reach the page below it): its button.
+        const std::pair<PagesMenu, const char*> selfOpening[] = {
+            {PagesMenu::NewRestaurant, "Awesome"}, {PagesMenu::DailyBonus, "Close"},
+            {PagesMenu::ChestBox, "Close"}, {PagesMenu::FindAJob, "Close"}};
+        for (const auto& [p, button] : selfOpening) {
+            if (!ui->FIsPageOpen(p)) continue;
+            co_await Wait(1.2f);
+            FPress(ButtonNamed(ui->FPageObject(p), button));
+            co_await Wait(1.0f);
+            closedOne = true;
+            break;
+        }
+        if (closedOne) {
+            settle();
+            continue;
+        }
         if (ui->FIsPageOpen(PagesMenu::LevelTarget)) {
             if (Modules::mLevelNoCurrent == level) break;
             // The map opened the frontier level by itself; this run finishes the levels in order.
@@ -213,6 +250,15 @@ Sequence AutoplayMenu::FDrive(int level) {
     co_await Wait(0.3f);
     FPress(ButtonAt(target, "Pop/Play"));
     while (SceneManager::ActiveSceneName() != SceneName::mGameMain) {
+        // A locker that opened on the way in shows its new restaurant a moment later, over the target page.
+        if (UIManagerMenu* m = UIManagerMenu::Instance(); m && m->FIsPageOpen(PagesMenu::NewRestaurant)) {
+            co_await Wait(1.2f);
+            FPress(ButtonNamed(m->FPageObject(PagesMenu::NewRestaurant), "Awesome"));
+            co_await Wait(1.0f);
+            if (m->FIsPageOpen(PagesMenu::LevelTarget)) FPress(ButtonAt(target, "Pop/Play"));
+            settle();
+            continue;
+        }
         if (stuck("start the level")) co_return;
         co_await NextFrame();
     }

@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "game/data/ContentValidator.h"
+#include "game/data/Modules.h"
 #include "game/data/SaveDataHandler.h"
 #include "game/data/SceneName.h"
 #include "game/level/GameManager.h"
@@ -70,6 +72,14 @@ void AddPayFlights(SceneObject* root) {
 bool RegisterGameScene(const std::string& contentDir, std::string& error) {
     std::vector<RoomLayout> rooms;
     if (!LoadRoomLayouts(contentDir + "/rooms.json", rooms, error)) return false;
+    // Levels that ask a room for what it cannot make stop the game here, not in the middle of play.
+    std::vector<RoomFacts> facts;
+    for (const RoomLayout& room : rooms) facts.push_back(room.Facts());
+    const std::vector<ContentError> problems = ContentValidator::ValidateLevelsInRooms(Modules::mLevelData, facts);
+    if (!problems.empty()) {
+        error = problems.front().what();
+        return false;
+    }
     RoomStore() = std::move(rooms);
     ContentDir() = contentDir;
     SceneManager::Register(SceneName::mGameMain, [](Scene& s) { GameScene::Build(s); });
@@ -124,7 +134,15 @@ void Build(Scene&) {
         }
     if (figures > 0) {
         RoomBuilder& b = builders[figureRoom];
-        const RoomLayout& layout = RoomStore()[figureRoom];
+        // The figures stand in every room, so their bubbles carry the order pictures of all of them.
+        RoomLayout layout = RoomStore()[figureRoom];
+        layout.mOrderPictures.clear();
+        for (const RoomLayout& room : RoomStore())
+            for (const RoomOrderPicture& pic : room.mOrderPictures) {
+                bool known = false;
+                for (const RoomOrderPicture& have : layout.mOrderPictures) known |= have.mDishes == pic.mDishes;
+                if (!known) layout.mOrderPictures.push_back(pic);
+            }
         // Customers walk in front of every room's wall, so they live outside the rooms.
         b.CustomersParent()->SetParent(level, false);
         gm->FCreateCustomers(figures, [&](int i) { return b.MakeFigure(layout, i); });

@@ -4,9 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/data/EnumNames.h"
-#include "game/level/stations/DishBurgerController.h"
 #include "game/level/stations/DishCookingController.h"
-#include "game/level/stations/DishHotDogController.h"
 #include "game/level/stations/DishRawController.h"
 #include "game/level/stations/DishServeController.h"
 #include "game/level/stations/ItemPickController.h"
@@ -18,10 +16,10 @@
 #include "scenes/TableArrangement.h"
 #include "scenes/art/ArtKit.h"
 #include "scenes/art/CustomerArt.h"
+#include "scenes/art/DishArt.h"
 #include "scenes/art/FoodArt.h"
 #include "scenes/art/OrderTreeFollow.h"
 #include "scenes/art/RoomBackdrop.h"
-#include "scenes/art/StackArt.h"
 #include "scenes/art/StationArt.h"
 #include "scenes/art/TimerArt.h"
 
@@ -58,9 +56,13 @@ RestaurantData RoomBuilder::Build(const RoomLayout& layout, SceneObject* parent)
     mRoom = Node("Room" + std::string(EnumName(layout.mRestaurant)), parent, {0, 0});
     SceneObject* wall = Node("Wall", mRoom, {0, 0}, Layer::kBackdrop);
     wall->AddComponent<RoomBackdrop>(RoomBackdrop::Part::Wall, layout.mTheme);
-    // The menu board's pictures over the painted board.
-    const char* menu[] = {"🍔", "🌭", "🍟", "🥤"};
-    for (int i = 0; i < 4; ++i) ArtKit::AddEmoji(wall, "Menu", menu[i], 0.62f, {-1.2f + 0.8f * i, 2.6f}, Layer::kBackdrop + 1);
+    // The menu board's pictures over the painted board, centred on it; five or more sit closer.
+    const size_t n = layout.mMenu.size();
+    const float step = n > 4 ? 3.0f / float(n) : 0.8f;
+    const float size = n > 4 ? 0.56f : 0.62f;
+    for (size_t i = 0; i < n; ++i)
+        ArtKit::AddEmoji(wall, "Menu", layout.mMenu[i].c_str(), size, {step * (float(i) - 0.5f * float(n - 1)), 2.6f},
+                         Layer::kBackdrop + 1);
     SceneObject* counter = Node("Counter", mRoom, {0, 0}, Layer::kCounter);
     counter->AddComponent<RoomBackdrop>(RoomBackdrop::Part::Counter, layout.mTheme);
     mCustomers = Node("Customers", mRoom, {0, 0});
@@ -121,7 +123,7 @@ void RoomBuilder::BuildItem(const RoomItem& item, SceneObject* room) {
                 raw->mCookingItem = st.mCookingItem;
                 raw->mDishState = st.mDishState;
                 raw->mTimeToServe = st.mTimeToServe;
-                raw->mClipCooking = st.mDishState == DishState::ServeItself ? "MachinePour" : "Frying";
+                raw->mClipCooking = st.mClipCooking;
                 for (int level = 1; level <= 3; ++level)
                     if (SceneObject* prep = StationArt::Preparing(copy, item.mArt, level, Layer::kFood)) {
                         prep->SetActive(false);
@@ -139,15 +141,14 @@ void RoomBuilder::BuildItem(const RoomItem& item, SceneObject* room) {
                 cook->mItemCookingName = item.mRestaurantItemsName;
                 cook->mItemName = st.mItemName;
                 cook->mPlacingItem = st.mPlacingItem;
-                cook->mClipCooking = "Sizzle";
-                cook->mClipBurning = "Burning";
+                cook->mClipCooking = st.mClipCooking;
+                cook->mClipBurning = st.mClipBurning;
                 const Vec2 anchor = StationArt::FoodAnchor(item.mArt);
                 SceneObject* fx = Node("PointEffect", copy, anchor + Vec2{0, 0.12f});
                 for (int s = 0; s < 3; ++s) {
                     SceneObject* food = Node(s == 0 ? "Raw" : s == 1 ? "Cooked" : "Burned", copy, anchor, Layer::kFood);
                     food->AddComponent<OrderTreeFollow>();
-                    if (st.mFood == "Sausage") FoodArt::Sausage(food, s, Layer::kFood);
-                    else FoodArt::Patty(food, s, Layer::kFood);
+                    FoodArt::CookerFood(st.mFood, food, s, Layer::kFood);
                     food->SetActive(false);
                     if (s == 2) {
                         // Burned food is thrown away with quick taps on it.
@@ -170,30 +171,9 @@ void RoomBuilder::BuildItem(const RoomItem& item, SceneObject* room) {
                 food->AddComponent<FlightLift>(plate, Layer::kFood, Layer::kFlying);
                 food->AddComponent<OrderTreeFollow>();
                 plate->mServeDishParent = food;
-                std::map<TableDishes, SceneObject*> pictures;
-                if (st.mDish == "Burger" || st.mDish == "Hotdog") {
-                    const bool burger = st.mDish == "Burger";
-                    LayeredPicture lp = burger ? FoodArt::Burger(food, 1.0f, Layer::kFood) : FoodArt::Hotdog(food, 0.85f, Layer::kFood);
-                    pictures = lp.mLayers;
-                    if (burger) {
-                        auto* stack = food->AddComponent<DishBurgerController>();
-                        stack->mPieceTop = lp.mTop;
-                        stack->mPositionsY = lp.mTopY;
-                        auto* fill = food->AddComponent<StackArt>();
-                        for (TableDishes t : FoodArt::BurgerOrder())
-                            if (t != TableDishes::BurgerShopBurgers) fill->mFillings.push_back(lp.mLayers[t]);
-                    } else {
-                        auto* hd = food->AddComponent<DishHotDogController>();
-                        hd->mPieceBack = lp.mTop;
-                        hd->mPieceFront = lp.mFront;
-                        hd->mPositionsBackPiece = lp.mBackPos;
-                        hd->mPositionsFrontPiece = lp.mFrontPos;
-                    }
-                } else {
-                    for (const RoomSlot& s : st.mSlots)
-                        pictures[s.mRestaurantItemsName] =
-                            st.mDish == "Fries" ? FoodArt::Fries(food, 1.0f, Layer::kFood) : FoodArt::Cola(food, 1.0f, Layer::kFood);
-                }
+                LayeredPicture dish = DishArt::Plate(st.mDish, food, Layer::kFood);
+                DishArt::Attach(dish, food);
+                std::map<TableDishes, SceneObject*>& pictures = dish.mLayers;
                 for (const RoomSlot& s : st.mSlots) {
                     SceneObject* pic = pictures.count(s.mRestaurantItemsName) ? pictures[s.mRestaurantItemsName] : nullptr;
                     if (!pic) pic = Node(s.mId, food, {0, 0}, Layer::kFood);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "game/data/ContentValidator.h"
 #include "game/data/Enums.h"
 
 // One item slot of a plate (the authored half of DishServeData).
@@ -38,6 +39,10 @@ struct RoomStation {
     // Cooker: the food it delivers and the picture set of that food.
     TableDishes mItemName{};
     std::string mFood;
+    // Raw and Cooker: the station's own sounds (looped while preparing or cooking; while ready or
+    // burned), by clip name; empty plays nothing.
+    std::string mClipCooking;
+    std::string mClipBurning;
     // Plate: the picture set of the dish, the raw stations whose items go on it, its slots.
     std::string mDish;
     std::vector<TableDishes> mStations;
@@ -64,6 +69,8 @@ struct RoomLayout {
     std::string mRestaurantName;
     Restaurant mRestaurant = Restaurant::Burger;
     std::string mTheme;
+    // The pictures on the menu board behind the counter (emoji), left to right.
+    std::vector<std::string> mMenu;
     std::vector<Vec2> mCustomerPositions;
     Vec2 mPointDustbin;
     int mFigures = 0;
@@ -72,6 +79,8 @@ struct RoomLayout {
 
     // The entry for an item, or null.
     const RoomItem* FindItem(TableDishes item) const;
+    // What the level checks need to know of this room (stations, plates, sources, order pictures).
+    RoomFacts Facts() const;
 };
 
 // Parses the rooms file text. On a malformed file returns false and sets `error` to one line naming

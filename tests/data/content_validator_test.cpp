@@ -171,4 +171,87 @@ TEST(ContentValidator, RoomFactsCheckStationsAndCounterPlaces) {
     EXPECT_FALSE(ContentValidator::Validate(content, &none).empty());  // a level without its room
 }
 
+// A small parlour: a tray whose cups exclude each other and whose scoop needs a cup, a pancake plate
+// fed by a pan, and the order pictures of both. Each case breaks one rule of making a dish in a room.
+TEST(ContentValidator, OrdersAreMakeableOnOnePlateOfTheirRoom) {
+    using T = TableDishes;
+    RoomFacts room;
+    room.mRestaurant = Restaurant::IceCream;
+    room.mItems = {T::IceCreamCupBlue, T::IceCreamCupPink, T::IceCreamIceCream, T::IceCreamBerriesGrapes, T::IceCreamTray,
+                   T::IceCreamDough, T::IceCreamPan, T::IceCreamNapkin, T::IceCreamChocoSyrup};
+    room.mCounterPlaces = 2;
+    room.mFigures = 2;
+    room.mPlates = {
+        {T::IceCreamTray, "IceCreamCup",
+         {{T::IceCreamCupBlue, false, T::IceCreamCupBlue, {T::IceCreamCupPink}},
+          {T::IceCreamCupPink, false, T::IceCreamCupPink, {T::IceCreamCupBlue}},
+          {T::IceCreamIceCream, true, T::IceCreamCupBlue, {}},
+          {T::IceCreamBerriesGrapes, true, T::IceCreamIceCream, {}},
+          {T::IceCreamChocoSyrup, true, T::IceCreamIceCream, {}}}},
+        {T::IceCreamNapkin, "IceCreamGlass",
+         {{T::IceCreamDough, false, T::IceCreamDough, {}}, {T::IceCreamChocoSyrup, true, T::IceCreamDough, {}}}},
+    };
+    for (T t : {T::IceCreamCupBlue, T::IceCreamCupPink, T::IceCreamIceCream, T::IceCreamBerriesGrapes, T::IceCreamChocoSyrup,
+                T::IceCreamDough})
+        room.mSources[t] = {t};
+    room.mSources[T::IceCreamDough].push_back(T::IceCreamPan);
+    room.mOrderPictures = {{Dishes::IceCreamCup, "IceCreamCup"}, {Dishes::IceCreamGlass, "IceCreamGlass"}};
+
+    auto level = [&](std::vector<DishData> dishes, std::vector<T> serveStep = {}) {
+        LevelData l;
+        l.mRestaurant = Restaurant::IceCream;
+        l.mRestaurantItemsList = room.mItems;
+        SubLevelData sub;
+        for (DishData& d : dishes) sub.mCustomerData.push_back({"C", {d}});
+        if (!serveStep.empty()) sub.mIntro.mIntroSteps.push_back({"Serve", serveStep, T::IceCreamTray});
+        l.mSubLevelData = {sub, sub, sub};
+        return l;
+    };
+    const DishData pinkCup{"cup", Dishes::IceCreamCup, {T::IceCreamCupPink, T::IceCreamIceCream, T::IceCreamBerriesGrapes}};
+    const DishData pancakes{"pancakes", Dishes::IceCreamGlass, {T::IceCreamDough, T::IceCreamChocoSyrup}};
+    // A pink cup stands in for the blue one the scoop asks for: it excludes it, so that slot counts as filled.
+    {
+        const auto ok = ContentValidator::ValidateLevelsInRooms({level({pinkCup, pancakes}, pinkCup.mTableDishes)}, {room});
+        EXPECT_TRUE(ok.empty()) << Lines(ok);
+    }
+    struct Case {
+        const char* what;
+        LevelData level;
+        const char* expect;
+    } cases[] = {
+        {"no plate holds them together",
+         level({{"mix", Dishes::IceCreamCup, {T::IceCreamDough, T::IceCreamBerriesGrapes}}}),
+         "field mTableDishes: no plate of the IceCream room holds IceCreamDough, IceCreamBerriesGrapes"},
+        {"prerequisite missing", level({{"bare", Dishes::IceCreamCup, {T::IceCreamCupBlue, T::IceCreamBerriesGrapes}}}),
+         "IceCreamBerriesGrapes needs IceCreamIceCream on the plate, and the dish lacks it"},
+        {"alternatives together",
+         level({{"two cups", Dishes::IceCreamCup, {T::IceCreamCupBlue, T::IceCreamCupPink, T::IceCreamIceCream}}}),
+         "IceCreamCupBlue and IceCreamCupPink exclude each other on one plate"},
+        {"cooker not in play",
+         [&] {
+             LevelData l = level({pancakes});
+             std::erase(l.mRestaurantItemsList, T::IceCreamPan);
+             return l;
+         }(),
+         "IceCreamDough needs IceCreamPan in play in this level"},
+        {"plate not in play",
+         [&] {
+             LevelData l = level({pinkCup});
+             std::erase(l.mRestaurantItemsList, T::IceCreamTray);
+             return l;
+         }(),
+         "its plate IceCreamTray is not in play in this level"},
+        {"no order picture", level({{"juice?", Dishes::Juice, pancakes.mTableDishes}}),
+         "field mDishes: the IceCream room has no order picture for Juice"},
+        {"kind of another plate", level({{"wrong", Dishes::IceCreamCup, pancakes.mTableDishes}}),
+         "field mDishes: a IceCreamCup order is made on IceCreamNapkin, which serves IceCreamGlass"},
+        {"tutorial serve step not makeable", level({pinkCup}, {T::IceCreamCupPink, T::IceCreamBerriesGrapes}),
+         "mIntro.mIntroSteps[0], field mDishes: IceCreamBerriesGrapes needs IceCreamIceCream"},
+    };
+    for (const Case& c : cases) {
+        const std::string all = Lines(ContentValidator::ValidateLevelsInRooms({c.level}, {room}));
+        EXPECT_NE(all.find(c.expect), std::string::npos) << c.what << ":\n" << all;
+    }
+}
+
 }  // namespace

@@ -243,3 +243,57 @@ TEST_F(RawStationTest, HiddenStationHidesItsTimer) {
     EXPECT_FALSE(machine->mTimer.Shown());
     EXPECT_FALSE(mFeedback.IsLooping("Coke.clip"));
 }
+
+// Rice prepared for a sizzling plate that also holds the steak: when that plate leaves while the rice
+// cooks (served to a customer, thrown away) or its rice slot is filled another way, the rice goes to the
+// next plate that takes it, or waits on the cooker until one does. It is never put on a plate in flight.
+TEST_F(RawStationTest, DelayedItemFollowsItsPlateLeavingToTheNextPlateOrWaits) {
+    const TD kSteak = TD::BBQSteakMeat, kRice = TD::BBQRice, kPlate = TD::BBQSteakPlate;
+    enum class Leave { Served, Thrown, RiceFilled };
+    struct Case {
+        const char* what;
+        Leave leave;
+        int plates;  // sizzling plates in play
+        int expectPlate;  // which plate gets the rice when the timer ends, -1: it waits
+    } cases[] = {
+        {"served, a second plate", Leave::Served, 2, 1},
+        {"thrown, a second plate", Leave::Thrown, 2, 1},
+        {"rice slot filled meanwhile", Leave::RiceFilled, 2, 1},
+        {"served, no other plate", Leave::Served, 1, -1},
+        {"thrown, no other plate", Leave::Thrown, 1, -1},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetLevel(kPlate, c.plates);
+        auto* p1 = MakePlate("Plate1", x, {{kSteak}, {kRice}});
+        auto* p2 = MakePlate("Plate2", x + 2, {{kSteak}, {kRice}});
+        x += 5;
+        auto* rice = MakeStation("Rice", kRice, DishState::ServeDelay, kPlate, {p1, p2}, 2.0f);
+        Start({p1->Object(), p2->Object(), rice->Object()});
+        p1->FShowFood(kSteak);
+        if (c.leave == Leave::Served) MakeCustomer(x, {{kSteak}});
+        rice->FShowDish();
+        ASSERT_EQ(rice->mDishIndex, 0);
+        Run(1.8f);
+        if (c.leave == Leave::Served) p1->FServe();
+        if (c.leave == Leave::Thrown) ASSERT_TRUE(p1->FThrowDish());
+        if (c.leave == Leave::RiceFilled) p1->FShowFood(kRice);
+        Run(0.25f);  // the timer ends while the plate is in the air
+        if (c.expectPlate == 1) {
+            EXPECT_TRUE(SlotFilled(p2, 1));
+            EXPECT_FALSE(rice->mCookDish);
+            Run(0.3f);
+            if (c.leave != Leave::RiceFilled) EXPECT_TRUE(p1->mDishPrepared.empty()) << "the flight emptied plate 1";
+        } else {
+            EXPECT_TRUE(rice->mCookDish) << "the rice waits for a plate";
+            EXPECT_FALSE(p1->FTakesItems());
+            Run(0.3f);  // the plate is back and empty
+            EXPECT_TRUE(SlotFilled(p1, 1)) << "the waiting rice lands on the returned plate";
+            EXPECT_FALSE(rice->mCookDish);
+            EXPECT_EQ(p1->mDishPrepared, std::vector<TD>{kRice});
+        }
+        for (DishServeController* p : {p1, p2}) p->Object()->SetActive(false);
+        rice->Object()->SetActive(false);
+    }
+}

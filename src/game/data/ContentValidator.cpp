@@ -149,6 +149,7 @@ public:
                     Problem(file, entry, At("mRestaurantItemsList", k),
                             std::string(EnumName(items[k])) + " is not an item of " + EnumName(level.mRestaurant));
             if (rooms) RoomItems(file, entry, level, *rooms);
+            if (rooms) RoomDishes(file, entry, level, *rooms);
             if (level.mSubLevelData.size() != static_cast<size_t>(Modules::mSubLevelsInEachLevel)) {
                 Problem(file, entry, "mSubLevelData",
                         "expected 3 sub-levels, found " + std::to_string(level.mSubLevelData.size()));
@@ -158,7 +159,110 @@ public:
         }
     }
 
+    void LevelsInRooms(const std::vector<LevelData>& levels, const std::vector<RoomFacts>& rooms) {
+        for (size_t i = 0; i < levels.size(); ++i) {
+            RoomItems(ContentLoader::kLevelsFile, At("mLevelData", i), levels[i], rooms);
+            RoomDishes(ContentLoader::kLevelsFile, At("mLevelData", i), levels[i], rooms);
+        }
+    }
+
 private:
+    // Whether `items` can be made on `plate`: the first reason it cannot, or "".
+    static std::string Unmakeable(const RoomPlateFacts& plate, const std::vector<TableDishes>& items) {
+        auto slotOf = [&](TableDishes t) -> const RoomSlotFacts* {
+            for (const RoomSlotFacts& s : plate.mSlots)
+                if (s.mItem == t) return &s;
+            return nullptr;
+        };
+        auto has = [&](TableDishes t) { return std::find(items.begin(), items.end(), t) != items.end(); };
+        for (TableDishes t : items) {
+            const RoomSlotFacts* s = slotOf(t);
+            for (TableDishes ex : s->mExcludes)
+                if (has(ex)) return std::string(EnumName(t)) + " and " + EnumName(ex) + " exclude each other on one plate";
+            if (!s->mNeedsOther || has(s->mRequired)) continue;
+            // An alternative that excludes the prerequisite stands in for it (any cup for the scoop).
+            bool covered = false;
+            for (TableDishes other : items)
+                if (const RoomSlotFacts* o = slotOf(other))
+                    covered |= std::find(o->mExcludes.begin(), o->mExcludes.end(), s->mRequired) != o->mExcludes.end();
+            if (!covered)
+                return std::string(EnumName(t)) + " needs " + EnumName(s->mRequired) + " on the plate, and the dish lacks it";
+        }
+        return "";
+    }
+
+    // A dish (or a tutorial's serve step) is made on one plate of the room, from items in play.
+    void Makeable(const char* file, const std::string& entry, const char* field, const RoomFacts& room,
+                  const std::vector<TableDishes>& items, const std::vector<TableDishes>& inPlay, const Dishes* kind) {
+        auto playing = [&](TableDishes t) { return std::find(inPlay.begin(), inPlay.end(), t) != inPlay.end(); };
+        std::string firstReason;
+        const RoomPlateFacts* plate = nullptr;
+        for (const RoomPlateFacts& p : room.mPlates) {
+            bool holds = true;
+            for (TableDishes t : items)
+                holds &= std::any_of(p.mSlots.begin(), p.mSlots.end(), [&](const RoomSlotFacts& s) { return s.mItem == t; });
+            if (!holds) continue;
+            const std::string why = Unmakeable(p, items);
+            if (why.empty()) {
+                plate = &p;
+                break;
+            }
+            if (firstReason.empty()) firstReason = why;
+        }
+        if (!plate) {
+            std::string list;
+            for (TableDishes t : items) list += (list.empty() ? "" : ", ") + std::string(EnumName(t));
+            Problem(file, entry, field,
+                    firstReason.empty() ? std::string("no plate of the ") + EnumName(room.mRestaurant) + " room holds " + list
+                                        : firstReason);
+            return;
+        }
+        if (!playing(plate->mPlate))
+            Problem(file, entry, field, std::string("its plate ") + EnumName(plate->mPlate) + " is not in play in this level");
+        for (TableDishes t : items) {
+            auto src = room.mSources.find(t);
+            if (src == room.mSources.end()) continue;
+            for (TableDishes need : src->second)
+                if (!playing(need))
+                    Problem(file, entry, field,
+                            std::string(EnumName(t)) + " needs " + EnumName(need) + " in play in this level");
+        }
+        if (kind) {
+            auto pic = room.mOrderPictures.find(*kind);
+            if (pic == room.mOrderPictures.end())
+                Problem(file, entry, "mDishes",
+                        std::string("the ") + EnumName(room.mRestaurant) + " room has no order picture for " + EnumName(*kind));
+            else if (pic->second != plate->mDish)
+                Problem(file, entry, "mDishes",
+                        std::string("a ") + EnumName(*kind) + " order is made on " + EnumName(plate->mPlate) + ", which serves " +
+                            plate->mDish);
+        }
+    }
+
+    void RoomDishes(const char* file, const std::string& entry, const LevelData& level, const std::vector<RoomFacts>& rooms) {
+        auto room = std::find_if(rooms.begin(), rooms.end(), [&](const RoomFacts& f) { return f.mRestaurant == level.mRestaurant; });
+        if (room == rooms.end() || room->mPlates.empty()) return;
+        const std::vector<TableDishes>& inPlay = level.mRestaurantItemsList;
+        for (size_t j = 0; j < level.mSubLevelData.size(); ++j) {
+            const SubLevelData& s = level.mSubLevelData[j];
+            const std::string se = Sub(entry, At("mSubLevelData", j));
+            for (size_t c = 0; c < s.mCustomerData.size(); ++c)
+                for (size_t d = 0; d < s.mCustomerData[c].mDishData.size(); ++d) {
+                    const DishData& dish = s.mCustomerData[c].mDishData[d];
+                    if (dish.mTableDishes.empty()) continue;
+                    Makeable(file, Sub(Sub(se, At("mCustomerData", c)), At("mDishData", d)), "mTableDishes", *room,
+                             dish.mTableDishes, inPlay, &dish.mDishes);
+                }
+            // A step of several items is a serve step: the plate it asks for must be one that can be made.
+            for (size_t k = 0; k < s.mIntro.mIntroSteps.size(); ++k) {
+                const IntroSteps& step = s.mIntro.mIntroSteps[k];
+                if (step.mDishes.size() > 1)
+                    Makeable(file, Sub(Sub(se, "mIntro"), At("mIntroSteps", k)), "mDishes", *room, step.mDishes, inPlay,
+                             nullptr);
+            }
+        }
+    }
+
     void RoomItems(const char* file, const std::string& entry, const LevelData& level, const std::vector<RoomFacts>& rooms) {
         auto room = std::find_if(rooms.begin(), rooms.end(), [&](const RoomFacts& f) { return f.mRestaurant == level.mRestaurant; });
         if (room == rooms.end()) {
@@ -235,5 +339,13 @@ std::vector<ContentError> ContentValidator::Validate(const GameContent& content,
                               "more counter places (" + std::to_string(room.mCounterPlaces) + ") than customer figures (" +
                                   std::to_string(room.mFigures) + ")");
     }
+    return problems;
+}
+
+std::vector<ContentError> ContentValidator::ValidateLevelsInRooms(const std::vector<LevelData>& levels,
+                                                                  const std::vector<RoomFacts>& rooms) {
+    std::vector<ContentError> problems;
+    Checker check(problems);
+    check.LevelsInRooms(levels, rooms);
     return problems;
 }

@@ -7,15 +7,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/CustomerController.h"
 #include "game/level/CustomerOrderData.h"
-#include "game/level/stations/DishBurgerController.h"
-#include "game/level/stations/DishHotDogController.h"
 #include "game/data/EnumNames.h"
 #include "scenes/RoomLayout.h"
 #include "scenes/art/ArtKit.h"
+#include "scenes/art/DishArt.h"
 #include "scenes/art/FoodArt.h"
 #include "scenes/art/OrderTreeFollow.h"
 #include "scenes/art/PatienceBarArt.h"
-#include "scenes/art/StackArt.h"
 
 namespace {
 
@@ -66,35 +64,12 @@ void DishSlot(SceneObject* icon, const std::vector<RoomOrderPicture>& pictures) 
         CustomerOrders entry;
         entry.mId = pic.mArt;
         entry.mDishes = pic.mDishes;
-        if (pic.mArt == "Burger" || pic.mArt == "Hotdog") {
-            const bool burger = pic.mArt == "Burger";
-            LayeredPicture lp = burger ? FoodArt::Burger(icon, 0.74f, order) : FoodArt::Hotdog(icon, 0.6f, order);
-            lp.mRoot->SetLocalPosition({0, burger ? -0.02f : 0.02f});
-            entry.mOrder = lp.mRoot;
-            if (burger) {
-                auto* stack = lp.mRoot->AddComponent<DishBurgerController>();
-                stack->mPieceTop = lp.mTop;
-                stack->mPositionsY = lp.mTopY;
-                auto* fill = lp.mRoot->AddComponent<StackArt>();
-                for (TableDishes t : FoodArt::BurgerOrder())
-                    if (t != TableDishes::BurgerShopBurgers) fill->mFillings.push_back(lp.mLayers[t]);
-            } else {
-                auto* hd = lp.mRoot->AddComponent<DishHotDogController>();
-                hd->mPieceBack = lp.mTop;
-                hd->mPieceFront = lp.mFront;
-                hd->mPositionsBackPiece = lp.mBackPos;
-                hd->mPositionsFrontPiece = lp.mFrontPos;
-            }
-            for (TableDishes part : pic.mParts)
-                if (auto it = lp.mLayers.find(part); it != lp.mLayers.end())
-                    entry.mCustomerOrderItems.push_back({EnumName(part), part, it->second});
-        } else {
-            SceneObject* root = Group(icon, pic.mArt.c_str(), {0, 0}, order);
-            SceneObject* whole = pic.mArt == "Fries" ? ArtKit::AddEmoji(root, "Fries", "🍟", 0.8f, {0, 0}, order)
-                                                     : ArtKit::AddEmoji(root, "Cola", "🥤", 0.8f, {0, 0}, order);
-            entry.mOrder = root;
-            for (TableDishes part : pic.mParts) entry.mCustomerOrderItems.push_back({pic.mArt, part, whole});
-        }
+        LayeredPicture lp = DishArt::Order(pic.mArt, icon, order);
+        DishArt::Attach(lp);
+        entry.mOrder = lp.mRoot;
+        for (TableDishes part : pic.mParts)
+            if (auto it = lp.mLayers.find(part); it != lp.mLayers.end())
+                entry.mCustomerOrderItems.push_back({EnumName(part), part, it->second});
         entry.mOrder->SetActive(false);
         data->mCustomerOrders.push_back(std::move(entry));
     }

@@ -90,6 +90,9 @@ LayeredPicture Burger(SceneObject* parent, float scale, int order) {
 
     // Top bun height per item count (the bun itself is the first item).
     for (int k = 0; k <= 8; ++k) p.mTopY.push_back(0.1f + kStep * float(k > 1 ? k - 1 : 0));
+    p.mAssembly = DishAssembly::Stack;
+    for (TableDishes t : BurgerOrder())
+        if (t != TableDishes::BurgerShopBurgers) p.mFillings.push_back(p.mLayers[t]);
     return p;
 }
 
@@ -123,6 +126,7 @@ LayeredPicture Hotdog(SceneObject* parent, float scale, int order) {
         p.mBackPos.push_back({0, 0.1f + spread});
         p.mFrontPos.push_back({0, -0.1f - spread * 0.5f});
     }
+    p.mAssembly = DishAssembly::HotDog;
     return p;
 }
 
@@ -174,6 +178,136 @@ SceneObject* Sausage(SceneObject* parent, int state, int order) {
     SceneObject* g = Group(parent, state == 0 ? "Raw" : state == 1 ? "Cooked" : "Burned", order);
     ArtKit::Add(g, "Link", Box(tops[state], bottoms[state], 0.11f, state == 1), {1.05f, 0.24f}, {0, 0}, order);
     return g;
+}
+
+SceneObject* Skewer(SceneObject* parent, int state, int order) {
+    static const Color tops[] = {Color{236, 120, 116, 255}, Color{150, 74, 36, 255}, kBurnt};
+    static const Color bottoms[] = {Color{200, 84, 86, 255}, Color{108, 50, 24, 255}, kBurntDark};
+    SceneObject* g = Group(parent, state == 0 ? "Raw" : state == 1 ? "Cooked" : "Burned", order);
+    ArtKit::Add(g, "Stick", Box(Color{222, 186, 130, 255}, Color{190, 150, 96, 255}, 0.02f), {1.25f, 0.06f}, {0, 0},
+                order);
+    for (int i = 0; i < 4; ++i) {
+        const float x = -0.39f + 0.26f * i;
+        ArtKit::Add(g, "Chunk", Box(tops[state], bottoms[state], 0.07f, state == 1), {0.22f, 0.24f}, {x, 0.0f},
+                    order + 1);
+        // A pepper or onion between the chunks, so a skewer does not read as a sausage.
+        if (i < 3 && state < 2)
+            ArtKit::Add(g, "Veg", Box(i % 2 ? Color{250, 240, 220, 255} : Color{110, 190, 70, 255},
+                                      i % 2 ? Color{230, 214, 190, 255} : Color{70, 150, 50, 255}, 0.03f),
+                        {0.06f, 0.2f}, {x + 0.13f, 0}, order + 1);
+    }
+    if (state == 1)
+        for (int i = 0; i < 4; ++i)
+            ArtKit::Add(g, "Mark", Box(Color{70, 34, 14, 200}, Color{70, 34, 14, 200}, 0.01f), {0.04f, 0.2f},
+                        {-0.39f + 0.26f * i, 0}, order + 2)
+                ->SetLocalRotation(30.f);
+    return g;
+}
+
+SceneObject* Steak(SceneObject* parent, int state, int order) {
+    static const Color tops[] = {Color{214, 70, 76, 255}, Color{140, 72, 40, 255}, kBurnt};
+    static const Color bottoms[] = {Color{170, 40, 52, 255}, Color{100, 48, 26, 255}, kBurntDark};
+    SceneObject* g = Group(parent, state == 0 ? "Raw" : state == 1 ? "Cooked" : "Burned", order);
+    // The fat rim first, the meat a little inside it.
+    const Color rim = state == 2 ? Color{70, 56, 50, 255} : state == 1 ? Color{236, 200, 150, 255} : Color{250, 228, 220, 255};
+    ArtKit::Add(g, "Fat", Sprite::Shape(ArtKit::Disc(rim, rim)), {1.0f, 0.66f}, {0, 0}, order);
+    ArtKit::Add(g, "Meat", Sprite::Shape(ArtKit::Disc(tops[state], bottoms[state], Trim::None, state == 1)),
+                {0.88f, 0.56f}, {-0.02f, -0.01f}, order + 1);
+    if (state == 1)
+        for (int i = 0; i < 3; ++i)
+            ArtKit::Add(g, "Mark", Box(Color{80, 36, 16, 210}, Color{80, 36, 16, 210}, 0.02f), {0.56f, 0.05f},
+                        {-0.02f, -0.13f + 0.13f * i}, order + 2)
+                ->SetLocalRotation(-24.f);
+    if (state == 2)
+        ArtKit::Add(g, "Char", Sprite::Shape(ArtKit::Disc(Color{20, 16, 14, 255}, Color{20, 16, 14, 255})),
+                    {0.44f, 0.24f}, {0.08f, 0.04f}, order + 2);
+    return g;
+}
+
+SceneObject* Pie(SceneObject* parent, int state, int order) {
+    static const Color crust[] = {Color{250, 230, 190, 255}, Color{236, 170, 80, 255}, kBurnt};
+    static const Color crustLow[] = {Color{236, 210, 168, 255}, Color{200, 128, 50, 255}, kBurntDark};
+    SceneObject* g = Group(parent, state == 0 ? "Raw" : state == 1 ? "Cooked" : "Burned", order);
+    ArtKit::Add(g, "Tin", Sprite::Shape(ArtKit::Disc(Color{200, 204, 212, 255}, Color{150, 156, 166, 255})), {1.0f, 0.66f},
+                {0, -0.03f}, order);
+    ArtKit::Add(g, "Crust", Sprite::Shape(ArtKit::Disc(crust[state], crustLow[state], Trim::None, state == 1)),
+                {0.88f, 0.56f}, {0, 0}, order + 1);
+    if (state < 2) {
+        // A lattice top: the berries show through it once baked.
+        const Color fill = state == 1 ? Color{170, 40, 70, 255} : Color{220, 150, 170, 255};
+        ArtKit::Add(g, "Filling", Sprite::Shape(ArtKit::Disc(fill, fill)), {0.62f, 0.36f}, {0, 0.01f}, order + 1);
+        for (int i = 0; i < 3; ++i) {
+            ArtKit::Add(g, "Strip", Box(crust[state], crustLow[state], 0.02f), {0.07f, 0.4f}, {-0.2f + 0.2f * i, 0.01f},
+                        order + 2);
+            ArtKit::Add(g, "Strip", Box(crust[state], crustLow[state], 0.02f), {0.66f, 0.06f}, {0, -0.12f + 0.12f * i},
+                        order + 2);
+        }
+    } else {
+        ArtKit::Add(g, "Char", Sprite::Shape(ArtKit::Disc(Color{20, 16, 14, 255}, Color{20, 16, 14, 255})),
+                    {0.46f, 0.24f}, {0.06f, 0.04f}, order + 2);
+    }
+    return g;
+}
+
+SceneObject* Waffle(SceneObject* parent, int state, int order) {
+    static const Color top[] = {Color{255, 240, 190, 255}, Color{240, 176, 70, 255}, kBurnt};
+    static const Color low[] = {Color{246, 222, 160, 255}, Color{208, 136, 44, 255}, kBurntDark};
+    SceneObject* g = Group(parent, state == 0 ? "Raw" : state == 1 ? "Cooked" : "Burned", order);
+    ArtKit::Add(g, "Cake", Box(top[state], low[state], 0.14f, state == 1), {0.9f, 0.62f}, {0, 0}, order);
+    if (state > 0)
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 2; ++j)
+                ArtKit::Add(g, "Pocket", Box(low[state], low[state], 0.03f), {0.2f, 0.18f},
+                            {-0.26f + 0.26f * i, -0.12f + 0.24f * j}, order + 1);
+    return g;
+}
+
+SceneObject* Pancake(SceneObject* parent, int state, int order) {
+    static const Color top[] = {Color{255, 244, 214, 255}, Color{236, 172, 84, 255}, kBurnt};
+    static const Color low[] = {Color{246, 226, 184, 255}, Color{200, 130, 50, 255}, kBurntDark};
+    SceneObject* g = Group(parent, state == 0 ? "Raw" : state == 1 ? "Cooked" : "Burned", order);
+    ArtKit::Add(g, "Cake", Sprite::Shape(ArtKit::Disc(top[state], low[state], Trim::None, state == 1)), {0.86f, 0.56f},
+                {0, 0}, order);
+    if (state == 0)
+        for (int i = 0; i < 4; ++i)
+            ArtKit::Add(g, "Bubble", Sprite::Shape(ArtKit::Disc(Color{236, 214, 170, 255}, Color{236, 214, 170, 255})),
+                        {0.08f, 0.06f}, {-0.2f + 0.14f * i, 0.05f * float(i % 2)}, order + 1);
+    return g;
+}
+
+SceneObject* Cupcake(SceneObject* parent, int flavour, int order) {
+    static const Color cakes[] = {{250, 216, 150, 255}, {140, 84, 50, 255}, {246, 160, 170, 255}};
+    static const Color creams[] = {{255, 252, 246, 255}, {120, 70, 44, 255}, {255, 190, 214, 255}};
+    static const Color papers[] = {{120, 180, 240, 255}, {250, 200, 80, 255}, {240, 110, 150, 255}};
+    SceneObject* g = Group(parent, "Cupcake", order);
+    const int f = flavour % 3;
+    ArtKit::Add(g, "Paper", Box(papers[f], Color{uint8_t(papers[f].r * 0.8f), uint8_t(papers[f].g * 0.8f),
+                                                 uint8_t(papers[f].b * 0.8f), 255}, 0.06f),
+                {0.34f, 0.24f}, {0, -0.13f}, order);
+    ArtKit::Add(g, "Cake", Sprite::Shape(ArtKit::Disc(cakes[f], cakes[f])), {0.4f, 0.18f}, {0, -0.01f}, order);
+    ArtKit::Add(g, "Swirl", Sprite::Shape(ArtKit::Disc(creams[f], creams[f], Trim::None, true)), {0.38f, 0.2f},
+                {0, 0.06f}, order + 1);
+    ArtKit::Add(g, "Peak", Sprite::Shape(ArtKit::Disc(creams[f], creams[f], Trim::None, true)), {0.22f, 0.16f},
+                {0, 0.16f}, order + 1);
+    ArtKit::Add(g, "Cherry", Sprite::Shape(ArtKit::Disc(Color{230, 30, 60, 255}, Color{180, 16, 40, 255}, Trim::None, true)),
+                {0.1f, 0.1f}, {0.02f, 0.25f}, order + 2);
+    return g;
+}
+
+bool KnownCookerFood(const std::string& name) {
+    return name == "Patty" || name == "Sausage" || name == "Skewer" || name == "Steak" || name == "Pie" ||
+           name == "Waffle" || name == "Pancake";
+}
+
+SceneObject* CookerFood(const std::string& name, SceneObject* parent, int state, int order) {
+    if (name == "Patty") return Patty(parent, state, order);
+    if (name == "Sausage") return Sausage(parent, state, order);
+    if (name == "Skewer") return Skewer(parent, state, order);
+    if (name == "Steak") return Steak(parent, state, order);
+    if (name == "Pie") return Pie(parent, state, order);
+    if (name == "Waffle") return Waffle(parent, state, order);
+    if (name == "Pancake") return Pancake(parent, state, order);
+    return nullptr;
 }
 
 }  // namespace FoodArt

@@ -8,7 +8,7 @@
 namespace PayFlightArt {
 
 SceneObject* Make(TargetType type, SceneObject* parent, SceneObject* collector) {
-    static const char* kGlyphs[] = {"🪙", "❤️", "🍔"};
+    static const char* kGlyphs[] = {"🪙", "❤️", "🍽️"};
     SceneObject* flight = SceneObject::Create("PayFlight", parent);
     flight->SetOrder(Layer::kFlying + 5);
     auto* pay = flight->AddComponent<PayAddingController>();

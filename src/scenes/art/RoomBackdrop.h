@@ -6,10 +6,32 @@
 
 #include <string>
 
+#include "engine/Math.h"
+
 #include "engine/render/Renderable.h"
 #include "engine/render/ShapeRaster.h"
 
 struct TextureRegion;
+
+// A room's look, named by the room's `mTheme`: the colours and patterns of its wall, awning, counter
+// and table. The painter draws every room with one procedure; the theme says what to draw.
+struct RoomTheme {
+    enum class Wall { Stripes, Planks };
+    std::string mName;
+    Wall mWall = Wall::Stripes;
+    Color mWallBase, mWallStripe, mWallStripeLow;  // stripes, or the lighter and darker planks
+    Color mWainscot, mWainscotDark;
+    Color mAwning, mAwningDark, mAwningAlt, mAwningAltDark;  // alternating scallops
+    bool mWindows = true;                     // two windows; a fence yard has sky above it instead
+    Color mSky, mSkyLow;
+    bool mLights = false;                     // a string of party lights under the awning
+    Color mCounter, mCounterDark, mCounterEdge, mGrain;
+    Color mTileLight, mTileLightLow, mTileDark, mTileDarkLow, mGrout;
+
+    // The theme of that name; null for a name the kit does not have.
+    static const RoomTheme* Find(const std::string& name);
+    static bool Known(const std::string& name) { return Find(name) != nullptr; }
+};
 
 class RoomBackdrop : public Renderable {
 public:
@@ -22,7 +44,7 @@ public:
     void Draw(RenderContext& ctx) override;
 
     // The painted picture (frame pixels) and where its top edge lies in the frame.
-    static PixelBuffer Paint(Part part, int& topY);
+    static PixelBuffer Paint(Part part, int& topY, const std::string& theme = "Burger");
 
 private:
     RenderDevice* mDevice = nullptr;

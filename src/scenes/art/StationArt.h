@@ -1,4 +1,4 @@
-// The kitchen devices and ingredient stations of the Burger room, drawn from rounded shapes and food
+// The kitchen devices and ingredient stations of every room, drawn from rounded shapes and food
 // pictures. A device is drawn once per upgrade level with that level's trim (plain, silver, gold),
 // so a bought upgrade is visible on the table.
 #pragma once
@@ -10,6 +10,8 @@
 class SceneObject;
 
 namespace StationArt {
+// The station pictures the kit draws (a room's `mArt` must be one of them).
+bool Known(const std::string& art);
 // Tap area of a station, in world units.
 Vec2 Size(const std::string& art);
 // The picture of `art` at upgrade level 1..3, a new child of `copy`.

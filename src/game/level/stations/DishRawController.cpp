@@ -129,6 +129,9 @@ void DishRawController::OnFrame(float dt) {
     mCookTimer += dt;
     mTimer.SetFill(mTimeToServe > 0.0f ? std::min(mCookTimer / mTimeToServe, 1.0f) : 1.0f);
     if (mCookTimer < mTimeToServe) return;
+    // The plate chosen at the start may have been served, thrown or filled meanwhile: the item goes to
+    // the next plate that takes it, or stays ready here until one does.
+    if (!FTakeTarget()) return;
     mCookDish = false;
     mTimer.SetFill(0.0f);
     mTimer.Hide();
@@ -136,6 +139,20 @@ void DishRawController::OnFrame(float dt) {
     StartSequence(FShowDishItself(0.0f));
     StationFeedback::Current().StopClip(mClipCooking);
     StationFeedback::Current().PlayShared(StationSound::DishReady);
+}
+
+bool DishRawController::FTakeTarget() {
+    const int plates = FDevicesInPlay(mDishServeController.size());
+    if (mDishIndex >= 0 && mDishIndex < plates) {
+        const DishServeController* chosen = mDishServeController[static_cast<size_t>(mDishIndex)];
+        if (chosen && chosen->FTakesItems())
+            for (size_t s = 0; s < chosen->mDishServeData.size(); ++s)
+                if (chosen->mDishServeData[s].mRestaurantItemsName == mItemName && chosen->FIsSlotReady(s)) return true;
+    }
+    int plate = 0, slot = 0;
+    if (!FFindUsableSlot(plate, slot)) return false;
+    mDishIndex = plate;
+    return true;
 }
 
 void DishRawController::ShowDish() {

@@ -63,5 +63,7 @@ private:
     // ServeDish(true) for each empty slot of the item on the plates in play, while no preparation runs.
     void FServeEverySlot();
     void ShowDish();
+    // Points mDishIndex at a plate that can take the finished item now; false when none can.
+    bool FTakeTarget();
     void FShowPreparing(bool show);
 };
