@@ -34,7 +34,10 @@ public:
 
     static void Register(Observer* observer);
     static void Unregister(Observer* observer);
+    // Rewrites every observer; also mirrors the anchoring of labels for a right-to-left language.
     static void RewriteAll();
+    // Whether the selected language reads right to left.
+    static bool IsRightToLeft();
     // The scene change hooks; the handler calls them itself, tests may too.
     static void OnSceneUnloaded() { isSceneLoading = true; }
     static void OnSceneLoaded();

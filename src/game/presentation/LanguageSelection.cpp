@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
+#include "game/presentation/LanguageNames.h"
+#include "game/presentation/Localization.h"
 
 void LanguageSelection::OnShown() { RefreshButtons(); }
 
@@ -32,6 +34,11 @@ void LanguageSelection::OnCloseClick() {
 void SelectLanguageHandler::OnCreate() {
     if (!dropDownListMultiLanguage) dropDownListMultiLanguage = GetComponent<Dropdown>();
     if (!dropDownListMultiLanguage) return;
+    // Each language in its own name: a player lost in a foreign language still finds theirs.
+    if (dropDownListMultiLanguage->mOptions.empty())
+        if (auto* reader = Localization::TextReader::Instance())
+            for (const auto& lang : reader->allLanguages)
+                dropDownListMultiLanguage->mOptions.push_back(LanguageNames::Endonym(lang.name));
     dropDownListMultiLanguage->SetValue(LanguageHandler::currentLanguageIndex(), false);
     dropDownListMultiLanguage->mOnValueChanged.Subscribe([this](int) { SelectLanguage(); });
 }
