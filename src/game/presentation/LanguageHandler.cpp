@@ -8,6 +8,7 @@
 #include "game/presentation/LanguageSettings.h"
 #include "game/presentation/Localization.h"
 #include "game/presentation/Observer.h"
+#include "game/presentation/TextFormat.h"
 
 namespace {
 
@@ -42,6 +43,10 @@ std::string LanguageHandler::GetCurrentLanguageText(const std::string& key) {
     const auto* langs = Languages();
     if (!langs || langs->empty()) return {};
     return (*langs)[static_cast<size_t>(currentLanguageIndex())].ValueOfKey(key);
+}
+
+std::string LanguageHandler::Format(const std::string& key, const std::vector<std::string>& args) {
+    return FormatText(GetCurrentLanguageText(key), args);
 }
 
 int LanguageHandler::currentLanguageIndex() {

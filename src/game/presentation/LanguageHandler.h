@@ -21,6 +21,8 @@ public:
     static LanguageHandler* Instance();
 
     static std::string GetCurrentLanguageText(const std::string& key);
+    // The text of a format key with its places filled: Format("LEVEL {0}-{1}", {"4", "2"}).
+    static std::string Format(const std::string& key, const std::vector<std::string>& args);
 
     // First start: keep a stored choice, else pick the device language if the table has it.
     static void SetLanguageIndex();
