@@ -166,3 +166,22 @@ TEST(TextMirroring, SideAnchoredLabelsSwapSidesForRightToLeft) {
     EXPECT_EQ(Text::Mirrored(TextAlign::Center), TextAlign::Center);
     Text::sRightToLeft = false;
 }
+
+TEST_F(TextEngineTest, HanTakesTheRegionalFormTheLanguageAsksFor) {
+    auto cjkIndex = [&] {
+        for (size_t i = 0; i < T().Fonts().FaceCount(); ++i)
+            if (T().Fonts().FaceAt(int(i)).mPath.find("CJK") != std::string::npos) return T().Fonts().FaceAt(int(i)).mIndex;
+        return -1;
+    };
+    TextStyle st;
+    ASSERT_TRUE(T().Get("关卡 骨", st));
+    EXPECT_EQ(cjkIndex(), 0);
+    TextCache::sCjkFace = 2;
+    ASSERT_TRUE(T().Get("关卡 骨", st));
+    EXPECT_EQ(cjkIndex(), 2);
+    EXPECT_TRUE(T().Missing("关卡 骨 한국어 ひらがな").empty());
+    TextCache::sCjkFace = 0;
+    int w = 0, h = 0;
+    T().Measure("骨", 40, w, h);
+    EXPECT_EQ(cjkIndex(), 0);
+}

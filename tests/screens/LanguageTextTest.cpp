@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "ScreensFixture.h"
+#include "engine/render/TextCache.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/LanguageNames.h"
@@ -122,6 +123,11 @@ TEST_F(ScreensTest, LanguagesAreChosenByTheirOwnNameAndShownInIt) {
     LanguageHandler::SetLanguageIndex("русский");
     EXPECT_EQ(LanguageHandler::currentLanguageIndex(), 1);
     EXPECT_EQ(LanguageNames::Endonym("portuguese (brazil)"), "Português (Brasil)");
+    struct Han {
+        const char* name;
+        int face;
+    } han[] = {{"Japanese", 0}, {"Korean", 1}, {"Chinese (Simplified)", 2}, {"chinese", 2}, {"Chinese (Traditional)", 3}, {"Thai", 0}};
+    for (const Han& c : han) EXPECT_EQ(LanguageNames::HanVariant(c.name), c.face) << c.name;
     EXPECT_EQ(LanguageNames::Endonym("Klingon"), "Klingon");
 }
 
@@ -154,4 +160,10 @@ TEST_F(ScreensTest, ALanguageChangeRewritesEveryShownTextAndMirrorsForArabic) {
     LanguageHandler::SetLanguageIndex(0);
     EXPECT_EQ(level->mText, "LEVEL 5-1");
     EXPECT_FALSE(Text::sRightToLeft);
+    // The Han form follows the language too.
+    mReader->Parse("KEY\tEnglish\tChinese (Traditional)\nHOME\tHOME\t主頁\n");
+    LanguageHandler::SetLanguageIndex(1);
+    EXPECT_EQ(TextCache::sCjkFace, 3);
+    LanguageHandler::SetLanguageIndex(0);
+    EXPECT_EQ(TextCache::sCjkFace, 0);
 }

@@ -79,6 +79,7 @@ void FontChain::SetCjkFace(int index) {
         TTF_CloseFont(mProbes[i]);
         mProbes[i] = probe;
         mFaces[i].mIndex = index;
+        mProvided.clear();
         for (auto it = mFonts.begin(); it != mFonts.end();) {
             if (std::get<0>(it->first) == int(i)) {
                 if (it->second) TTF_CloseFont(it->second);

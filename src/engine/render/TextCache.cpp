@@ -42,8 +42,20 @@ void BlendOver(SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
 
 TextCache::TextCache(RenderDevice& device, size_t capacity) : mDevice(device), mCapacity(std::max<size_t>(1, capacity)) {}
 
-TextCache::~TextCache() {
+TextCache::~TextCache() { Flush(); }
+
+void TextCache::Flush() {
     for (auto& [k, e] : mMap) mDevice.DestroyTexture(e.mRegion.mTexture);
+    mMap.clear();
+    mLru.clear();
+    mSizes.clear();
+}
+
+void TextCache::FollowCjkFace() {
+    if (sCjkFace == mCjkFace) return;
+    mCjkFace = sCjkFace;
+    mChain.SetCjkFace(mCjkFace);
+    Flush();
 }
 
 bool TextCache::EnsureTtf() { return TTF_WasInit() || TTF_Init() == 0; }
@@ -148,6 +160,7 @@ std::vector<std::string> TextCache::WrapLines(const std::string& text, int size,
 bool TextCache::Measure(const std::string& text, int size, int& w, int& h, int wrapWidth) {
     w = h = 0;
     if (!IsOpen()) return false;
+    FollowCjkFace();
     TextStyle st;
     st.mSize = size;
     st.mWrapWidth = wrapWidth;
@@ -221,6 +234,7 @@ SDL_Surface* TextCache::Render(const std::string& text, const TextStyle& style) 
 
 TextureRegion TextCache::Get(const std::string& text, const TextStyle& style) {
     if (text.empty() || !IsOpen()) return {};
+    FollowCjkFace();
     Key key{text, style};
     auto it = mMap.find(key);
     if (it != mMap.end()) {

@@ -48,6 +48,11 @@ public:
     /// Starts the font engine once per process.
     static bool EnsureTtf();
 
+    /// The regional form of Han characters the selected language wants (a face of the CJK
+    /// collection: 0 Japanese, 1 Korean, 2 Simplified, 3 Traditional Chinese). A change takes effect on
+    /// the next text drawn and redraws the cached ones.
+    static inline int sCjkFace = 0;
+
 private:
     struct Piece {
         int mFace = -1;
@@ -63,6 +68,9 @@ private:
     Line LayoutLine(const std::string& text, int size);
     int LineWidth(const std::string& text, int size);
     SDL_Surface* Render(const std::string& text, const TextStyle& style);
+    void FollowCjkFace();
+    void Flush();
+    int mCjkFace = 0;
 
     struct Key {
         std::string mText;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Singleton.h"
+#include "engine/render/TextCache.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/LanguageNames.h"
 #include "game/presentation/LanguageSettings.h"
@@ -99,6 +100,8 @@ bool LanguageHandler::IsRightToLeft() {
 
 void LanguageHandler::RewriteAll() {
     Text::sRightToLeft = IsRightToLeft();
+    const auto* langs = Languages();
+    TextCache::sCjkFace = langs && !langs->empty() ? LanguageNames::HanVariant((*langs)[size_t(currentLanguageIndex())].name) : 0;
     // Copy: an observer may hide objects (and so unregister others) while it is rewritten.
     std::vector<Observer*> snapshot = observers;
     for (Observer* o : snapshot)

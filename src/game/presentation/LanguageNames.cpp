@@ -46,6 +46,14 @@ std::string Endonym(const std::string& name) {
     return name;
 }
 
+int HanVariant(const std::string& name) {
+    const std::string n = Localization::NormalizeLanguageName(name);
+    if (n == "KOREAN") return 1;
+    if (n == "CHINESE (TRADITIONAL)") return 3;
+    if (n.rfind("CHINESE", 0) == 0) return 2;
+    return 0;
+}
+
 bool IsRightToLeft(const std::string& name) {
     const std::string n = Localization::NormalizeLanguageName(name);
     return n == "ARABIC" || n == "HEBREW" || n == "PERSIAN" || n == "URDU";

@@ -9,6 +9,9 @@ namespace LanguageNames {
 /// "Русский" for "Russian", "Português (Brasil)" for "Portuguese (Brazil)"; `name` itself for a
 /// language the game does not know. Compared as language names are (trimmed, upper case).
 std::string Endonym(const std::string& name);
+/// The regional form of Han characters the language wants: 0 Japanese (and every language without
+/// Han), 1 Korean, 2 Simplified Chinese, 3 Traditional Chinese.
+int HanVariant(const std::string& name);
 /// Arabic, Hebrew, Persian and Urdu.
 bool IsRightToLeft(const std::string& name);
 /// The table names a POSIX locale ("pt_BR.UTF-8", "zh_TW", "fr") may stand for, best first:

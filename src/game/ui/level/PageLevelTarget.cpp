@@ -62,7 +62,7 @@ void PageLevelTarget::FPageData() {
     TargetType type = gm ? gm->MSubLevel().mTargetType : TargetType::Coins;
     for (size_t i = 0; i < mIconsTargetLT.size(); ++i)
         if (SceneObject* o = mIconsTargetLT[i].Get()) o->SetActive(int(i) == int(type));
-    if (mTextDescriptionLT) mTextDescriptionLT->mText = LanguageHandler::GetCurrentLanguageText(DescriptionKey(type));
+    UITextObserver::Attach(mTextDescriptionLT, DescriptionKey(type));
     if (mTextTargetLT) mTextTargetLT->mText = std::to_string(gm ? gm->MSubLevel().mTarget : 0);
     if (mTextLevelLT && gm)
         UIFormatObserver::Attach(mTextLevelLT, "LEVEL {0}-{1}",

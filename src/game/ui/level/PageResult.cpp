@@ -53,7 +53,10 @@ SceneObject* LevelCard(SceneObject* pop, const char* title, Color top, Color bot
                        std::vector<SceneObject*>& ani) {
     Panel(pop, "Card", {120, -20}, {900, 720}, Theme::kCream, Theme::kCreamDark, 64);
     Image* ribbon = Panel(pop, "Ribbon", {120, 330}, {780, 150}, top, bottom, 70, true, true);
-    UITextObserver::Attach(Label(ribbon->Object(), "Title", "", {0, 6}, 78, Color::White(), Theme::kBrownDark, 8), title);
+    Text* caption = Label(ribbon->Object(), "Title", "", {0, 6}, 78, Color::White(), Theme::kBrownDark, 8);
+    caption->mSize = {720, 150};  // inside the ribbon's rounded ends: longer words shrink, then wrap
+    caption->mBestFit = true;
+    UITextObserver::Attach(caption, title);
     ani.push_back(ribbon->Object());
     Text* level = Label(pop, "Level", "", {120, 215}, 48, Theme::kBrown, Theme::kCream, 0);
     *levelOut = level;
