@@ -37,6 +37,9 @@ TEST(TextRuns, LinesComeApartIntoRunsInVisualOrder) {
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(Describe(TextRuns::Visual(c.text)), c.visual) << c.text;
+    // A wrapped line of an Arabic paragraph that starts with Latin still reads right to left.
+    EXPECT_EQ(Describe(TextRuns::Visual("OK مرحبا", 1)), "[ مرحبا|rtl][OK]");
+    EXPECT_EQ(Describe(TextRuns::Visual("OK مرحبا", -1)), "[OK ][مرحبا|rtl]");
     EXPECT_TRUE(TextRuns::IsRightToLeft("12 مرحبا"));
     EXPECT_FALSE(TextRuns::IsRightToLeft("12 OK مرحبا"));
 }

@@ -70,9 +70,9 @@ size_t TextCache::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-TextCache::Line TextCache::LayoutLine(const std::string& text, int size) {
+TextCache::Line TextCache::LayoutLine(const std::string& text, int size, int direction) {
     Line line;
-    for (const TextRun& run : TextRuns::Visual(text)) {
+    for (const TextRun& run : TextRuns::Visual(text, direction)) {
         std::vector<Piece> pieces;
         int current = -1;
         size_t i = 0;
@@ -174,8 +174,9 @@ bool TextCache::Measure(const std::string& text, int size, int& w, int& h, int w
         return true;
     }
     if (wrapWidth > 0) {
+        const int dir = TextRuns::IsRightToLeft(text) ? 1 : 0;
         for (const std::string& l : WrapLines(text, size, wrapWidth)) {
-            Line line = LayoutLine(l, size);
+            Line line = LayoutLine(l, size, dir);
             w = std::max(w, line.mW);
             h += line.mAscent - line.mDescent;
         }
@@ -193,8 +194,9 @@ SDL_Surface* TextCache::Render(const std::string& text, const TextStyle& style) 
     const int o = style.mOutline.a > 0 ? std::clamp(style.mOutlineWidth, 0, 32) : 0;
     std::vector<Line> lines;
     int w = 0, h = 0;
+    const bool rtl = TextRuns::IsRightToLeft(text);
     for (const std::string& l : WrapLines(text, style.mSize, style.mWrapWidth)) {
-        lines.push_back(LayoutLine(l, style.mSize));
+        lines.push_back(LayoutLine(l, style.mSize, rtl ? 1 : 0));
         w = std::max(w, lines.back().mW);
         h += lines.back().mAscent - lines.back().mDescent;
     }
@@ -202,7 +204,6 @@ SDL_Surface* TextCache::Render(const std::string& text, const TextStyle& style) 
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w + 2 * o, h + 2 * o, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas) return nullptr;
     SDL_FillRect(canvas, nullptr, 0);
-    const bool rtl = TextRuns::IsRightToLeft(text);
     const SDL_Color fill{style.mColour.r, style.mColour.g, style.mColour.b, 255};
     const SDL_Color back{style.mOutline.r, style.mOutline.g, style.mOutline.b, 255};
     // Outlines of all pieces first, then the fills, so a neighbour's outline never covers a letter.

@@ -65,7 +65,7 @@ private:
         std::vector<Piece> mPieces;  // visual order
         int mW = 0, mAscent = 0, mDescent = 0;
     };
-    Line LayoutLine(const std::string& text, int size);
+    Line LayoutLine(const std::string& text, int size, int direction = -1);
     int LineWidth(const std::string& text, int size);
     SDL_Surface* Render(const std::string& text, const TextStyle& style);
     void FollowCjkFace();

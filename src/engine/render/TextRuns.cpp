@@ -124,10 +124,10 @@ bool IsRightToLeft(const std::string& utf8) {
     return false;
 }
 
-std::vector<TextRun> Visual(const std::string& utf8) {
+std::vector<TextRun> Visual(const std::string& utf8, int direction) {
     const std::vector<Cp> cps = DecodeWithOffsets(utf8);
     if (cps.empty()) return {};
-    const bool rtlLine = IsRightToLeft(utf8);
+    const bool rtlLine = direction < 0 ? IsRightToLeft(utf8) : direction == 1;
     const Dir line = rtlLine ? Dir::R : Dir::L;
 
     // 1. Strong letters keep their script; marks follow their base; digits read left to right and

@@ -26,7 +26,9 @@ TextScript ScriptOf(char32_t cp);
 bool IsRightToLeftScript(TextScript s);
 /// True when the first strong letter of `utf8` is Arabic or Hebrew.
 bool IsRightToLeft(const std::string& utf8);
-std::vector<TextRun> Visual(const std::string& utf8);
+/// `direction`: -1 from the text itself, 0 left to right, 1 right to left (a wrapped line of a
+/// paragraph keeps the paragraph's direction).
+std::vector<TextRun> Visual(const std::string& utf8, int direction = -1);
 /// Places where a line may break, as byte offsets where the next line would start: after spaces,
 /// and between two ideographs or Thai letters (which are written without spaces).
 std::vector<size_t> BreakOpportunities(const std::string& utf8);
