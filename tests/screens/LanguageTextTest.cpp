@@ -120,6 +120,18 @@ TEST_F(ScreensTest, LanguagesAreChosenByTheirOwnNameAndShownInIt) {
     dd->SetValue(1);
     EXPECT_EQ(LanguageHandler::currentLanguageIndex(), 1);
     EXPECT_EQ(LanguageHandler::GetCurrentLanguageText("HOME"), "ДОМОЙ");
+    // The language page's buttons name their languages the same way.
+    SceneObject* page = SceneObject::Create("LanguagePage");
+    SceneObject* board = SceneObject::Create("Board", page);
+    std::vector<Text*> captions;
+    for (int i = 0; i < 3; ++i)
+        captions.push_back(SceneObject::Create("Caption", SceneObject::Create("Button", board))->AddComponent<Text>());
+    page->SetActive(false);
+    auto* selection = page->AddComponent<LanguageSelection>();
+    selection->Board = board;
+    page->SetActive(true);
+    EXPECT_EQ(captions[1]->mText, "Русский");
+    EXPECT_EQ(captions[2]->mText, "العربية");
     LanguageHandler::SetLanguageIndex("русский");
     EXPECT_EQ(LanguageHandler::currentLanguageIndex(), 1);
     EXPECT_EQ(LanguageNames::Endonym("portuguese (brazil)"), "Português (Brasil)");

@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
 #include "game/presentation/LanguageNames.h"
@@ -14,9 +15,17 @@ void LanguageSelection::RefreshButtons() {
     SceneObject* board = Board.Get();
     if (!board) return;
     int selected = LanguageHandler::currentLanguageIndex();
-    for (size_t i = 0; i < board->ChildCount(); ++i)
-        if (auto* img = board->Child(i)->GetComponent<Image>())
+    auto* reader = Localization::TextReader::Instance();
+    for (size_t i = 0; i < board->ChildCount(); ++i) {
+        SceneObject* button = board->Child(i);
+        if (auto* img = button->GetComponent<Image>())
             img->mSprite = static_cast<int>(i) == selected ? hilighttx : normaltx;
+        // Each button names its language in that language.
+        SceneObject* caption = button->Find("Caption");
+        Text* text = caption ? caption->GetComponent<Text>() : button->GetComponent<Text>();
+        if (text && reader && i < reader->allLanguages.size())
+            text->mText = LanguageNames::Endonym(reader->allLanguages[i].name);
+    }
 }
 
 void LanguageSelection::OnLanguageSelect(int indx) {
