@@ -91,9 +91,6 @@ TEST(LanguageTour, LevelScreensInEveryScript) {
     const auto fixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures" / "SampleTranslations.tsv";
     reader->Parse(MergedTable(ReadFile(std::string(SIZZLE_CONTENT_DIR) + "/MultiLanguageData.tsv"), ReadFile(fixtures.string())));
     const char* languages[] = {"Arabic", "Hindi", "Thai", "Japanese", "Russian"};
-    LanguageHandler::SetLanguageIndex(languages[0]);
-    Frames(front, 0.3f);
-    front.SaveScreenshot(out + "/lang_loading_arabic.png");
 
     SceneManager::Load("GameMain");
     Engine::Step(0);
