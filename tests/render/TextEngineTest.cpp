@@ -141,6 +141,8 @@ TEST_F(TextEngineTest, LabelsShrinkToTheirMinimumThenWrap) {
         {"a little too long", "COINS EARNED", float(w1) * 0.8f, 0, true, false, false},
         {"far too long", "ЗАРАБОТАНО МОНЕТ ЗА УРОВЕНЬ", float(w1) * 0.6f, 200, true, true, false},
         {"no room at all", "ЗАРАБОТАНО МОНЕТ ЗА УРОВЕНЬ", 120, 40, true, true, true},
+        // Arabic's font reserves more height than a label box of 1.4 × the size; one line still fits.
+        {"tall script on one line", "فشل المستوى", 1000, 84, false, false, false},
     };
     for (const Case& c : cases) {
         const TextFit fit = FitText(T(), c.text, 60, 36, c.boxW, c.boxH, 0);
@@ -150,7 +152,7 @@ TEST_F(TextEngineTest, LabelsShrinkToTheirMinimumThenWrap) {
         EXPECT_EQ(fit.mOverflow, c.overflows) << c.name;
         if (!c.overflows) {
             EXPECT_LE(fit.mW, c.boxW) << c.name;
-            if (c.boxH > 0) EXPECT_LE(fit.mH, c.boxH) << c.name;
+            if (c.boxH > 0 && fit.mWrapWidth > 0) EXPECT_LE(fit.mH, c.boxH) << c.name;
         }
     }
     // A paragraph that always wraps shrinks until it is no taller than its box.

@@ -13,8 +13,8 @@ struct TextFit {
 };
 
 /// Fits `text` into a box of `boxW` × `boxH` pixels (`boxH` 0: any height): one line at `size` if it
-/// fits, else one line shrunk as far as `minSize`, else wrapped at the largest size from `size` down
-/// to `minSize` whose block fits, else wrapped at `minSize` and marked as overflowing.
+/// is no wider than the box, else one line shrunk as far as `minSize`, else wrapped at the largest size
+/// from `size` down to `minSize` whose block fits width and height, else marked as overflowing.
 TextFit FitText(TextCache& cache, const std::string& text, int size, int minSize, float boxW, float boxH, int outline);
 
 /// Fits a paragraph that always wraps at the box width: the largest size from `size` down to
