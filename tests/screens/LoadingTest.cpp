@@ -31,6 +31,9 @@ TEST_F(ScreensTest, LoadingShowsProgressAgainstTheReadyPoint) {
 }
 
 TEST_F(ScreensTest, LoadingCaptionCyclesAndResumesWhereItStopped) {
+    mReader->Parse(
+        "KEY\tEnglish\tFrench\n"
+        "Loading.\tLoading.\tChargement.\nLoading..\tLoading..\tChargement..\nLoading...\tLoading...\tChargement...\n");
     SceneObject* o = SceneObject::Create("Caption");
     auto* text = o->AddComponent<Text>();
     auto* dots = o->AddComponent<TextLoadingController>();
@@ -53,6 +56,11 @@ TEST_F(ScreensTest, LoadingCaptionCyclesAndResumesWhereItStopped) {
     EXPECT_EQ(dots->mShownCount, count);
     o->SetActive(true);
     EXPECT_EQ(text->mText, TextLoadingController::Caption(count));
+    // The captions are looked up: in French the dots follow the French word.
+    LanguageHandler::SetLanguageIndex(1);
+    o->SetActive(false);
+    o->SetActive(true);
+    EXPECT_EQ(text->mText.rfind("Chargement.", 0), 0u) << text->mText;
 }
 
 namespace {

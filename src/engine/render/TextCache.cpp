@@ -6,37 +6,61 @@
 #include <algorithm>
 #include <functional>
 
+namespace {
+constexpr size_t kMaxSizes = 8192;
+
+// Straight-alpha "over" of an ARGB8888 surface onto another: layers of outline and fill from
+// different fonts meet on one transparent canvas without dark fringes.
+void BlendOver(SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
+    for (int y = 0; y < src->h; ++y) {
+        const int ty = y + dy;
+        if (ty < 0 || ty >= dst->h) continue;
+        const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + ty * dst->pitch);
+        for (int x = 0; x < src->w; ++x) {
+            const int tx = x + dx;
+            if (tx < 0 || tx >= dst->w) continue;
+            const uint32_t sp = s[x];
+            const uint32_t sa = sp >> 24;
+            if (sa == 0) continue;
+            uint32_t& dp = d[tx];
+            const uint32_t da = dp >> 24;
+            if (sa == 255 || da == 0) {
+                dp = sp;
+                continue;
+            }
+            const uint32_t keep = da * (255 - sa) / 255;
+            const uint32_t oa = sa + keep;
+            auto ch = [&](int shift) {
+                return ((((sp >> shift) & 255) * sa + ((dp >> shift) & 255) * keep) / oa) & 255;
+            };
+            dp = oa << 24 | ch(16) << 16 | ch(8) << 8 | ch(0);
+        }
+    }
+}
+}  // namespace
+
 TextCache::TextCache(RenderDevice& device, size_t capacity) : mDevice(device), mCapacity(std::max<size_t>(1, capacity)) {}
 
-TextCache::~TextCache() {
+TextCache::~TextCache() { Flush(); }
+
+void TextCache::Flush() {
     for (auto& [k, e] : mMap) mDevice.DestroyTexture(e.mRegion.mTexture);
-    for (auto& [k, f] : mFonts) TTF_CloseFont(f);
+    mMap.clear();
+    mLru.clear();
+    mSizes.clear();
+}
+
+void TextCache::FollowCjkFace() {
+    if (sCjkFace == mCjkFace) return;
+    mCjkFace = sCjkFace;
+    mChain.SetCjkFace(mCjkFace);
+    Flush();
 }
 
 bool TextCache::EnsureTtf() { return TTF_WasInit() || TTF_Init() == 0; }
 
-bool TextCache::Open(const std::string& fontPath) {
-    if (!EnsureTtf()) return false;
-    TTF_Font* probe = TTF_OpenFont(fontPath.c_str(), 24);
-    if (!probe) return false;
-    mFontPath = fontPath;
-    mFonts[{24, 0}] = probe;
-    return true;
-}
-
-TTF_Font* TextCache::Font(int size, int outline) {
-    size = std::clamp(size, 4, 400);
-    auto key = std::make_pair(size, outline);
-    auto it = mFonts.find(key);
-    if (it != mFonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(mFontPath.c_str(), size);
-    // UI type is large and drawn at fixed sizes: unhinted outlines look as good and skip the slow
-    // bytecode interpreter.
-    if (f) TTF_SetFontHinting(f, TTF_HINTING_NONE);
-    if (f && outline > 0) TTF_SetFontOutline(f, outline);
-    mFonts[key] = f;
-    return f;
-}
+bool TextCache::Open(const std::string& fontPath) { return EnsureTtf() && mChain.Open(fontPath); }
 
 size_t TextCache::KeyHash::operator()(const Key& k) const {
     auto c = [](Rgba8 x) { return size_t(x.r) | size_t(x.g) << 8 | size_t(x.b) << 16 | size_t(x.a) << 24; };
@@ -46,50 +70,179 @@ size_t TextCache::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-bool TextCache::Measure(const std::string& text, int size, int& w, int& h) {
-    w = h = 0;
-    if (!IsOpen()) return false;
-    TTF_Font* f = Font(size, 0);
-    return f && TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0;
+TextCache::Line TextCache::LayoutLine(const std::string& text, int size, int direction) {
+    Line line;
+    for (const TextRun& run : TextRuns::Visual(text, direction)) {
+        std::vector<Piece> pieces;
+        int current = -1;
+        size_t i = 0;
+        for (char32_t cp : TextRuns::Decode(run.mText)) {
+            const size_t len = TextRuns::Encode(cp).size();
+            int face = mChain.FaceFor(cp, run.mScript, current);
+            if (face < 0) face = current >= 0 ? current : mChain.FaceFor(' ', run.mScript);
+            if (pieces.empty() || face != current) {
+                pieces.push_back({face, run.mScript, run.mRightToLeft, {}, 0, 0, 0});
+                current = face;
+            }
+            pieces.back().mText.append(run.mText, i, len);
+            i += len;
+        }
+        // A right-to-left run split between fonts shows its later pieces further left.
+        if (run.mRightToLeft) std::reverse(pieces.begin(), pieces.end());
+        for (Piece& p : pieces) {
+            TTF_Font* f = mChain.Font(p.mFace, size, 0, p.mScript, p.mRtl);
+            if (!f) continue;
+            int w = 0, h = 0;
+            TTF_SizeUTF8(f, p.mText.c_str(), &w, &h);
+            p.mW = w;
+            p.mAscent = TTF_FontAscent(f);
+            p.mDescent = TTF_FontDescent(f);
+            line.mW += w;
+            line.mAscent = std::max(line.mAscent, p.mAscent);
+            line.mDescent = std::min(line.mDescent, p.mDescent);
+            line.mPieces.push_back(std::move(p));
+        }
+    }
+    return line;
 }
 
-namespace {
-SDL_Surface* RenderLine(TTF_Font* f, const std::string& text, Rgba8 c, int wrap) {
-    SDL_Color col{c.r, c.g, c.b, 255};
-    return wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), col, uint32_t(wrap))
-                    : TTF_RenderUTF8_Blended(f, text.c_str(), col);
+int TextCache::LineWidth(const std::string& text, int size) {
+    int w = 0, h = 0;
+    Measure(text, size, w, h);
+    return w;
 }
-}  // namespace
+
+std::vector<std::string> TextCache::WrapLines(const std::string& text, int size, int wrapWidth) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t nl = text.find('\n', start);
+        const std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (wrapWidth <= 0) {
+            out.push_back(para);
+        } else {
+            // Greedy: take the longest stretch up to a break opportunity that fits; a word wider than
+            // the box stands alone on its line.
+            const std::vector<size_t> breaks = TextRuns::BreakOpportunities(para);
+            size_t lineStart = 0;
+            while (lineStart < para.size()) {
+                size_t cut = std::string::npos;
+                for (size_t b : breaks) {
+                    if (b <= lineStart) continue;
+                    std::string piece = para.substr(lineStart, b - lineStart);
+                    while (!piece.empty() && piece.back() == ' ') piece.pop_back();
+                    if (LineWidth(piece, size) > wrapWidth) break;
+                    cut = b;
+                }
+                std::string rest = para.substr(lineStart);
+                if (LineWidth(rest, size) <= wrapWidth) cut = std::string::npos;
+                else if (cut == std::string::npos) {
+                    for (size_t b : breaks)
+                        if (b > lineStart) {
+                            cut = b;
+                            break;
+                        }
+                }
+                std::string piece = para.substr(lineStart, cut == std::string::npos ? std::string::npos : cut - lineStart);
+                while (!piece.empty() && piece.back() == ' ') piece.pop_back();
+                out.push_back(piece);
+                if (cut == std::string::npos) break;
+                lineStart = cut;
+            }
+            if (para.empty()) out.push_back({});
+        }
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return out;
+}
+
+bool TextCache::Measure(const std::string& text, int size, int& w, int& h, int wrapWidth) {
+    w = h = 0;
+    if (!IsOpen()) return false;
+    FollowCjkFace();
+    TextStyle st;
+    st.mSize = size;
+    st.mWrapWidth = wrapWidth;
+    st.mColour = {};
+    st.mOutline = {};
+    Key key{text, st};
+    auto it = mSizes.find(key);
+    if (it != mSizes.end()) {
+        w = it->second.first;
+        h = it->second.second;
+        return true;
+    }
+    if (wrapWidth > 0) {
+        const int dir = TextRuns::IsRightToLeft(text) ? 1 : 0;
+        for (const std::string& l : WrapLines(text, size, wrapWidth)) {
+            Line line = LayoutLine(l, size, dir);
+            w = std::max(w, line.mW);
+            h += line.mAscent - line.mDescent;
+        }
+    } else {
+        Line line = LayoutLine(text, size);
+        w = line.mW;
+        h = line.mAscent - line.mDescent;
+    }
+    if (mSizes.size() >= kMaxSizes) mSizes.clear();
+    mSizes.emplace(std::move(key), std::make_pair(w, h));
+    return true;
+}
+
+SDL_Surface* TextCache::Render(const std::string& text, const TextStyle& style) {
+    const int o = style.mOutline.a > 0 ? std::clamp(style.mOutlineWidth, 0, 32) : 0;
+    std::vector<Line> lines;
+    int w = 0, h = 0;
+    const bool rtl = TextRuns::IsRightToLeft(text);
+    for (const std::string& l : WrapLines(text, style.mSize, style.mWrapWidth)) {
+        lines.push_back(LayoutLine(l, style.mSize, rtl ? 1 : 0));
+        w = std::max(w, lines.back().mW);
+        h += lines.back().mAscent - lines.back().mDescent;
+    }
+    if (w <= 0 || h <= 0) return nullptr;
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w + 2 * o, h + 2 * o, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!canvas) return nullptr;
+    SDL_FillRect(canvas, nullptr, 0);
+    const SDL_Color fill{style.mColour.r, style.mColour.g, style.mColour.b, 255};
+    const SDL_Color back{style.mOutline.r, style.mOutline.g, style.mOutline.b, 255};
+    // Outlines of all pieces first, then the fills, so a neighbour's outline never covers a letter.
+    for (int pass = o > 0 ? 0 : 1; pass < 2; ++pass) {
+        int top = 0;
+        for (const Line& line : lines) {
+            int x = rtl ? w - line.mW : 0;
+            for (const Piece& p : line.mPieces) {
+                TTF_Font* f = mChain.Font(p.mFace, style.mSize, pass == 0 ? o : 0, p.mScript, p.mRtl);
+                SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, p.mText.c_str(), pass == 0 ? back : fill) : nullptr;
+                if (s) {
+                    SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+                    if (argb) {
+                        SDL_LockSurface(argb);
+                        const int y = top + line.mAscent - p.mAscent;
+                        BlendOver(argb, canvas, pass == 0 ? x : x + o, pass == 0 ? y : y + o);
+                        SDL_UnlockSurface(argb);
+                        if (argb != s) SDL_FreeSurface(argb);
+                    }
+                    SDL_FreeSurface(s);
+                }
+                x += p.mW;
+            }
+            top += line.mAscent - line.mDescent;
+        }
+    }
+    return canvas;
+}
 
 TextureRegion TextCache::Get(const std::string& text, const TextStyle& style) {
     if (text.empty() || !IsOpen()) return {};
+    FollowCjkFace();
     Key key{text, style};
     auto it = mMap.find(key);
     if (it != mMap.end()) {
         mLru.splice(mLru.begin(), mLru, it->second.mAge);
         return it->second.mRegion;
     }
-    TTF_Font* inner = Font(style.mSize, 0);
-    if (!inner) return {};
-    SDL_Surface* fill = RenderLine(inner, text, style.mColour, style.mWrapWidth);
-    if (!fill) return {};
-    SDL_Surface* result = fill;
-    const int o = std::clamp(style.mOutlineWidth, 0, 32);
-    if (o > 0 && style.mOutline.a > 0) {
-        // The outlined font draws each glyph grown by `o` on every side; the plain text goes on top,
-        // shifted by the same amount, so the outline hugs it evenly.
-        TTF_Font* outer = Font(style.mSize, o);
-        SDL_Surface* back = outer ? RenderLine(outer, text, style.mOutline, style.mWrapWidth > 0 ? style.mWrapWidth + 2 * o : 0) : nullptr;
-        if (back) {
-            SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
-            SDL_Rect at{o, o, fill->w, fill->h};
-            SDL_BlitSurface(fill, nullptr, back, &at);
-            SDL_FreeSurface(fill);
-            result = back;
-        }
-    }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(result, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(result);
+    SDL_Surface* argb = Render(text, style);
     if (!argb) return {};
     SDL_Texture* t = mDevice.NewTexture(argb->w, argb->h);
     if (t) mDevice.UpdateTexture(t, nullptr, argb->pixels, argb->pitch);

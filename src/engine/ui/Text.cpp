@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/TextFit.h"
 
 namespace {
 uint8_t Mul(uint8_t a, uint8_t b) { return uint8_t((int(a) * int(b) + 127) / 255); }
@@ -15,10 +16,13 @@ void Text::Draw(RenderContext& ctx) {
     if (mText.empty() || mColor.a == 0 || !Object()) return;
     TextCache& texts = ctx.mDevice->Texts();
     int size = mFontSize;
-    if (mBestFit && !mWrap) {
-        int w = 0, h = 0;
-        if (texts.Measure(mText, size, w, h) && w + 2 * mOutlineWidth > mSize.x && w > 0)
-            size = std::max(8, int(size * (mSize.x - 2 * mOutlineWidth) / float(w)));
+    int wrap = mWrap ? std::max(1, int(mSize.x)) : 0;
+    if (mBestFit) {
+        const int minSize = mMinFontSize > 0 ? mMinFontSize : std::max(8, mFontSize * 3 / 5);
+        const TextFit fit = mWrap ? FitWrapped(texts, mText, mFontSize, minSize, mSize.x, mSize.y, 0)
+                                  : FitText(texts, mText, mFontSize, minSize, mSize.x, mSize.y, mOutlineWidth);
+        size = fit.mSize;
+        wrap = fit.mWrapWidth;
     }
     Color tint = StateTint();
     TextStyle st;
@@ -26,7 +30,7 @@ void Text::Draw(RenderContext& ctx) {
     st.mColour = {mColor.r, mColor.g, mColor.b, 255};
     st.mOutline = {mOutlineColor.r, mOutlineColor.g, mOutlineColor.b, 255};
     st.mOutlineWidth = mOutlineWidth;
-    st.mWrapWidth = mWrap ? std::max(1, int(mSize.x)) : 0;
+    st.mWrapWidth = wrap;
     TextureRegion r = texts.Get(mText, st);
     if (!r) return;
     Vec2 pivot;
@@ -36,8 +40,9 @@ void Text::Draw(RenderContext& ctx) {
     const Vec2 c = CanvasCenter();
     const Vec2 size2 = CanvasSize();
     float x = c.x;
-    if (mAlignment == TextAlign::Left) x = c.x - size2.x * 0.5f + w * 0.5f;
-    if (mAlignment == TextAlign::Right) x = c.x + size2.x * 0.5f - w * 0.5f;
+    const TextAlign align = Mirrored(mAlignment);
+    if (align == TextAlign::Left) x = c.x - size2.x * 0.5f + w * 0.5f;
+    if (align == TextAlign::Right) x = c.x + size2.x * 0.5f - w * 0.5f;
     Vec2 f = ctx.ToFrame({x, c.y});
     Rgba8 t{tint.r, tint.g, tint.b, Mul(mColor.a, tint.a)};
     ctx.mDevice->Draw(r, f.x, f.y, w, h, RenderContext::ToFrameDegrees(Object()->Rotation()), t);
@@ -60,6 +65,11 @@ float Text::DrawString(RenderContext& ctx, const std::string& text, int size, Co
     Vec2 f = ctx.ToFrame({x, at.y});
     ctx.mDevice->Draw(r, f.x, f.y, w, h, 0, {255, 255, 255, colour.a});
     return w;
+}
+
+TextAlign Text::Mirrored(TextAlign a) {
+    if (!sRightToLeft || a == TextAlign::Center) return a;
+    return a == TextAlign::Left ? TextAlign::Right : TextAlign::Left;
 }
 
 float Text::MeasureString(RenderContext& ctx, const std::string& text, int size) {

@@ -18,8 +18,16 @@ public:
     int mOutlineWidth = 0;
     TextAlign mAlignment = TextAlign::Center;
     bool mWrap = false;
-    /// Shrinks the type to fit `mSize.x` instead of spilling over.
+    /// Shrinks the type to fit `mSize.x` instead of spilling over, down to `mMinFontSize`, then wraps
+    /// within `mSize`.
     bool mBestFit = false;
+    /// The smallest size best fit goes to; 0 = 60 % of `mFontSize`.
+    int mMinFontSize = 0;
+
+    /// Set while the language reads right to left: labels anchored on one side anchor on the other,
+    /// so captions start where the reader's eye does.
+    static inline bool sRightToLeft = false;
+    static TextAlign Mirrored(TextAlign a);
 
     void Draw(RenderContext& ctx) override;
 

@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "engine/Singleton.h"
+#include "engine/render/TextCache.h"
+#include "engine/ui/Text.h"
+#include "game/presentation/LanguageNames.h"
 #include "game/presentation/LanguageSettings.h"
 #include "game/presentation/Localization.h"
 #include "game/presentation/Observer.h"
+#include "game/presentation/TextFormat.h"
 
 namespace {
 
@@ -20,6 +24,10 @@ int FindLanguage(const std::string& name) {
     std::string wanted = Localization::NormalizeLanguageName(name);
     for (size_t i = 0; i < langs->size(); ++i)
         if ((*langs)[i].name == wanted) return static_cast<int>(i);
+    // The chooser shows each language in its own name; its caption names the column too.
+    for (size_t i = 0; i < langs->size(); ++i)
+        if (Localization::NormalizeLanguageName(LanguageNames::Endonym((*langs)[i].name)) == wanted)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -38,6 +46,10 @@ std::string LanguageHandler::GetCurrentLanguageText(const std::string& key) {
     return (*langs)[static_cast<size_t>(currentLanguageIndex())].ValueOfKey(key);
 }
 
+std::string LanguageHandler::Format(const std::string& key, const std::vector<std::string>& args) {
+    return FormatText(GetCurrentLanguageText(key), args);
+}
+
 int LanguageHandler::currentLanguageIndex() {
     int stored = LanguageSettings::Current().GetInt(kLanguageIndexKey).value_or(0);
     const auto* langs = Languages();
@@ -52,9 +64,14 @@ void LanguageHandler::currentLanguageIndex(int indx) { LanguageSettings::Current
 void LanguageHandler::SetLanguageIndex() {
     auto& settings = LanguageSettings::Current();
     if (!settings.GetInt(kLanguageIndexKey)) {
-        int found = FindLanguage(settings.SystemLanguage());
         // No match stores nothing, so the choice is made again on the next start.
-        if (found >= 0) currentLanguageIndex(found);
+        for (const std::string& name : settings.SystemLanguages()) {
+            int found = name.empty() ? -1 : FindLanguage(name);
+            if (found >= 0) {
+                currentLanguageIndex(found);
+                break;
+            }
+        }
     }
     RewriteAll();
 }
@@ -76,7 +93,15 @@ void LanguageHandler::Register(Observer* observer) {
 
 void LanguageHandler::Unregister(Observer* observer) { std::erase(observers, observer); }
 
+bool LanguageHandler::IsRightToLeft() {
+    const auto* langs = Languages();
+    return langs && !langs->empty() && LanguageNames::IsRightToLeft((*langs)[size_t(currentLanguageIndex())].name);
+}
+
 void LanguageHandler::RewriteAll() {
+    Text::sRightToLeft = IsRightToLeft();
+    const auto* langs = Languages();
+    TextCache::sCjkFace = langs && !langs->empty() ? LanguageNames::HanVariant((*langs)[size_t(currentLanguageIndex())].name) : 0;
     // Copy: an observer may hide objects (and so unregister others) while it is rewritten.
     std::vector<Observer*> snapshot = observers;
     for (Observer* o : snapshot)

@@ -21,6 +21,8 @@ public:
     static LanguageHandler* Instance();
 
     static std::string GetCurrentLanguageText(const std::string& key);
+    // The text of a format key with its places filled: Format("LEVEL {0}-{1}", {"4", "2"}).
+    static std::string Format(const std::string& key, const std::vector<std::string>& args);
 
     // First start: keep a stored choice, else pick the device language if the table has it.
     static void SetLanguageIndex();
@@ -34,7 +36,10 @@ public:
 
     static void Register(Observer* observer);
     static void Unregister(Observer* observer);
+    // Rewrites every observer; also mirrors the anchoring of labels for a right-to-left language.
     static void RewriteAll();
+    // Whether the selected language reads right to left.
+    static bool IsRightToLeft();
     // The scene change hooks; the handler calls them itself, tests may too.
     static void OnSceneUnloaded() { isSceneLoading = true; }
     static void OnSceneLoaded();

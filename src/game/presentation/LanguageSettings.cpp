@@ -1,8 +1,8 @@
 #include "game/presentation/LanguageSettings.h"
 
-#include <cctype>
 #include <cstdlib>
 
+#include "game/presentation/LanguageNames.h"
 #include "platform/Settings.h"
 
 namespace {
@@ -32,26 +32,18 @@ std::optional<int> StoredLanguageSettings::GetInt(const std::string& key) const 
 void StoredLanguageSettings::SetInt(const std::string& key, int value) { Settings::SetInt(key, value); }
 
 std::string StoredLanguageSettings::LanguageOfLocale(const std::string& locale) {
-    static const struct {
-        const char* code;
-        const char* name;
-    } names[] = {{"en", "English"},    {"fr", "French"},  {"de", "German"},    {"es", "Spanish"},
-                 {"it", "Italian"},    {"pt", "Portuguese"}, {"ru", "Russian"}, {"ja", "Japanese"},
-                 {"ko", "Korean"},     {"zh", "Chinese"}, {"tr", "Turkish"},   {"ar", "Arabic"},
-                 {"hi", "Hindi"},      {"id", "Indonesian"}, {"nl", "Dutch"},  {"pl", "Polish"},
-                 {"th", "Thai"},       {"vi", "Vietnamese"}};
-    std::string code;
-    for (char c : locale) {
-        if (!std::isalpha(static_cast<unsigned char>(c))) break;
-        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    for (const auto& n : names)
-        if (code == n.code) return n.name;
+    std::vector<std::string> names = LanguageNames::CandidatesOfLocale(locale);
+    return names.empty() ? std::string() : names.front();
+}
+
+std::string StoredLanguageSettings::MessagesLocale() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* v = std::getenv(var); v && *v) return v;
     return {};
 }
 
-std::string StoredLanguageSettings::SystemLanguage() const {
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* v = std::getenv(var); v && *v) return LanguageOfLocale(v);
-    return {};
+std::string StoredLanguageSettings::SystemLanguage() const { return LanguageOfLocale(MessagesLocale()); }
+
+std::vector<std::string> StoredLanguageSettings::SystemLanguages() const {
+    return LanguageNames::CandidatesOfLocale(MessagesLocale());
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class LanguageSettings {
 public:
@@ -14,6 +15,9 @@ public:
     virtual void SetInt(const std::string& key, int value) = 0;
     // The device language as the platform names it ("English", "French").
     virtual std::string SystemLanguage() const = 0;
+    // The names the device language may go by in the table, best first ("Portuguese (Brazil)",
+    // "Portuguese", ...). By default just SystemLanguage().
+    virtual std::vector<std::string> SystemLanguages() const { return {SystemLanguage()}; }
 
     // The store in use; an in-memory one until the game installs another.
     static LanguageSettings& Current();
@@ -42,6 +46,9 @@ public:
     std::optional<int> GetInt(const std::string& key) const override;
     void SetInt(const std::string& key, int value) override;
     std::string SystemLanguage() const override;
+    std::vector<std::string> SystemLanguages() const override;
     // "fr_FR.UTF-8" -> "French"; "" for a locale it does not know ("C", "POSIX").
     static std::string LanguageOfLocale(const std::string& locale);
+    // The locale that decides the language of messages: LC_ALL, else LC_MESSAGES, else LANG.
+    static std::string MessagesLocale();
 };

@@ -1,5 +1,7 @@
 #include "game/presentation/Localization.h"
 
+#include "game/presentation/TextCase.h"
+
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -31,9 +33,7 @@ std::string NormalizeLanguageName(const std::string& name) {
     size_t b = 0, e = name.size();
     while (b < e && std::isspace(static_cast<unsigned char>(name[b]))) ++b;
     while (e > b && std::isspace(static_cast<unsigned char>(name[e - 1]))) --e;
-    std::string out = name.substr(b, e - b);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
+    return UnicodeUpper(name.substr(b, e - b));
 }
 
 std::string Language::ValueOfKey(const std::string& key) const {

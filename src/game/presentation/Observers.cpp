@@ -1,9 +1,11 @@
 #include "game/presentation/Observers.h"
 
+#include "engine/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/LanguageHandler.h"
+#include "game/presentation/TextFormat.h"
 
 void TextObserver::OnLanguageChanged(const std::string& value) {
     if (textHolder) textHolder->mText = value;
@@ -24,4 +26,32 @@ void SpriteeObserver::OnLanguageChanged(const std::string&) {
     SpriteRenderer* r = targetImg ? targetImg : GetComponent<SpriteRenderer>();
     size_t i = static_cast<size_t>(LanguageHandler::currentLanguageIndex());
     if (r && i < sourceSprites.size()) r->mSprite = sourceSprites[i];
+}
+
+UITextObserver* UITextObserver::Attach(Text* text, const std::string& key) {
+    if (!text || !text->Object()) return nullptr;
+    auto* o = text->GetComponent<UITextObserver>();
+    if (!o) o = text->Object()->AddComponent<UITextObserver>();
+    o->key = key;
+    text->mText = LanguageHandler::GetCurrentLanguageText(key);
+    return o;
+}
+
+UITextObserver* UITextObserver::AttachCaption(SceneObject* button, const std::string& key) {
+    SceneObject* caption = button ? button->Find("Caption") : nullptr;
+    return caption ? Attach(caption->GetComponent<Text>(), key) : nullptr;
+}
+
+void UIFormatObserver::OnLanguageChanged(const std::string& value) {
+    if (auto* t = GetComponent<Text>()) t->mText = FormatText(value, mArgs);
+}
+
+UIFormatObserver* UIFormatObserver::Attach(Text* text, const std::string& key, std::vector<std::string> args) {
+    if (!text || !text->Object()) return nullptr;
+    auto* o = text->GetComponent<UIFormatObserver>();
+    if (!o) o = text->Object()->AddComponent<UIFormatObserver>();
+    o->key = key;
+    o->mArgs = std::move(args);
+    o->OnLanguageChanged(LanguageHandler::GetCurrentLanguageText(key));
+    return o;
 }

@@ -1,5 +1,7 @@
 #include "game/presentation/PageLoadingController.h"
 
+#include "game/presentation/LanguageHandler.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,7 +53,7 @@ void TextLoadingController::OnShown() {
 
 Sequence TextLoadingController::Cycle() {
     while (true) {
-        if (mText) mText->mText = Caption(mShownCount);
+        if (mText) mText->mText = LanguageHandler::GetCurrentLanguageText(Caption(mShownCount));
         mShownCount = (mShownCount + 1) % 3;
         co_await WaitRealtime(kStep);
     }

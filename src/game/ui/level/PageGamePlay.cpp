@@ -12,6 +12,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/stations/BezierFollow.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/framework/UIManagerMain.h"
 #include "game/ui/level/ItemPowerController.h"
 #include "game/ui/level/ItemSpecialPowerData.h"
@@ -83,7 +84,8 @@ SceneObject* PageGamePlay::Build(SceneObject* canvas, UIManagerMain* manager) {
     Image* comboPanel = Panel(page, "Combo", {40, kTop}, {520, 112}, {255, 232, 200, 235}, {246, 206, 160, 235}, 56);
     SceneObject* cp = comboPanel->Object();
     Image* comboBadge = Panel(cp, "ComboBadge", {0, -86}, {230, 62}, Theme::kRed, Theme::kRedDark, 31, true, true);
-    self->mComboLabel = Label(comboBadge->Object(), "ComboLabel", "COMBO", {0, 2}, 38, Theme::kYellow, Theme::kBrownDark, 4);
+    self->mComboLabel = Label(comboBadge->Object(), "ComboLabel", "", {0, 2}, 38, Theme::kYellow, Theme::kBrownDark, 4);
+    UIFormatObserver::Attach(self->mComboLabel, "COMBO x{0}", {"1"});
     self->mComboBadge = comboBadge->Object();
     comboBadge->Object()->SetActive(false);
     const int steps = UIManagerMain::kComboStepsDefault;
@@ -278,7 +280,7 @@ void PageGamePlay::OnFrame(float dt) {
             Tween::Scale(step, 1.0f, 0.35f).Ease(Ease::OutBack);
         }
         mShownCombo = m->mBoosterCount;
-        if (mComboLabel) mComboLabel->mText = "COMBO x" + std::to_string(mShownCombo);
+        UIFormatObserver::Attach(mComboLabel, "COMBO x{0}", {std::to_string(mShownCombo)});
         if (SceneObject* b = mComboBadge.Get()) {
             b->SetActive(mShownCombo > 1);
             if (mShownCombo > 1) {

@@ -7,6 +7,7 @@
 #include "game/level/GameManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/framework/UIManagerMain.h"
 #include "game/ui/widgets/PageBuilder.h"
 
@@ -61,11 +62,11 @@ void PageLevelTarget::FPageData() {
     TargetType type = gm ? gm->MSubLevel().mTargetType : TargetType::Coins;
     for (size_t i = 0; i < mIconsTargetLT.size(); ++i)
         if (SceneObject* o = mIconsTargetLT[i].Get()) o->SetActive(int(i) == int(type));
-    if (mTextDescriptionLT) mTextDescriptionLT->mText = LanguageHandler::GetCurrentLanguageText(DescriptionKey(type));
+    UITextObserver::Attach(mTextDescriptionLT, DescriptionKey(type));
     if (mTextTargetLT) mTextTargetLT->mText = std::to_string(gm ? gm->MSubLevel().mTarget : 0);
     if (mTextLevelLT && gm)
-        mTextLevelLT->mText = LanguageHandler::GetCurrentLanguageText("LEVEL") + " " + std::to_string(gm->mLevelNo + 1) +
-                              "-" + std::to_string(gm->mSubLevelNo + 1);
+        UIFormatObserver::Attach(mTextLevelLT, "LEVEL {0}-{1}",
+                                 {std::to_string(gm->mLevelNo + 1), std::to_string(gm->mSubLevelNo + 1)});
     AudioManager::PlaySfx(&AudioManager::mClipTargetPage);
 }
 

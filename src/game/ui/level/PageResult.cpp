@@ -15,6 +15,7 @@
 #include "game/level/LevelHandOver.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/framework/UIManagerMain.h"
 #include "game/ui/level/ResultReports.h"
 #include "game/ui/widgets/EffectTextCount.h"
@@ -53,8 +54,10 @@ SceneObject* LevelCard(SceneObject* pop, const char* title, Color top, Color bot
                        std::vector<SceneObject*>& ani) {
     Panel(pop, "Card", {120, -20}, {900, 720}, Theme::kCream, Theme::kCreamDark, 64);
     Image* ribbon = Panel(pop, "Ribbon", {120, 330}, {780, 150}, top, bottom, 70, true, true);
-    Label(ribbon->Object(), "Title", LanguageHandler::GetCurrentLanguageText(title), {0, 6}, 78, Color::White(),
-          Theme::kBrownDark, 8);
+    Text* caption = Label(ribbon->Object(), "Title", "", {0, 6}, 78, Color::White(), Theme::kBrownDark, 8);
+    caption->mSize = {720, 150};  // inside the ribbon's rounded ends: longer words shrink, then wrap
+    caption->mBestFit = true;
+    UITextObserver::Attach(caption, title);
     ani.push_back(ribbon->Object());
     Text* level = Label(pop, "Level", "", {120, 215}, 48, Theme::kBrown, Theme::kCream, 0);
     *levelOut = level;
@@ -62,12 +65,11 @@ SceneObject* LevelCard(SceneObject* pop, const char* title, Color top, Color bot
     return ribbon->Object();
 }
 
-std::string LevelCaption() {
+void ShowLevelCaption(Text* text) {
     GameManager* gm = GameManager::Instance();
     int level = gm ? gm->mLevelNo : Modules::mLevelNoCurrent;
     int sub = gm ? gm->mSubLevelNo : 0;
-    return LanguageHandler::GetCurrentLanguageText("LEVEL") + " " + std::to_string(level + 1) + "-" +
-           std::to_string(sub + 1);
+    UIFormatObserver::Attach(text, "LEVEL {0}-{1}", {std::to_string(level + 1), std::to_string(sub + 1)});
 }
 
 }  // namespace
@@ -125,6 +127,7 @@ SceneObject* PageLevelComplete::Build(SceneObject* canvas, UIManagerMain* manage
 
     Button* next = ButtonBox(pop, "Next", LanguageHandler::GetCurrentLanguageText("NEXT"), {120, -290}, {420, 140},
                              Theme::kGreen, Theme::kGreenDark, [self] { self->FButtons(int(Buttons::Next)); }, 64);
+    UITextObserver::AttachCaption(next->Object(), "NEXT");
     self->mAniUI.push_back(next->Object());
 
     SceneObject* chef = Node(pop, "Chef", {-560, -140});
@@ -217,7 +220,7 @@ void PageLevelComplete::FPageData() {
     }
     if (save.mLevelsCompleted > 5) ResultReports::ShowLevelCompletedInterstitialAd();
     ResultReports::SetReachedPage(ResultReports::PageName("level_completed_", level, gm ? gm->mSubLevelNo : 0));
-    if (mTextLevel) mTextLevel->mText = LevelCaption();
+    ShowLevelCaption(mTextLevel);
     Modules::ELevelResult.Invoke();
 }
 
@@ -245,11 +248,14 @@ SceneObject* PageLevelFail::Build(SceneObject* canvas, UIManagerMain* manager) {
     self->mAniUI.push_back(face->Object());
     Text* msg = Label(pop, "Message", LanguageHandler::GetCurrentLanguageText("So close! Try again?"),
                       {120, -140}, 50, Theme::kBrown, Theme::kCream, 0);
+    UITextObserver::Attach(msg, "So close! Try again?");
     self->mAniUI.push_back(msg->Object());
     Button* retry = ButtonBox(pop, "Retry", LanguageHandler::GetCurrentLanguageText("RETRY"), {-60, -290}, {340, 136},
                               Theme::kGreen, Theme::kGreenDark, [self] { self->FButtons(int(Buttons::Retry)); }, 60);
     Button* home = ButtonBox(pop, "Home", LanguageHandler::GetCurrentLanguageText("HOME"), {320, -290}, {340, 136},
                              Theme::kOrange, Theme::kOrangeDark, [self] { self->FButtons(int(Buttons::Home)); }, 60);
+    UITextObserver::AttachCaption(retry->Object(), "RETRY");
+    UITextObserver::AttachCaption(home->Object(), "HOME");
     self->mAniUI.push_back(retry->Object());
     self->mAniUI.push_back(home->Object());
     SceneObject* chef = Node(pop, "Chef", {-560, -140});
@@ -273,7 +279,7 @@ void PageLevelFail::FPageData() {
     GameManager* gm = GameManager::Instance();
     ResultReports::SetReachedPage(
         ResultReports::PageName("level_failed_", Modules::mLevelNoCurrent, gm ? gm->mSubLevelNo : 0));
-    if (mTextLevel) mTextLevel->mText = LevelCaption();
+    ShowLevelCaption(mTextLevel);
     Modules::ELevelResult.Invoke();
 }
 

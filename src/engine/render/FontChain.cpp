@@ -1,0 +1,148 @@
+#include "engine/render/FontChain.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <tuple>
+
+namespace {
+const char* ScriptTag(TextScript s) {
+    switch (s) {
+        case TextScript::Latin: return "Latn";
+        case TextScript::Greek: return "Grek";
+        case TextScript::Cyrillic: return "Cyrl";
+        case TextScript::Arabic: return "Arab";
+        case TextScript::Hebrew: return "Hebr";
+        case TextScript::Devanagari: return "Deva";
+        case TextScript::Thai: return "Thai";
+        case TextScript::Cjk: return "Hani";
+        default: return "Zyyy";
+    }
+}
+}  // namespace
+
+FontChain::~FontChain() {
+    for (auto& [k, f] : mFonts)
+        if (f) TTF_CloseFont(f);
+    for (TTF_Font* f : mProbes)
+        if (f) TTF_CloseFont(f);
+}
+
+int FontChain::AddFace(const Face& f) {
+    if (!std::filesystem::exists(f.mPath)) return -1;
+    for (size_t i = 0; i < mFaces.size(); ++i)
+        if (mFaces[i].mPath == f.mPath && mFaces[i].mIndex == f.mIndex) return int(i);
+    TTF_Font* probe = TTF_OpenFontIndex(f.mPath.c_str(), 24, f.mIndex);
+    if (!probe) return -1;
+    mFaces.push_back(f);
+    mProbes.push_back(probe);
+    return int(mFaces.size()) - 1;
+}
+
+bool FontChain::Open(const std::string& latinFont, const std::string& notoDir, const std::string& notoCjkDir) {
+    if (!(TTF_WasInit() || TTF_Init() == 0)) return false;
+    const int latin = AddFace({latinFont, 0});
+    if (latin < 0) return false;
+    auto noto = [&](const char* file) { return AddFace({notoDir + "/" + file, 0}); };
+    const int sans = noto("NotoSans-Bold.ttf");
+    const int arabic = noto("NotoSansArabic-Bold.ttf");
+    const int hebrew = noto("NotoSansHebrew-Bold.ttf");
+    const int deva = noto("NotoSansDevanagari-Bold.ttf");
+    const int thai = noto("NotoSansThai-Bold.ttf");
+    const int cjk = AddFace({notoCjkDir + "/NotoSansCJK-Bold.ttc", 0});
+    auto chain = [](std::initializer_list<int> faces) {
+        std::vector<int> v;
+        for (int f : faces)
+            if (f >= 0) v.push_back(f);
+        return v;
+    };
+    mChains[TextScript::Latin] = chain({latin, sans});
+    mChains[TextScript::Greek] = chain({sans, latin});
+    mChains[TextScript::Cyrillic] = chain({sans, latin});
+    mChains[TextScript::Arabic] = chain({arabic, sans});
+    mChains[TextScript::Hebrew] = chain({hebrew, sans});
+    mChains[TextScript::Devanagari] = chain({deva, sans});
+    mChains[TextScript::Thai] = chain({thai, sans});
+    mChains[TextScript::Cjk] = chain({cjk});
+    mChains[TextScript::Number] = chain({latin, sans});
+    mChains[TextScript::Common] = chain({latin, sans});
+    mFallback = chain({latin, sans, cjk, arabic, deva, thai, hebrew});
+    return true;
+}
+
+void FontChain::SetCjkFace(int index) {
+    for (size_t i = 0; i < mFaces.size(); ++i) {
+        if (mFaces[i].mPath.find("CJK") == std::string::npos || mFaces[i].mIndex == index) continue;
+        TTF_Font* probe = TTF_OpenFontIndex(mFaces[i].mPath.c_str(), 24, index);
+        if (!probe) return;
+        TTF_CloseFont(mProbes[i]);
+        mProbes[i] = probe;
+        mFaces[i].mIndex = index;
+        mProvided.clear();
+        for (auto it = mFonts.begin(); it != mFonts.end();) {
+            if (std::get<0>(it->first) == int(i)) {
+                if (it->second) TTF_CloseFont(it->second);
+                it = mFonts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+bool FontChain::Provides(int face, char32_t cp) {
+    auto key = std::make_pair(face, cp);
+    auto it = mProvided.find(key);
+    if (it != mProvided.end()) return it->second;
+    const bool has = TTF_GlyphIsProvided32(mProbes[size_t(face)], Uint32(cp)) != 0;
+    mProvided.emplace(key, has);
+    return has;
+}
+
+int FontChain::FaceFor(char32_t cp, TextScript script, int current) {
+    if (mFaces.empty()) return -1;
+    if (current >= 0 && (TextRuns::IsInvisible(cp) || Provides(current, cp))) return current;
+    auto it = mChains.find(script);
+    if (it != mChains.end())
+        for (int f : it->second)
+            if (Provides(f, cp)) return f;
+    for (int f : mFallback)
+        if (Provides(f, cp)) return f;
+    if (TextRuns::IsInvisible(cp)) return it != mChains.end() && !it->second.empty() ? it->second.front() : 0;
+    return -1;
+}
+
+std::vector<char32_t> FontChain::Missing(const std::string& utf8) {
+    std::vector<char32_t> out;
+    for (char32_t cp : TextRuns::Decode(utf8)) {
+        if (TextRuns::IsInvisible(cp)) continue;
+        if (FaceFor(cp, TextRuns::ScriptOf(cp)) < 0 && std::find(out.begin(), out.end(), cp) == out.end())
+            out.push_back(cp);
+    }
+    return out;
+}
+
+TTF_Font* FontChain::Font(int face, int size, int outline, TextScript script, bool rightToLeft) {
+    if (face < 0 || face >= int(mFaces.size())) return nullptr;
+    size = std::clamp(size, 4, 400);
+    auto key = std::make_tuple(face, size, outline);
+    auto it = mFonts.find(key);
+    TTF_Font* f = nullptr;
+    if (it != mFonts.end()) {
+        f = it->second;
+    } else {
+        f = TTF_OpenFontIndex(mFaces[size_t(face)].mPath.c_str(), size, mFaces[size_t(face)].mIndex);
+        // UI type is large and drawn at fixed sizes: unhinted outlines look as good and skip the slow
+        // bytecode interpreter.
+        if (f) TTF_SetFontHinting(f, TTF_HINTING_NONE);
+        if (f && outline > 0) TTF_SetFontOutline(f, outline);
+        mFonts[key] = f;
+    }
+    if (f) {
+        // One font object serves every script it draws: its shaping settings follow the run.
+        TTF_SetFontScriptName(f, ScriptTag(script));
+        TTF_SetFontDirection(f, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    }
+    return f;
+}

@@ -1,0 +1,132 @@
+// Headless pictures of the level screens in sample translations of five scripts, for eyeballing:
+//   SIZZLE_SHOTS=<dir> screens_tests --gtest_filter=LanguageTour.*
+// The language is switched while the pages are open, so the pictures also show every caption
+// following the change at once. Without the variable the test is skipped.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/FrontEnd.h"
+#include "game/data/LoadDataHandler.h"
+#include "game/data/Modules.h"
+#include "game/data/SaveData.h"
+#include "game/level/GameManager.h"
+#include "game/presentation/LanguageHandler.h"
+#include "game/presentation/Localization.h"
+#include "game/ui/framework/UIManagerMain.h"
+#include "game/ui/widgets/ToastController.h"
+#include "platform/AppInfo.h"
+#include "scenes/GameScene.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/StandInMenu.h"
+
+namespace {
+
+void Frames(FrontEnd& front, float seconds) {
+    int n = int(seconds * 60 + 0.5f);
+    for (int i = 0; i < n; ++i) Engine::Step(1.0f / 60);
+    front.Render();
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The packaged table with the sample languages beside English; keys without a sample keep English.
+std::string MergedTable(const std::string& packaged, const std::string& samples) {
+    Localization::TextReader base, extra;
+    base.Parse(packaged);
+    extra.Parse(samples);
+    std::string out = "KEY";
+    for (const auto& lang : extra.allLanguages) out += "\t" + lang.name;
+    out += "\n";
+    for (size_t r = 1; r < base.splitTextsIntoLines.size(); ++r) {
+        const std::string& row = base.splitTextsIntoLines[r];
+        const std::string key = row.substr(0, row.find('\t'));
+        if (key.empty()) continue;
+        out += key;
+        const std::string english = base.allLanguages[0].ValueOfKey(key);
+        for (const auto& lang : extra.allLanguages) out += "\t" + (lang.HasKey(key) ? lang.ValueOfKey(key) : english);
+        out += "\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(LanguageTour, LevelScreensInEveryScript) {
+    const char* dir = std::getenv("SIZZLE_SHOTS");
+    if (!dir) GTEST_SKIP() << "set SIZZLE_SHOTS to a folder to take the pictures";
+    std::string out = dir;
+    AppInfo::SetDataPath(out + "/data");
+    FrontEnd front;
+    FrontEndOptions fo;
+    fo.mHeadless = true;
+    ASSERT_TRUE(front.Open(fo)) << front.Error();
+    std::string error;
+    ASSERT_TRUE(LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error)) << error;
+    ASSERT_TRUE(RegisterGameScene(SIZZLE_CONTENT_DIR, error)) << error;
+    RegisterLoadingScene(SIZZLE_CONTENT_DIR);
+    RegisterStandInMenu();
+    Modules::mLevelNoCurrent = 3;
+    Modules::Save().mIsFirstVisit = false;
+    SceneManager::SetBackgroundLoadFrames(2);
+    SceneManager::Load(kLoadingSceneName);
+    Engine::Step(0);
+    Frames(front, 1.0f);
+
+    auto* reader = Localization::TextReader::Instance();
+    ASSERT_NE(reader, nullptr);
+    const auto fixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures" / "SampleTranslations.tsv";
+    reader->Parse(MergedTable(ReadFile(std::string(SIZZLE_CONTENT_DIR) + "/MultiLanguageData.tsv"), ReadFile(fixtures.string())));
+    const char* languages[] = {"Arabic", "Hindi", "Thai", "Japanese", "Russian"};
+
+    SceneManager::Load("GameMain");
+    Engine::Step(0);
+    Frames(front, 0.9f);
+    for (const char* lang : languages) {
+        LanguageHandler::SetLanguageIndex(lang);
+        Frames(front, 0.05f);
+        std::string name = lang;
+        for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+        front.SaveScreenshot(out + "/lang_start_" + name + ".png");
+    }
+    LanguageHandler::SetLanguageIndex("English");
+    Frames(front, 7.0f);
+    auto* ui = UIManagerMain::Instance();
+    ASSERT_NE(ui, nullptr);
+    ui->mBoosterCount = 3;
+    if (auto* gm = GameManager::Instance()) gm->mLevelPayment = 180;
+    for (const char* lang : languages) {
+        std::string name = lang;
+        for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+        LanguageHandler::SetLanguageIndex(lang);
+        if (auto* t = ToastController::Instance()) t->FShowToast("50 Coins Added Successfully");
+        Frames(front, 0.4f);
+        front.SaveScreenshot(out + "/lang_hud_" + name + ".png");
+        // Open in the previous language, then switch while it shows.
+        ui->FShowPage(PagesMain::LevelComplete);
+        Frames(front, 2.1f);
+        front.SaveScreenshot(out + "/lang_complete_" + name + ".png");
+        ui->FClosePage(PagesMain::LevelComplete);
+        Frames(front, 0.5f);
+        ui->FShowPage(PagesMain::LevelFail);
+        Frames(front, 1.6f);
+        front.SaveScreenshot(out + "/lang_fail_" + name + ".png");
+        ui->FClosePage(PagesMain::LevelFail);
+        Frames(front, 0.5f);
+    }
+    Engine::Reset();
+    front.Close();
+}
