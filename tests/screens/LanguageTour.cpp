@@ -26,7 +26,7 @@
 #include "platform/AppInfo.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
-#include "scenes/StandInMenu.h"
+#include "scenes/MenuScene.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST(LanguageTour, LevelScreensInEveryScript) {
     ASSERT_TRUE(LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error)) << error;
     ASSERT_TRUE(RegisterGameScene(SIZZLE_CONTENT_DIR, error)) << error;
     RegisterLoadingScene(SIZZLE_CONTENT_DIR);
-    RegisterStandInMenu();
+    ASSERT_TRUE(RegisterMenuScene(SIZZLE_CONTENT_DIR, error)) << error;
     Modules::mLevelNoCurrent = 3;
     Modules::Save().mIsFirstVisit = false;
     SceneManager::SetBackgroundLoadFrames(2);
