@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -28,6 +29,13 @@ namespace {
 using Steady = std::chrono::steady_clock;
 const auto kStart = Steady::now();
 double Ms(Steady::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+// Processor time of the whole process (every painting thread), in ms: on a shared machine the wall
+// time of a frame also holds the time other programs had the cores; this does not.
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,7 +101,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_map: no map\n");
         return 1;
     }
-    std::vector<double> all, updates, renders;
+    std::vector<double> all, updates, renders, cpu;
     const int n = quick ? 120 : 600;
     float dir = -1;
     for (int i = 0; i < n; ++i) {
@@ -104,11 +112,13 @@ int main(int argc, char** argv) {
             body->SetVelocity(dir * 30 * LevelSelectionController::kUnit);
             map->mIsScrolling = true;
         }
+        const double cpu0 = CpuMs();
         auto a = Steady::now();
         Engine::Step(1.0f / 60.0f);
         auto b = Steady::now();
         front.Render();
         auto c = Steady::now();
+        cpu.push_back(CpuMs() - cpu0);
         all.push_back(Ms(c - a));
         updates.push_back(Ms(b - a));
         renders.push_back(Ms(c - b));
@@ -149,11 +159,13 @@ int main(int argc, char** argv) {
     std::sort(all.begin(), all.end());
     std::sort(updates.begin(), updates.end());
     std::sort(renders.begin(), renders.end());
+    std::sort(cpu.begin(), cpu.end());
     std::printf("map coasting (update + software render 1920x1080, %d frames): median %.2f ms, p95 %.2f ms, "
                 "max %.2f ms (target median <= 3 ms; <= 8 ms on 2 cores)\n",
                 n, all[all.size() / 2], all[all.size() * 95 / 100], all.back());
     std::printf("  of which update median %.2f ms, render median %.2f ms\n", updates[updates.size() / 2],
                 renders[renders.size() / 2]);
+    std::printf("  processor time of a frame over all threads: median %.2f ms\n", cpu[cpu.size() / 2]);
     Engine::Reset();
     front.Close();
     std::filesystem::remove_all(data);

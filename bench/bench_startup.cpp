@@ -12,6 +12,7 @@
 #include "../tests/support/LoopbackServer.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "game/data/LoadDataHandler.h"
 #include "game/data/Modules.h"
 #include "platform/AppInfo.h"
 #include "platform/Settings.h"
@@ -19,7 +20,7 @@
 #include "platform/net/WebClient.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
-#include "scenes/StandInMenu.h"
+#include "scenes/MenuScene.h"
 #include "services/bridge/PluginManager.h"
 #include "services/bridge/ServiceLayer.h"
 #include "services/config/ServiceHosts.h"
@@ -44,7 +45,9 @@ Result Run(const std::string& host, const std::string& dataDir) {
     Engine::Reset();
     Modules::ResetState();
     RegisterLoadingScene(SIZZLE_CONTENT_DIR);
-    RegisterStandInMenu();
+    std::string error;
+    if (!LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error) || !RegisterMenuScene(SIZZLE_CONTENT_DIR, error))
+        std::fprintf(stderr, "bench_startup: %s\n", error.c_str());
     SceneManager::Register("Start", [](Scene&) {
         GameScene::EnsureSaveHandler();
         EnsureRunServices(SIZZLE_CONTENT_DIR);

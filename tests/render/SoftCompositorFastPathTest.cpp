@@ -114,6 +114,44 @@ TEST(SoftCompositorFastPath, MatchesThePerPixelPathForEveryKindOfDraw) {
             }
 }
 
+TEST(SoftCompositorFastPath, OneToOneDrawsCopyOpaqueRunsAndBlendTheRestExactly) {
+    // Upright 1:1 draws take whole runs of texels at once. A picture whose rows mix runs that are all
+    // opaque, all clear and mixed, at offsets that put the runs across every alignment, and cut by the
+    // frame's edges: the pixels must be exactly those of the per-pixel path.
+    constexpr int w = 61, h = 9;
+    std::vector<uint32_t> straight(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int run = (x + y) / 4;
+            const uint32_t a = run % 3 == 0 ? 255 : run % 3 == 1 ? 0 : uint32_t((x * 53 + y * 11) % 256);
+            straight[size_t(y) * w + size_t(x)] = a << 24 | uint32_t(x * 4) << 16 | uint32_t(y * 20) << 8 | uint32_t((x * 7) % 256);
+        }
+    const std::vector<uint32_t> pre = Premultiplied(straight);
+    struct Case {
+        const char* name;
+        float cx, cy;
+        SoftClip clip;
+    };
+    const Case cases[] = {
+        {"inside", 48, 40, {0, 0, kW, kH}},
+        {"shifted by one pixel", 49, 41, {0, 0, kW, kH}},
+        {"off the left edge", 10, 40, {0, 0, kW, kH}},
+        {"off the right edge", 90, 40, {0, 0, kW, kH}},
+        {"cut by a clip", 48.4f, 40.6f, {21, 0, 70, kH}},
+    };
+    for (const Case& k : cases)
+        for (bool premultiplied : {true, false}) {
+            SCOPED_TRACE(testing::Message() << k.name << (premultiplied ? ", premultiplied" : ", straight"));
+            const SoftImage img{premultiplied ? pre.data() : straight.data(), w, w, h, premultiplied};
+            Target fast, plain;
+            const std::vector<uint32_t> background = fast.px;
+            plain.c.SetFastPaths(false);
+            for (Target* t : {&fast, &plain}) t->c.Draw(img, k.cx, k.cy, float(w), float(h), 0, {}, false, false, k.clip, true);
+            EXPECT_EQ(fast.px, plain.px);
+            EXPECT_GT(Touched(background, fast.px), 100);
+        }
+}
+
 TEST(SoftCompositorFastPath, BandsPaintTheSameFrameAsOneDraw) {
     // The device prepares a draw once and lets each thread paint its own rows.
     const std::vector<uint32_t> pre = Premultiplied(Picture(23, 17));

@@ -180,6 +180,30 @@ constexpr double kOne = 4294967296.0;  // 1.0 in 32.32 fixed point
 // cut to the picture and its half-texel filter margin), so a biased truncation rounds correctly.
 inline int64_t Fixed(double x) { return int64_t((x + 8.0) * kOne + 0.5) - (int64_t(8) << 32); }
 
+// Source-over of `n` texels onto `n` frame pixels, one to one. Four at a time where the platform
+// allows: a run that is wholly opaque is a plain copy and one wholly clear is left alone, which is most
+// of any picture; the rest goes pixel by pixel with the same blend as every other path.
+inline void CopySpan(uint32_t* dst, const uint32_t* src, int n, bool premultiplied) {
+    auto one = [premultiplied](uint32_t& d, uint32_t p) {
+        if ((p >> 24) == 0) return;
+        d = Over(d, premultiplied ? p : Premultiply(p));
+    };
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u)), zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i a = _mm_and_si128(p, alpha);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), p);
+        } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) != 0xFFFF) {
+            for (int k = i; k < i + 4; ++k) one(dst[k], src[k]);
+        }
+    }
+#endif
+    for (; i < n; ++i) one(dst[i], src[i]);
+}
+
 template <bool Bilinear, bool Turned>
 void FastSpan(const SoftDraw& d, uint32_t* row, int x0, int x1, double u, double v, int64_t du, int64_t dv) {
     const SoftImage& s = d.mSrc;
@@ -204,6 +228,15 @@ void FastSpan(const SoftDraw& d, uint32_t* row, int x0, int x1, double u, double
         r0 = px + size_t(std::clamp(y, 0, hm)) * pitch;
         r1 = px + size_t(std::clamp(y + 1, 0, hm)) * pitch;
         wy = uint32_t(fv >> 24) & 0xFF;
+    }
+    if constexpr (!Bilinear && !Turned) {
+        // Upright at 1:1 (the map's backdrops, panels, most of the HUD): texel and frame pixel walk in
+        // step, so whole stretches are copied or skipped at once.
+        const int first = int(fu >> 32);
+        if (du == (int64_t(1) << 32) && tint.mKind == Tinter::None && first >= 0 && first + (x1 - x0) - 1 <= wm) {
+            CopySpan(row + x0, r0 + first, x1 - x0, premultiplied);
+            return;
+        }
     }
     for (int x = x0; x < x1; ++x, fu += du) {
         const int xi = int(fu >> 32);
