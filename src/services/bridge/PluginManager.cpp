@@ -16,6 +16,7 @@
 #include "services/config/ServerDataJson.h"
 #include "services/rewards/GameDataHandler.h"
 #include "telemetry/InternetHandler.h"
+#include "telemetry/TrackInstallsHandler.h"
 
 void PluginManager::OnCreate() {
     Singleton<PluginManager>::OnCreate();
@@ -62,6 +63,7 @@ void PluginManager::LoadNextScene() {
 }
 
 void PluginManager::OnDataLoaded() {
+    if (auto* t = TrackInstallsHandler::Instance()) t->Initialize();
     if (mOnDataLoadedHook) mOnDataLoadedHook();
 }
 
@@ -166,8 +168,24 @@ void PluginManager::QuitApp() {
     if (mQuitApp) mQuitApp();
 }
 
+void PluginManager::SetReachedPage(AnalyticsPage page) {
+    if (mReachedPageSink) mReachedPageSink(AnalyticsHandler_Torvane::PageName(page));
+    if (auto* a = AnalyticsHandler_Torvane::Instance()) a->SetReachedPage(page);
+}
+
 void PluginManager::SetReachedPage(const std::string& name) {
     if (mReachedPageSink) mReachedPageSink(name);
+    if (auto* a = AnalyticsHandler_Torvane::Instance()) a->SetReachedPage(name);
+}
+
+void PluginManager::SetReachedPage(AnalyticsPage page, int levelNo) {
+    if (mReachedPageSink) mReachedPageSink(AnalyticsHandler_Torvane::PageName(page));
+    if (auto* a = AnalyticsHandler_Torvane::Instance()) a->SetReachedPage(page, levelNo);
+}
+
+void PluginManager::SetReachedPage(const std::string& name, int levelNo) {
+    if (mReachedPageSink) mReachedPageSink(name);
+    if (auto* a = AnalyticsHandler_Torvane::Instance()) a->SetReachedPage(name, levelNo);
 }
 
 void PluginManager::CreateDefaultServerJSON() {

@@ -17,6 +17,9 @@
 #include "services/bridge/BridgeEnums.h"
 #include "services/config/ServiceEnums.h"
 #include "services/rewards/RewardType_Torvane.h"
+#include "telemetry/AnalyticsHandler_Torvane.h"
+
+using AnalyticsPage = AnalyticsHandler_Torvane::Page;
 
 class PluginManager : public Singleton<PluginManager> {
 public:
@@ -36,7 +39,7 @@ public:
 
     // Hooks the program and later layers install; each may be empty.
     static inline std::function<void()> mQuitApp;                              // ends the program
-    static inline std::function<void(const std::string&)> mReachedPageSink;   // analytics
+    static inline std::function<void(const std::string&)> mReachedPageSink;   // a copy of each report's name
     static inline std::function<void()> mExitPageHook;                         // the exit page popup
     static inline std::function<void(const std::string&)> mPromoCodeHook;     // promo dialog answers
     static inline std::function<void()> mOnDataLoadedHook;                     // social SDK, install counter
@@ -66,10 +69,29 @@ public:
     void ShowLoading();
     void DismissLoading();
     void RateUS();
+    // The maker's other games in the store: a package id (with a ".") or the publisher's search.
+    void MoreGames();
     void ExitPage();
+
+    // --- popups ---
+    void ShowRatePopUp();
+    // Offered at the configured levels until the player rated.
+    void ShowRatePopUp(int levelNumber);
+    void ShowSharePopUp();
+    void ShowSharePopUp(int levelNumber);
+    void ShowPromoPage(const std::string& msg, const std::string& yesButtonName, const std::string& noButtonName);
+    // The text typed into the promo dialog: checked against the configured code (any case), paid once.
+    void OnPromoCodeEntered(const std::string& typed);
+    void OnPromoCodeSuccess(int coins);
+    // Asks to update when the configured latest version is not ours; otherwise goes on to the next scene.
+    void CheckGameUpdatedVersion();
     // Saves the service flags and ends the program.
     void QuitApp();
+    // Reached-page reports, forwarded to the analytics fan-out when it exists.
+    void SetReachedPage(AnalyticsPage page);
     void SetReachedPage(const std::string& name);
+    void SetReachedPage(AnalyticsPage page, int levelNo);
+    void SetReachedPage(const std::string& name, int levelNo);
     // Developer aid: the default template of both records, as JSON, to the log (the promo code masked).
     void CreateDefaultServerJSON();
 

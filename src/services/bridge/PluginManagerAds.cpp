@@ -122,14 +122,14 @@ void PluginManager::ShowLevelCompletedInterstitialAd() {
     const ServerDataHandler* s = ServerDataHandler::Instance();
     const float delay = s && s->BaseData.AdsDelay ? s->BaseData.AdsDelay->LevelCompletedDelay : 0.0f;
     StartSequence(LevelEndInterstitial(delay));
-    SetReachedPage("LC_page");
+    SetReachedPage(AnalyticsPage::LC_page);
 }
 
 void PluginManager::ShowPauseToHomeInterstitalAd() {
     const ServerDataHandler* s = ServerDataHandler::Instance();
     const float delay = s && s->BaseData.AdsDelay ? s->BaseData.AdsDelay->LevelCompletedDelay : 0.0f;
     StartSequence(LevelEndInterstitial(delay));
-    SetReachedPage("Pause_To_Home");
+    SetReachedPage(AnalyticsPage::Pause_To_Home);
 }
 
 void PluginManager::ShowLevelFailedInterstitialAd() {
@@ -139,7 +139,7 @@ void PluginManager::ShowLevelFailedInterstitialAd() {
     if (!alternate || LevelFailCount % 2 == 0) {
         if (alternate) Log::Info("Level Failed Ad Called");
         StartSequence(LevelEndInterstitial(delay));
-        SetReachedPage("LF_page");
+        SetReachedPage(AnalyticsPage::LF_page);
     }
     LevelFailCount += 1;
 }

@@ -13,9 +13,13 @@
 #include "services/bridge/TorvaneLibHandler_Torvane.h"
 #include "services/config/ServerDataHandler.h"
 #include "services/config/ServiceHosts.h"
+#include "services/promo/RatePopHandler.h"
 #include "services/rewards/BridgeManager_Torvane.h"
 #include "services/rewards/GameDataHandler.h"
+#include "telemetry/AnalyticsHandler_Torvane.h"
+#include "telemetry/AppsFlyerHandler.h"
 #include "telemetry/InternetHandler.h"
+#include "telemetry/TrackInstallsHandler.h"
 #include "telemetry/LocalNotificationHandler_Torvane.h"
 
 namespace ServiceLayer {
@@ -43,6 +47,9 @@ void ConnectGameHooks() {
     PageDailyBonus::sShowDoubleRewardVideo = [showVideo] { return showVideo(RewardType_Torvane::DailyBonusDoubleReward); };
     BridgeManager_Torvane::mAddRewardDB = [](int) { PageDailyBonus::FDoubleRewardGranted(); };
     PageMoreDiamonds::sShowDiamondsVideo = [showVideo] { return showVideo(RewardType_Torvane::Diamonds); };
+    PluginManager::mPromoCodeHook = [](const std::string& typed) {
+        if (auto* p = PluginManager::Instance()) p->OnPromoCodeEntered(typed);
+    };
     PageSettings::sShare = [] {
         if (auto* lib = TorvaneLibHandler_Torvane::Instance()) lib->NativeSharing(NativeShare::COMMON);
     };
@@ -63,6 +70,10 @@ void Create(const std::string& contentDir, const std::string& nextScene, const s
     SceneObject::Create("LocalNotificationHandler", root)->AddComponent<LocalNotificationHandler_Torvane>();
     SceneObject::Create("TorvaneLibHandler", root)->AddComponent<TorvaneLibHandler_Torvane>();
     SceneObject::Create("IronSourceHandler", root)->AddComponent<IronSourceHandler>();
+    SceneObject::Create("AppsFlyerHandler", root)->AddComponent<AppsFlyerHandler>();
+    SceneObject::Create("AnalyticsHandler", root)->AddComponent<AnalyticsHandler_Torvane>();
+    SceneObject::Create("TrackInstallsHandler", root)->AddComponent<TrackInstallsHandler>();
+    SceneObject::Create("RatePopHandler", root)->AddComponent<RatePopHandler>();
     auto* plugin = SceneObject::Create("PluginManager", root)->AddComponent<PluginManager>();
     plugin->NextScene = nextScene;
     plugin->mFirstSceneName = firstScene;

@@ -8,7 +8,10 @@
 #include "services/ads/HouseAds.h"
 #include "services/ads/IronSourceHandler.h"
 #include "services/bridge/PluginManager.h"
+#include "engine/SceneObject.h"
+#include "services/bridge/ServiceCanvas.h"
 #include "services/bridge/TorvaneLibHandler_Torvane.h"
+#include "services/promo/RatePopUp_Torvane.h"
 
 namespace ServicePreview {
 
@@ -22,7 +25,19 @@ void Arm(const std::string& page) {
         if (page == "dialog" && lib) lib->ShowAlertDialog("Do you want to exit?", "Yes", "No", NativeDialogType::EXITPAGE);
         else if (page == "promo" && lib) lib->ShowAlertPromoCode("Enter your promo code", "Apply", "Cancel", NativeDialogType::PROMOPAGE);
         else if (page == "loading" && lib) lib->ShowLoading();
-        else if (page == "toast") PluginManager::ShowToast("Energy Added Successfully");
+        else if (page == "rate") {
+            if (SceneObject* rate = RatePopUp_Torvane::Build(ServiceCanvas::Get())) rate->SetActive(true);
+        } else if (page == "rate-stars") {
+            if (SceneObject* rate = RatePopUp_Torvane::Build(ServiceCanvas::Get())) {
+                rate->SetActive(true);
+                auto* popup = rate->GetComponent<RatePopUp_Torvane>();
+                popup->OnClickRate(popup->Stars[3]);
+            }
+        } else if (page == "update" && lib) {
+            lib->ShowAlertDialog("Please Update The Game To Latest Version!!!", "Update", "Cancel", NativeDialogType::UPDATEPOPUP);
+        } else if (page == "share" && lib) {
+            lib->ShowAlertDialog("Cook with me in Sizzle Street!", "Share", "Cancel", NativeDialogType::SHAREPOPUP);
+        } else if (page == "toast") PluginManager::ShowToast("Energy Added Successfully");
         else if (iron && iron->mMediation && (page == "interstitial" || page == "rewarded")) {
             auto* house = dynamic_cast<HouseAds*>(iron->mMediation.get());
             if (!house) return;
