@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -106,11 +107,26 @@ private:
             int fd = ::accept(mListen, nullptr, nullptr);
             if (fd < 0) continue;
             std::lock_guard lock(mMutex);
+            // Finished connections give their thread back, so a long test is not capped in total.
+            for (size_t i = 0; i < mWorkers.size();) {
+                if (*mDone[i]) {
+                    mWorkers[i].join();
+                    mWorkers.erase(mWorkers.begin() + static_cast<long>(i));
+                    mDone.erase(mDone.begin() + static_cast<long>(i));
+                } else {
+                    ++i;
+                }
+            }
             if (static_cast<int>(mWorkers.size()) >= kMaxConnections) {
                 ::close(fd);
                 continue;
             }
-            mWorkers.emplace_back([this, fd] { Serve(fd); });
+            auto done = std::make_shared<std::atomic<bool>>(false);
+            mDone.push_back(done);
+            mWorkers.emplace_back([this, fd, done] {
+                Serve(fd);
+                *done = true;
+            });
         }
     }
 
@@ -204,6 +220,7 @@ private:
     std::thread mAcceptor;
     std::mutex mMutex;
     std::vector<std::thread> mWorkers;
+    std::vector<std::shared_ptr<std::atomic<bool>>> mDone;
     std::map<std::string, Answer> mRoutes;
     std::map<std::string, int> mHits;
     std::map<std::string, std::vector<Received>> mReceived;

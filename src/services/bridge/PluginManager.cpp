@@ -16,6 +16,8 @@
 #include "services/config/ServerDataJson.h"
 #include "services/rewards/GameDataHandler.h"
 #include "telemetry/InternetHandler.h"
+#include "services/promo/MenuAdHandler_Torvane.h"
+#include "services/promo/TorvaneAdHandler_Torvane.h"
 #include "telemetry/TrackInstallsHandler.h"
 
 void PluginManager::OnCreate() {
@@ -64,6 +66,8 @@ void PluginManager::LoadNextScene() {
 
 void PluginManager::OnDataLoaded() {
     if (auto* t = TrackInstallsHandler::Instance()) t->Initialize();
+    if (auto* ads = TorvaneAdHandler_Torvane::Instance()) ads->Initialize();
+    if (auto* menuAd = MenuAdHandler_Torvane::Instance()) menuAd->OnStartup();
     if (mOnDataLoadedHook) mOnDataLoadedHook();
 }
 

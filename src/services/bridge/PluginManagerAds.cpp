@@ -5,6 +5,7 @@
 #include "services/ads/IronSourceHandler.h"
 #include "services/bridge/MainThread.h"
 #include "services/bridge/PluginManager.h"
+#include "services/promo/MenuAdHandler_Torvane.h"
 #include "services/config/ServerDataHandler.h"
 #include "services/rewards/BridgeManager_Torvane.h"
 
@@ -48,6 +49,7 @@ void PluginManager::ResetRunCounters() {
     RotationInterstitialAdsPreference = -1;
     RotationRewardedAdsPreference = -1;
     LevelFailCount = 0;
+    MenuAdHandler_Torvane::isAdLoaded = false;
 }
 
 void PluginManager::RequestInterstitial() {

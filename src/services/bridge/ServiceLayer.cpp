@@ -13,7 +13,9 @@
 #include "services/bridge/TorvaneLibHandler_Torvane.h"
 #include "services/config/ServerDataHandler.h"
 #include "services/config/ServiceHosts.h"
+#include "services/promo/MenuAdHandler_Torvane.h"
 #include "services/promo/RatePopHandler.h"
+#include "services/promo/TorvaneAdHandler_Torvane.h"
 #include "services/rewards/BridgeManager_Torvane.h"
 #include "services/rewards/GameDataHandler.h"
 #include "telemetry/AnalyticsHandler_Torvane.h"
@@ -74,6 +76,8 @@ void Create(const std::string& contentDir, const std::string& nextScene, const s
     SceneObject::Create("AnalyticsHandler", root)->AddComponent<AnalyticsHandler_Torvane>();
     SceneObject::Create("TrackInstallsHandler", root)->AddComponent<TrackInstallsHandler>();
     SceneObject::Create("RatePopHandler", root)->AddComponent<RatePopHandler>();
+    SceneObject::Create("TorvaneAdHandler", root)->AddComponent<TorvaneAdHandler_Torvane>();
+    SceneObject::Create("MenuAdHandler", root)->AddComponent<MenuAdHandler_Torvane>();
     auto* plugin = SceneObject::Create("PluginManager", root)->AddComponent<PluginManager>();
     plugin->NextScene = nextScene;
     plugin->mFirstSceneName = firstScene;
