@@ -7,6 +7,10 @@
 #include "platform/DateTimeText.h"
 #include "services/bridge/AppIdentity.h"
 #include "services/config/GameConstants_Torvane.h"
+#include "game/ui/framework/BackButtonHandler.h"
+#include "engine/render/ShapeRaster.h"
+#include "engine/ui/Image.h"
+#include "services/promo/ExitGamePage.h"
 #include "services/promo/MenuAdHandler_Torvane.h"
 #include "services/promo/PromoFiles.h"
 #include "services/promo/TorvaneAdHandler_Torvane.h"
@@ -174,6 +178,55 @@ TEST_F(PromotionTest, AnEntryThatIsNotAPackageIdIsNeverFetched) {
     });
     EXPECT_EQ(mServer.Hits("/allicons/pizza_L.jpg"), 1);
     EXPECT_FALSE(Flags().miniMoregames);
+}
+
+TEST_F(PromotionTest, TheExitPageShowsTheFetchedPictureWithItsStoreLinkAndLeaves) {
+    mServer.Route("/exit/pizza.jpg", LoopbackServer::Reply(200, PngBytes(80, 40)));
+    StartRun([](CommonData&, BaseData& b) {
+        b.MenuAds = {ADS::NONE};
+        b.exitPageAdType = 2;
+        b.ExitGame = ExitGame{"{files}/exit/pizza.jpg", "com.maker.pizza"};
+    });
+    ASSERT_TRUE(plugin->gameExitTexture);
+    EXPECT_EQ(plugin->gameExitTexture->mWidth, 80);
+    bool quit = false;
+    PluginManager::mQuitApp = [&] { quit = true; };
+    TorvaneLibHandler_Torvane::Instance()->OnBackKey();
+    auto* page = ExitGamePage::Instance();
+    ASSERT_TRUE(page && page->Object()->ActiveSelf());
+    EXPECT_EQ(page->exitTexture->mSprite.mPicture, plugin->gameExitTexture);
+    mBridge->mCalls.clear();
+    page->openExitgameURL();
+    EXPECT_EQ(mBridge->mCalls, std::vector<std::string>{"openUrl market://details?id=com.maker.pizza"});
+    // The back key on the page stays in the game; the exit button leaves it.
+    EXPECT_TRUE(BackButtonHandler::FPressBack());
+    Run(0.5f);
+    EXPECT_FALSE(page->Object()->ActiveSelf());
+    EXPECT_FALSE(quit);
+    TorvaneLibHandler_Torvane::Instance()->OnBackKey();
+    page->onExitPage();
+    EXPECT_TRUE(quit);
+    PluginManager::mQuitApp = nullptr;
+
+    // A configured package that is not a package id is never opened.
+    ServerDataHandler::Instance()->BaseData.ExitGame->gamePackage = "x&evil=1";
+    mBridge->mCalls.clear();
+    page->openExitgameURL();
+    EXPECT_TRUE(mBridge->mCalls.empty());
+}
+
+TEST_F(PromotionTest, WithoutAnExitPictureTheExitRuleFallsBackToTheDialog) {
+    mServer.Route("/exit/pizza.jpg", LoopbackServer::Reply(200, "GIF89a not for us"));
+    StartRun([](CommonData&, BaseData& b) {
+        b.MenuAds = {ADS::NONE};
+        b.exitPageAdType = 2;
+        b.ExitGame = ExitGame{"{files}/exit/pizza.jpg", "com.maker.pizza"};
+    });
+    EXPECT_FALSE(plugin->gameExitTexture);
+    mBridge->mCalls.clear();
+    TorvaneLibHandler_Torvane::Instance()->OnBackKey();
+    ASSERT_EQ(mBridge->mCalls.size(), 1u);
+    EXPECT_NE(mBridge->mCalls[0].find("showAlertDialog"), std::string::npos);
 }
 
 }  // namespace

@@ -16,7 +16,12 @@
 #include "services/config/ServerDataJson.h"
 #include "services/rewards/GameDataHandler.h"
 #include "telemetry/InternetHandler.h"
+#include "engine/render/PictureDecoder.h"
+#include "services/config/ServerDataHandler.h"
+#include "services/config/ServiceHosts.h"
+#include "services/promo/ExitGamePage.h"
 #include "services/promo/MenuAdHandler_Torvane.h"
+#include "services/promo/PromoFiles.h"
 #include "services/promo/TorvaneAdHandler_Torvane.h"
 #include "telemetry/TrackInstallsHandler.h"
 
@@ -68,6 +73,7 @@ void PluginManager::OnDataLoaded() {
     if (auto* t = TrackInstallsHandler::Instance()) t->Initialize();
     if (auto* ads = TorvaneAdHandler_Torvane::Instance()) ads->Initialize();
     if (auto* menuAd = MenuAdHandler_Torvane::Instance()) menuAd->OnStartup();
+    loadExitGameTexture();
     if (mOnDataLoadedHook) mOnDataLoadedHook();
 }
 
@@ -158,6 +164,8 @@ void PluginManager::RateUS() {
 }
 
 void PluginManager::ExitPage() {
+    // The picture page when its picture arrived; otherwise the configured hook or the plain dialog.
+    if (ExitGamePage::Show()) return;
     if (mExitPageHook) {
         mExitPageHook();
         return;
@@ -165,6 +173,26 @@ void PluginManager::ExitPage() {
     // Until the exit page exists, the player can still leave through the dialog.
     if (auto* lib = TorvaneLibHandler_Torvane::Instance())
         lib->ShowAlertDialog("Do you want to exit?", "Yes", "No", NativeDialogType::EXITPAGE);
+}
+
+void PluginManager::loadExitGameTexture() {
+    const ServerDataHandler* s = ServerDataHandler::Instance();
+    if (mExitTextureRequested || !isInternetAvailable || !s || !s->BaseData.ExitGame) return;
+    const std::string url = ServiceHosts::Expand(s->BaseData.ExitGame->gameLink);
+    if (url.empty()) return;
+    mExitTextureRequested = true;
+    WebRequest request;
+    request.mUrl = url;
+    request.mMaxBytes = TorvaneAdHandler_Torvane::kMaxPictureBytes;
+    request.mSaveAs = PromoFiles::kExitPicture;
+    Ref<PluginManager> self(this);
+    WebClient::Send(request, [self](const WebResponse& answer) {
+        PluginManager* p = self.Get();
+        if (!p || !answer.Ok()) return;
+        std::string why;
+        p->gameExitTexture = PictureDecoder::DecodeFile(answer.mSavedPath, &why);
+        if (!p->gameExitTexture) Log::Error("exit page picture refused: %s", why.c_str());
+    });
 }
 
 void PluginManager::QuitApp() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,8 @@
 
 using AnalyticsPage = AnalyticsHandler_Torvane::Page;
 
+struct PixelBuffer;
+
 class PluginManager : public Singleton<PluginManager> {
 public:
     // Authored.
@@ -31,6 +34,8 @@ public:
     Ref<SceneObject> toastPopUp;
 
     bool isInternetAvailable = false;
+    // The exit page's picture; null until loadExitGameTexture fetched one.
+    std::shared_ptr<const PixelBuffer> gameExitTexture;
     LocalDateTime currentDateTime;
     // Network time taken at start-up plus the real seconds since the app started.
     LocalDateTime CurrentDateTime() const;
@@ -72,6 +77,8 @@ public:
     // The maker's other games in the store: a package id (with a ".") or the publisher's search.
     void MoreGames();
     void ExitPage();
+    // Fetches ExitGame.gameLink (size-capped, stored under its fixed name) and keeps it as the exit picture.
+    void loadExitGameTexture();
 
     // --- popups ---
     void ShowRatePopUp();
@@ -128,4 +135,5 @@ private:
     Sequence DelayToast(float delay, std::string msg);
     Sequence LevelEndInterstitial(float delay);
     double mStartRealTime = 0;
+    bool mExitTextureRequested = false;
 };

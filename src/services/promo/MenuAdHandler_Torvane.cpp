@@ -12,6 +12,7 @@
 #include "game/presentation/LanguageHandler.h"
 #include "game/ui/framework/BackButtonHandler.h"
 #include "game/ui/framework/PopUpAnimation.h"
+#include "game/ui/level/PopupArt.h"
 #include "game/ui/widgets/PageBuilder.h"
 #include "services/bridge/AppIdentity.h"
 #include "services/bridge/PluginManager.h"
@@ -77,6 +78,11 @@ void MenuAdHandler_Torvane::PictureStep() {
         LoadGameScene();
         return;
     }
+    ShowPicture(picture);
+}
+
+void MenuAdHandler_Torvane::ShowPicture(std::shared_ptr<const PixelBuffer> picture) {
+    if (!picture) return;
     SceneObject* panel = BuildPanel();
     menuAd->mSprite = Sprite::Picture(picture);
     // The file's own shape wins, inside the panel's frame.
@@ -108,12 +114,9 @@ SceneObject* MenuAdHandler_Torvane::BuildPanel() {
     tap->mOnClick.Subscribe([self] {
         if (auto* m = self.Get()) m->OnAdClick();
     });
-    Button* close = ButtonBox(pop, "Close", "✕", {700, 420}, {130, 130}, Theme::kRed, Theme::kRedDark,
-                              [self] {
-                                  if (auto* m = self.Get()) m->Close();
-                              },
-                              60);
-    (void)close;
+    PopupArt::CloseButton(pop, {700, 410}, [self] {
+        if (auto* m = self.Get()) m->Close();
+    });
     ServiceCanvas::Raise(page);
     MenuAd = page;
     return page;

@@ -6,7 +6,10 @@
 #include "engine/Ref.h"
 #include "engine/Singleton.h"
 
+#include <memory>
+
 class Image;
+struct PixelBuffer;
 
 class MenuAdHandler_Torvane : public Singleton<MenuAdHandler_Torvane> {
 public:
@@ -24,6 +27,8 @@ public:
     void LoadGameScene();
     void OnAdClick();
     void Close();
+    // Shows the panel with this picture (the start-up rule has decided).
+    void ShowPicture(std::shared_ptr<const PixelBuffer> picture);
     // The panel (hidden); built on first use.
     SceneObject* BuildPanel();
 

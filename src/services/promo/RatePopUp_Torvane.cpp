@@ -65,8 +65,8 @@ SceneObject* RatePopUp_Torvane::Build(SceneObject* canvas) {
     self->ThankYouButton = ButtonBox(buttons, "ThankYou", Tr("Thank You"), {0, 0}, {380, 126}, Theme::kBlue,
                                      Theme::kBlueDark, [self] { self->ThankYouButtonClicked(self->Object()); })
                                ->Object();
-    self->LaterButton = ButtonBox(card, "Later", Tr("Later"), {0, -330}, {300, 96}, Theme::kRed, Theme::kRedDark,
-                                  [self] { self->CloseButton(self->Object()); }, 44)
+    self->LaterButton = ButtonBox(buttons, "Later", Tr("Later"), {-220, 0}, {380, 126}, Theme::kRed, Theme::kRedDark,
+                                  [self] { self->CloseButton(self->Object()); })
                             ->Object();
     ServiceCanvas::Raise(page);
     return page;
@@ -74,7 +74,10 @@ SceneObject* RatePopUp_Torvane::Build(SceneObject* canvas) {
 
 void RatePopUp_Torvane::OnShown() {
     const ServerDataHandler* s = ServerDataHandler::Instance();
-    LaterButton->SetActive(s && s->BaseData.RatePopUp && s->BaseData.RatePopUp->isNotNowButton);
+    const bool later = s && s->BaseData.RatePopUp && s->BaseData.RatePopUp->isNotNowButton;
+    LaterButton->SetActive(later);
+    // Side by side with "later", centred without it.
+    for (SceneObject* b : {RateButton, ThankYouButton}) b->SetLocalPosition({later ? 220.0f : 0.0f, 0});
     for (SceneObject* f : mFilled) f->SetActive(false);
     selectedStars = 0;
     // Until a star is chosen there is nothing to send.
