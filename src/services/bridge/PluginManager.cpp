@@ -22,6 +22,7 @@
 #include "services/promo/ExitGamePage.h"
 #include "services/promo/MenuAdHandler_Torvane.h"
 #include "services/promo/PromoFiles.h"
+#include "services/promo/SliderMenuAdHandler.h"
 #include "services/promo/TorvaneAdHandler_Torvane.h"
 #include "telemetry/TrackInstallsHandler.h"
 
@@ -164,6 +165,7 @@ void PluginManager::RateUS() {
 }
 
 void PluginManager::ExitPage() {
+    if (auto* slider = SliderMenuAdHandler::Instance()) slider->ShowMoreGamesSideOff();
     // The picture page when its picture arrived; otherwise the configured hook or the plain dialog.
     if (ExitGamePage::Show()) return;
     if (mExitPageHook) {

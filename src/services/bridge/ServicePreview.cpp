@@ -15,6 +15,8 @@
 #include "services/promo/ExitGamePage.h"
 #include "services/promo/MenuAdHandler_Torvane.h"
 #include "services/promo/RatePopUp_Torvane.h"
+#include "services/promo/SliderMenuAdHandler.h"
+#include "services/promo/SliderView_Torvane.h"
 
 namespace ServicePreview {
 
@@ -54,6 +56,15 @@ void Arm(const std::string& page) {
             if (auto* p = PluginManager::Instance()) {
                 p->gameExitTexture = SamplePoster(600, 310);
                 ExitGamePage::Show();
+            }
+        } else if (page == "more-games") {
+            if (auto* slider = SliderMenuAdHandler::Build(ServiceCanvas::Get())) {
+                auto* view = slider->SliderMenuAd->GetComponentInChildren<SliderView_Torvane>(true);
+                view->Dots.resize(std::min<size_t>(view->Dots.size(), 3));
+                view->FillPages({{0, "com.maker.a"}, {1, "com.maker.b"}, {2, "com.maker.c"}},
+                                {SamplePoster(600, 310), SamplePoster(600, 310), SamplePoster(600, 310)}, 3);
+                slider->SliderMenuAd->SetActive(true);
+                ServiceCanvas::Raise(slider->SliderMenuAd);
             }
         } else if (page == "rate") {
             if (SceneObject* rate = RatePopUp_Torvane::Build(ServiceCanvas::Get())) rate->SetActive(true);

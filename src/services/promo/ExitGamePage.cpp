@@ -18,6 +18,7 @@
 #include "services/bridge/TorvaneLibHandler_Torvane.h"
 #include "services/config/ServerDataHandler.h"
 #include "services/promo/PromoFiles.h"
+#include "services/promo/SliderMenuAdHandler.h"
 
 namespace {
 std::string Tr(const char* key) { return LanguageHandler::GetCurrentLanguageText(key); }
@@ -92,6 +93,7 @@ void ExitGamePage::onExitPage() {
 
 void ExitGamePage::cancleQuit() {
     AudioManager::PlayButtonClick();
+    if (auto* slider = SliderMenuAdHandler::Instance()) slider->ShowMenuAdIcon();
     if (auto* anim = Object()->GetComponent<PopUpAnimation>()) anim->CloseAnimation();
     else Object()->SetActive(false);
 }
