@@ -10,8 +10,13 @@
 #include "game/ui/framework/BackButtonHandler.h"
 #include "engine/render/ShapeRaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "services/promo/ExitGamePage.h"
+#include "engine/render/VideoDecoder.h"
+#include "services/promo/GifAdLoadingHandler.h"
+#include "services/promo/GifAdShowingHandler.h"
 #include "services/promo/MenuAdHandler_Torvane.h"
+#include "support/TestClip.h"
 #include "services/promo/PromoFiles.h"
 #include "services/promo/TorvaneAdHandler_Torvane.h"
 #include "support/LoopbackServer.h"
@@ -227,6 +232,61 @@ TEST_F(PromotionTest, WithoutAnExitPictureTheExitRuleFallsBackToTheDialog) {
     TorvaneLibHandler_Torvane::Instance()->OnBackKey();
     ASSERT_EQ(mBridge->mCalls.size(), 1u);
     EXPECT_NE(mBridge->mCalls[0].find("showAlertDialog"), std::string::npos);
+}
+
+std::string ClipBytes() {
+    const auto path = std::filesystem::temp_directory_path() / ("sizzle-clip-" + std::to_string(::getpid()) + ".mp4");
+    MakeClip(path.string(), 20);
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    return bytes;
+}
+
+TEST_F(PromotionTest, TheVideoAdIsFetchedOnceADayAndPlaysOnThePanel) {
+    mServer.Route("/video/pizza.mp4", LoopbackServer::Reply(200, ClipBytes()));
+    auto configure = [](CommonData& c, BaseData& b) {
+        b.MenuAds = {ADS::NONE};
+        c.GifAd = GifAd{"{files}/video/pizza.mp4", "com.maker.pizza", "Pizza Party"};
+    };
+    StartRun(configure);
+    EXPECT_EQ(mServer.Hits("/video/pizza.mp4"), 1);
+    EXPECT_TRUE(GifAdLoadingHandler::Instance()->isDownloaded);
+    EXPECT_EQ(Settings::GetString(GameConstants_Torvane::PreviousGifAdPkg), "com.maker.pizza");
+    StartRun(configure);
+    EXPECT_EQ(mServer.Hits("/video/pizza.mp4"), 1) << "same game, same day";
+    EXPECT_TRUE(GifAdLoadingHandler::Instance()->isDownloaded) << "the clip on disk still plays";
+
+    SceneObject* menu = SceneObject::Create("Menu");
+    menu->SetActive(false);
+    GifAdShowingHandler* panel = GifAdShowingHandler::Build(menu, {0, 0});
+    menu->SetActive(true);
+    ASSERT_TRUE(RunUntil([&] {
+        return panel->isLoaded && panel->board->mSprite.mKind == Sprite::Kind::Picture;
+    }));
+    EXPECT_EQ(panel->GameName->mText, "Pizza Party");
+    EXPECT_EQ(panel->board->mSprite.mPicture->mWidth, 64);
+    mBridge->mCalls.clear();
+    panel->onClick();
+    EXPECT_EQ(mBridge->mCalls, std::vector<std::string>{"openUrl market://details?id=com.maker.pizza"});
+}
+
+TEST_F(PromotionTest, ABrokenVideoIsNotKeptAndThePanelStaysHidden) {
+    mServer.Route("/video/pizza.mp4", LoopbackServer::Reply(200, ClipBytes().substr(0, 200)));
+    StartRun([](CommonData& c, BaseData& b) {
+        b.MenuAds = {ADS::NONE};
+        c.GifAd = GifAd{"{files}/video/pizza.mp4", "com.maker.pizza", "Pizza Party"};
+    });
+    EXPECT_EQ(mServer.Hits("/video/pizza.mp4"), 1);
+    EXPECT_FALSE(OnDisk(GifAdLoadingHandler::kFile));
+    EXPECT_FALSE(Settings::HasKey(GameConstants_Torvane::GifAD_DOWNLOADED));
+    EXPECT_FALSE(GifAdLoadingHandler::Instance()->isDownloaded);
+    SceneObject* menu = SceneObject::Create("Menu");
+    menu->SetActive(false);
+    GifAdShowingHandler* panel = GifAdShowingHandler::Build(menu, {0, 0});
+    menu->SetActive(true);
+    Run(0.1f);
+    EXPECT_FALSE(panel->Object()->Parent()->ActiveSelf());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "services/config/ServerDataHandler.h"
 #include "services/config/ServiceHosts.h"
 #include "services/promo/ExitGamePage.h"
+#include "services/promo/GifAdLoadingHandler.h"
 #include "services/promo/MenuAdHandler_Torvane.h"
 #include "services/promo/PromoFiles.h"
 #include "services/promo/SliderMenuAdHandler.h"
@@ -75,6 +76,7 @@ void PluginManager::OnDataLoaded() {
     if (auto* ads = TorvaneAdHandler_Torvane::Instance()) ads->Initialize();
     if (auto* menuAd = MenuAdHandler_Torvane::Instance()) menuAd->OnStartup();
     loadExitGameTexture();
+    if (auto* gif = GifAdLoadingHandler::Instance()) gif->DownloadGifAd();
     if (mOnDataLoadedHook) mOnDataLoadedHook();
 }
 
@@ -175,6 +177,10 @@ void PluginManager::ExitPage() {
     // Until the exit page exists, the player can still leave through the dialog.
     if (auto* lib = TorvaneLibHandler_Torvane::Instance())
         lib->ShowAlertDialog("Do you want to exit?", "Yes", "No", NativeDialogType::EXITPAGE);
+}
+
+void PluginManager::OnGifAdLoaded() {
+    if (auto* gif = GifAdLoadingHandler::Instance()) gif->isDownloaded = true;
 }
 
 void PluginManager::loadExitGameTexture() {

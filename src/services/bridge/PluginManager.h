@@ -63,6 +63,8 @@ public:
     void OnTorvaneAdLoaded() { LoadNextScene(); }
     void OnAdmobInitialized() { LoadNextScene(); }
     void OnUpdateVersionCancel() { LoadNextScene(); }
+    // The video clip is on disk (or will not come this run): the panel may play what there is.
+    void OnGifAdLoaded();
     // "day-month-year#hour:minute:second", leading zeros optional; nullopt unless six whole numbers
     // forming a real date and time.
     static std::optional<LocalDateTime> StringToDateTime(const std::string& text);

@@ -13,6 +13,7 @@
 #include "services/bridge/TorvaneLibHandler_Torvane.h"
 #include "services/config/ServerDataHandler.h"
 #include "services/config/ServiceHosts.h"
+#include "services/promo/GifAdLoadingHandler.h"
 #include "services/promo/MenuAdHandler_Torvane.h"
 #include "services/promo/RatePopHandler.h"
 #include "services/promo/TorvaneAdHandler_Torvane.h"
@@ -78,6 +79,7 @@ void Create(const std::string& contentDir, const std::string& nextScene, const s
     SceneObject::Create("RatePopHandler", root)->AddComponent<RatePopHandler>();
     SceneObject::Create("TorvaneAdHandler", root)->AddComponent<TorvaneAdHandler_Torvane>();
     SceneObject::Create("MenuAdHandler", root)->AddComponent<MenuAdHandler_Torvane>();
+    SceneObject::Create("GifAdLoadingHandler", root)->AddComponent<GifAdLoadingHandler>();
     auto* plugin = SceneObject::Create("PluginManager", root)->AddComponent<PluginManager>();
     plugin->NextScene = nextScene;
     plugin->mFirstSceneName = firstScene;

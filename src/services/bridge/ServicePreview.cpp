@@ -12,7 +12,10 @@
 #include "services/bridge/ServiceCanvas.h"
 #include "services/bridge/TorvaneLibHandler_Torvane.h"
 #include "engine/render/ShapeRaster.h"
+#include "game/ui/widgets/PageBuilder.h"
 #include "services/promo/ExitGamePage.h"
+#include "services/promo/GifAdLoadingHandler.h"
+#include "services/promo/GifAdShowingHandler.h"
 #include "services/promo/MenuAdHandler_Torvane.h"
 #include "services/promo/RatePopUp_Torvane.h"
 #include "services/promo/SliderMenuAdHandler.h"
@@ -66,6 +69,14 @@ void Arm(const std::string& page) {
                 slider->SliderMenuAd->SetActive(true);
                 ServiceCanvas::Raise(slider->SliderMenuAd);
             }
+        } else if (page == "video-ad") {
+            // Plays the clip in the data folder, as the menu's panel will.
+            if (auto* gif = GifAdLoadingHandler::Instance()) gif->isDownloaded = true;
+            SceneObject* page = PageBuilder::Node(ServiceCanvas::Get(), "VideoPreview");
+            ServiceCanvas::Raise(page);
+            page->SetActive(false);
+            GifAdShowingHandler::Build(page, {0, 0});
+            page->SetActive(true);
         } else if (page == "rate") {
             if (SceneObject* rate = RatePopUp_Torvane::Build(ServiceCanvas::Get())) rate->SetActive(true);
         } else if (page == "rate-stars") {
