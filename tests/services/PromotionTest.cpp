@@ -228,6 +228,7 @@ TEST_F(PromotionTest, WithoutAnExitPictureTheExitRuleFallsBackToTheDialog) {
         b.ExitGame = ExitGame{"{files}/exit/pizza.jpg", "com.maker.pizza"};
     });
     EXPECT_FALSE(plugin->gameExitTexture);
+    EXPECT_FALSE(OnDisk(PromoFiles::kExitPicture));
     mBridge->mCalls.clear();
     TorvaneLibHandler_Torvane::Instance()->OnBackKey();
     ASSERT_EQ(mBridge->mCalls.size(), 1u);

@@ -197,9 +197,8 @@ void PluginManager::loadExitGameTexture() {
     WebClient::Send(request, [self](const WebResponse& answer) {
         PluginManager* p = self.Get();
         if (!p || !answer.Ok()) return;
-        std::string why;
-        p->gameExitTexture = PictureDecoder::DecodeFile(answer.mSavedPath, &why);
-        if (!p->gameExitTexture) Log::Error("exit page picture refused: %s", why.c_str());
+        // A file that is no picture is removed, so it is neither shown nor kept for later.
+        if (PromoFiles::KeepIfPicture(answer.mSavedPath)) p->gameExitTexture = PictureDecoder::DecodeFile(answer.mSavedPath);
     });
 }
 
