@@ -15,8 +15,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
+#include <cstdlib>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -75,6 +78,14 @@ public:
         std::lock_guard lock(mMutex);
         return mHits[path];
     }
+    // What arrived for a path, oldest first: the request target (query included), head and body.
+    struct Received {
+        std::string mTarget, mHead, mBody;
+    };
+    std::vector<Received> Requests(const std::string& path) {
+        std::lock_guard lock(mMutex);
+        return mReceived[path];
+    }
 
     void Stop() {
         if (mStopping.exchange(true)) return;
@@ -96,11 +107,26 @@ private:
             int fd = ::accept(mListen, nullptr, nullptr);
             if (fd < 0) continue;
             std::lock_guard lock(mMutex);
+            // Finished connections give their thread back, so a long test is not capped in total.
+            for (size_t i = 0; i < mWorkers.size();) {
+                if (*mDone[i]) {
+                    mWorkers[i].join();
+                    mWorkers.erase(mWorkers.begin() + static_cast<long>(i));
+                    mDone.erase(mDone.begin() + static_cast<long>(i));
+                } else {
+                    ++i;
+                }
+            }
             if (static_cast<int>(mWorkers.size()) >= kMaxConnections) {
                 ::close(fd);
                 continue;
             }
-            mWorkers.emplace_back([this, fd] { Serve(fd); });
+            auto done = std::make_shared<std::atomic<bool>>(false);
+            mDone.push_back(done);
+            mWorkers.emplace_back([this, fd, done] {
+                Serve(fd);
+                *done = true;
+            });
         }
     }
 
@@ -133,14 +159,31 @@ private:
             if (n <= 0) break;
             request.append(buf, static_cast<size_t>(n));
         }
+        const size_t headEnd = request.find("\r\n\r\n");
+        std::string head = headEnd == std::string::npos ? request : request.substr(0, headEnd);
+        std::string lower = head;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        size_t wanted = 0;
+        if (const size_t cl = lower.find("content-length:"); cl != std::string::npos)
+            wanted = static_cast<size_t>(std::strtoul(lower.c_str() + cl + 15, nullptr, 10));
+        std::string body = headEnd == std::string::npos ? "" : request.substr(headEnd + 4);
+        while (body.size() < wanted && body.size() < 65536 && !mStopping) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            body.append(buf, static_cast<size_t>(n));
+        }
         const size_t sp1 = request.find(' '), sp2 = request.find(' ', sp1 + 1);
-        std::string path = sp1 == std::string::npos || sp2 == std::string::npos ? "/" : request.substr(sp1 + 1, sp2 - sp1 - 1);
+        const std::string target = sp1 == std::string::npos || sp2 == std::string::npos ? "/" : request.substr(sp1 + 1, sp2 - sp1 - 1);
+        std::string path = target;
         const size_t q = path.find('?');
         if (q != std::string::npos) path.resize(q);
         Answer a = Reply(404, "not here");
         {
             std::lock_guard lock(mMutex);
             ++mHits[path];
+            mReceived[path].push_back({target, head, body});
             auto it = mRoutes.find(path);
             if (it != mRoutes.end()) a = it->second;
         }
@@ -177,6 +220,8 @@ private:
     std::thread mAcceptor;
     std::mutex mMutex;
     std::vector<std::thread> mWorkers;
+    std::vector<std::shared_ptr<std::atomic<bool>>> mDone;
     std::map<std::string, Answer> mRoutes;
     std::map<std::string, int> mHits;
+    std::map<std::string, std::vector<Received>> mReceived;
 };

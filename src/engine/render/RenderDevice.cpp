@@ -1,4 +1,5 @@
 #include "engine/render/RenderDevice.h"
+#include "engine/render/PictureCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -264,6 +265,7 @@ bool RenderDevice::Open(bool headless, const std::string& title, int windowW, in
     mShapes = std::make_unique<ShapeCache>(*this);
     mEmoji = std::make_unique<EmojiAtlas>(*this);
     mTexts = std::make_unique<TextCache>(*this);
+    mPictures = std::make_unique<PictureCache>(*this);
     return true;
 }
 
@@ -312,6 +314,7 @@ void RenderDevice::Close() {
     mShapes.reset();
     mEmoji.reset();
     mTexts.reset();
+    mPictures.reset();
     for (SDL_Texture* t : mDeferredDestroy) SDL_DestroyTexture(t);
     mDeferredDestroy.clear();
     if (mTarget) SDL_DestroyTexture(mTarget);

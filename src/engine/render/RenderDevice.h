@@ -25,6 +25,7 @@ struct TextureRegion {
 class ShapeCache;
 class EmojiAtlas;
 class TextCache;
+class PictureCache;
 
 /// The one drawing surface of the game. Everything is drawn in canvas pixels of a fixed 1920 x 1080
 /// frame (origin top left here; components convert from their centre-origin coordinates), so a frame
@@ -109,6 +110,7 @@ public:
     ShapeCache& Shapes() { return *mShapes; }
     EmojiAtlas& Emoji() { return *mEmoji; }
     TextCache& Texts() { return *mTexts; }
+    PictureCache& Pictures() { return *mPictures; }
     SDL_Renderer* Renderer() const { return mRenderer; }
 
 private:
@@ -153,6 +155,7 @@ private:
     std::vector<Clip> mClips;
     std::unique_ptr<ShapeCache> mShapes;
     std::unique_ptr<EmojiAtlas> mEmoji;
+    std::unique_ptr<PictureCache> mPictures;
     std::unique_ptr<TextCache> mTexts;
     static RenderDevice* sCurrent;
 };

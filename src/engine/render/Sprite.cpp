@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/EmojiAtlas.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/ShapeCache.h"
 
@@ -45,8 +46,9 @@ void DrawSprite(RenderDevice& device, const Sprite& sprite, float cx, float cy, 
                 float basePxH, float degrees, Color tint, bool flipX) {
     if (sprite.mKind == Sprite::Kind::None || tint.a == 0) return;
     Rgba8 t = Shapes::ToRgba(tint);
-    if (sprite.mKind == Sprite::Kind::Emoji) {
-        TextureRegion r = device.Emoji().Get(sprite.mEmoji);
+    if (sprite.mKind == Sprite::Kind::Emoji || sprite.mKind == Sprite::Kind::Picture) {
+        TextureRegion r = sprite.mKind == Sprite::Kind::Emoji ? device.Emoji().Get(sprite.mEmoji)
+                                                              : device.Pictures().Get(sprite.mPicture);
         if (!r) return;
         float aspect = float(r.mW) / float(std::max(1, r.mH));
         float bw = std::fabs(w), bh = std::fabs(h);

@@ -1,16 +1,21 @@
 #pragma once
+#include <memory>
 #include <string>
 #include "engine/Math.h"
 #include "engine/render/ShapeStyle.h"
 
 class RenderDevice;
 
-/// What a sprite shows: a colour emoji picture or a procedural shape. Plain data, cheap to copy.
+struct PixelBuffer;
+
+/// What a sprite shows: a colour emoji picture, a procedural shape or a decoded picture (downloaded
+/// promotion art). Plain data, cheap to copy: a picture's pixels are shared.
 struct Sprite {
-    enum class Kind : uint8_t { None, Emoji, Shape };
+    enum class Kind : uint8_t { None, Emoji, Shape, Picture };
     Kind mKind = Kind::None;
     std::string mEmoji;  // UTF-8, for Kind::Emoji
     ShapeStyle mShape;   // for Kind::Shape; its pixel size is replaced by the size it is drawn at
+    std::shared_ptr<const PixelBuffer> mPicture;  // for Kind::Picture
 
     static Sprite Emoji(std::string glyph) {
         Sprite s;
@@ -22,6 +27,12 @@ struct Sprite {
         Sprite s;
         s.mKind = Kind::Shape;
         s.mShape = style;
+        return s;
+    }
+    static Sprite Picture(std::shared_ptr<const PixelBuffer> pixels) {
+        Sprite s;
+        s.mKind = pixels ? Kind::Picture : Kind::None;
+        s.mPicture = std::move(pixels);
         return s;
     }
     bool IsEmpty() const { return mKind == Kind::None; }

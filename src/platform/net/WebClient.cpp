@@ -99,6 +99,13 @@ WebResponse Exchange(const WebRequest& req, const std::string& url, std::string&
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "SizzleStreet/1.0");
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");  // every encoding curl decodes; the cap is on the decoded body
+    curl_slist* headers = nullptr;
+    for (const std::string& h : req.mHeaders) headers = curl_slist_append(headers, h.c_str());
+    if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    if (!req.mPostBody.empty()) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, req.mPostBody.data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(req.mPostBody.size()));
+    }
     char errorText[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
 
@@ -121,6 +128,7 @@ WebResponse Exchange(const WebRequest& req, const std::string& url, std::string&
         out.mError = errorText[0] ? errorText : curl_easy_strerror(rc);
     }
     curl_easy_cleanup(curl);
+    curl_slist_free_all(headers);
     return out;
 }
 

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct WebRequest {
     std::string mUrl;
@@ -23,6 +24,10 @@ struct WebRequest {
     size_t mMaxBytes = 256 * 1024;
     // File name inside the data folder that receives the body ("torvane_ad.jpg"); empty keeps it in memory.
     std::string mSaveAs;
+    // Non-empty: the request is a POST with this body (reports); otherwise a GET.
+    std::string mPostBody;
+    // Extra header lines ("Content-Type: application/json"); never logged.
+    std::vector<std::string> mHeaders;
 };
 
 struct WebResponse {

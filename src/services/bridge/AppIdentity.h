@@ -8,4 +8,5 @@ struct AppIdentity {
     // The store's web details page; the query key "id" carries a package id.
     static constexpr const char* kStoreWebDetails = "https://play.google.com/store/apps/details?id=";
     static constexpr const char* kStoreDetails = "market://details?id=";
+    static constexpr const char* kStoreWebSearch = "https://play.google.com/store/search?q=";
 };

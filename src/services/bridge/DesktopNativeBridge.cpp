@@ -120,6 +120,11 @@ void DesktopNativeBridge::openUrl(const std::string& url) {
         OpenChecked(AppIdentity::kStoreWebDetails + id, false);
         return;
     }
+    const std::string search = "market://search?q=";
+    if (url.rfind(search, 0) == 0) {
+        OpenChecked(AppIdentity::kStoreWebSearch + Encode(url.substr(search.size())), false);
+        return;
+    }
     OpenChecked(url, true);
 }
 

@@ -16,6 +16,16 @@
 #include "services/config/ServerDataJson.h"
 #include "services/rewards/GameDataHandler.h"
 #include "telemetry/InternetHandler.h"
+#include "engine/render/PictureDecoder.h"
+#include "services/config/ServerDataHandler.h"
+#include "services/config/ServiceHosts.h"
+#include "services/promo/ExitGamePage.h"
+#include "services/promo/GifAdLoadingHandler.h"
+#include "services/promo/MenuAdHandler_Torvane.h"
+#include "services/promo/PromoFiles.h"
+#include "services/promo/SliderMenuAdHandler.h"
+#include "services/promo/TorvaneAdHandler_Torvane.h"
+#include "telemetry/TrackInstallsHandler.h"
 
 void PluginManager::OnCreate() {
     Singleton<PluginManager>::OnCreate();
@@ -62,6 +72,11 @@ void PluginManager::LoadNextScene() {
 }
 
 void PluginManager::OnDataLoaded() {
+    if (auto* t = TrackInstallsHandler::Instance()) t->Initialize();
+    if (auto* ads = TorvaneAdHandler_Torvane::Instance()) ads->Initialize();
+    if (auto* menuAd = MenuAdHandler_Torvane::Instance()) menuAd->OnStartup();
+    loadExitGameTexture();
+    if (auto* gif = GifAdLoadingHandler::Instance()) gif->DownloadGifAd();
     if (mOnDataLoadedHook) mOnDataLoadedHook();
 }
 
@@ -152,6 +167,9 @@ void PluginManager::RateUS() {
 }
 
 void PluginManager::ExitPage() {
+    if (auto* slider = SliderMenuAdHandler::Instance()) slider->ShowMoreGamesSideOff();
+    // The picture page when its picture arrived; otherwise the configured hook or the plain dialog.
+    if (ExitGamePage::Show()) return;
     if (mExitPageHook) {
         mExitPageHook();
         return;
@@ -161,13 +179,52 @@ void PluginManager::ExitPage() {
         lib->ShowAlertDialog("Do you want to exit?", "Yes", "No", NativeDialogType::EXITPAGE);
 }
 
+void PluginManager::OnGifAdLoaded() {
+    if (auto* gif = GifAdLoadingHandler::Instance()) gif->isDownloaded = true;
+}
+
+void PluginManager::loadExitGameTexture() {
+    const ServerDataHandler* s = ServerDataHandler::Instance();
+    if (mExitTextureRequested || !isInternetAvailable || !s || !s->BaseData.ExitGame) return;
+    const std::string url = ServiceHosts::Expand(s->BaseData.ExitGame->gameLink);
+    if (url.empty()) return;
+    mExitTextureRequested = true;
+    WebRequest request;
+    request.mUrl = url;
+    request.mMaxBytes = TorvaneAdHandler_Torvane::kMaxPictureBytes;
+    request.mSaveAs = PromoFiles::kExitPicture;
+    Ref<PluginManager> self(this);
+    WebClient::Send(request, [self](const WebResponse& answer) {
+        PluginManager* p = self.Get();
+        if (!p || !answer.Ok()) return;
+        // A file that is no picture is removed, so it is neither shown nor kept for later.
+        if (PromoFiles::KeepIfPicture(answer.mSavedPath)) p->gameExitTexture = PictureDecoder::DecodeFile(answer.mSavedPath);
+    });
+}
+
 void PluginManager::QuitApp() {
     if (GameDataHandler* g = GameDataHandler::Instance()) g->CheckInItSave();
     if (mQuitApp) mQuitApp();
 }
 
+void PluginManager::SetReachedPage(AnalyticsPage page) {
+    if (mReachedPageSink) mReachedPageSink(AnalyticsHandler_Torvane::PageName(page));
+    if (auto* a = AnalyticsHandler_Torvane::Instance()) a->SetReachedPage(page);
+}
+
 void PluginManager::SetReachedPage(const std::string& name) {
     if (mReachedPageSink) mReachedPageSink(name);
+    if (auto* a = AnalyticsHandler_Torvane::Instance()) a->SetReachedPage(name);
+}
+
+void PluginManager::SetReachedPage(AnalyticsPage page, int levelNo) {
+    if (mReachedPageSink) mReachedPageSink(AnalyticsHandler_Torvane::PageName(page));
+    if (auto* a = AnalyticsHandler_Torvane::Instance()) a->SetReachedPage(page, levelNo);
+}
+
+void PluginManager::SetReachedPage(const std::string& name, int levelNo) {
+    if (mReachedPageSink) mReachedPageSink(name);
+    if (auto* a = AnalyticsHandler_Torvane::Instance()) a->SetReachedPage(name, levelNo);
 }
 
 void PluginManager::CreateDefaultServerJSON() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,11 @@
 #include "services/bridge/BridgeEnums.h"
 #include "services/config/ServiceEnums.h"
 #include "services/rewards/RewardType_Torvane.h"
+#include "telemetry/AnalyticsHandler_Torvane.h"
+
+using AnalyticsPage = AnalyticsHandler_Torvane::Page;
+
+struct PixelBuffer;
 
 class PluginManager : public Singleton<PluginManager> {
 public:
@@ -28,6 +34,8 @@ public:
     Ref<SceneObject> toastPopUp;
 
     bool isInternetAvailable = false;
+    // The exit page's picture; null until loadExitGameTexture fetched one.
+    std::shared_ptr<const PixelBuffer> gameExitTexture;
     LocalDateTime currentDateTime;
     // Network time taken at start-up plus the real seconds since the app started.
     LocalDateTime CurrentDateTime() const;
@@ -36,7 +44,7 @@ public:
 
     // Hooks the program and later layers install; each may be empty.
     static inline std::function<void()> mQuitApp;                              // ends the program
-    static inline std::function<void(const std::string&)> mReachedPageSink;   // analytics
+    static inline std::function<void(const std::string&)> mReachedPageSink;   // a copy of each report's name
     static inline std::function<void()> mExitPageHook;                         // the exit page popup
     static inline std::function<void(const std::string&)> mPromoCodeHook;     // promo dialog answers
     static inline std::function<void()> mOnDataLoadedHook;                     // social SDK, install counter
@@ -55,6 +63,8 @@ public:
     void OnTorvaneAdLoaded() { LoadNextScene(); }
     void OnAdmobInitialized() { LoadNextScene(); }
     void OnUpdateVersionCancel() { LoadNextScene(); }
+    // The video clip is on disk (or will not come this run): the panel may play what there is.
+    void OnGifAdLoaded();
     // "day-month-year#hour:minute:second", leading zeros optional; nullopt unless six whole numbers
     // forming a real date and time.
     static std::optional<LocalDateTime> StringToDateTime(const std::string& text);
@@ -66,10 +76,31 @@ public:
     void ShowLoading();
     void DismissLoading();
     void RateUS();
+    // The maker's other games in the store: a package id (with a ".") or the publisher's search.
+    void MoreGames();
     void ExitPage();
+    // Fetches ExitGame.gameLink (size-capped, stored under its fixed name) and keeps it as the exit picture.
+    void loadExitGameTexture();
+
+    // --- popups ---
+    void ShowRatePopUp();
+    // Offered at the configured levels until the player rated.
+    void ShowRatePopUp(int levelNumber);
+    void ShowSharePopUp();
+    void ShowSharePopUp(int levelNumber);
+    void ShowPromoPage(const std::string& msg, const std::string& yesButtonName, const std::string& noButtonName);
+    // The text typed into the promo dialog: checked against the configured code (any case), paid once.
+    void OnPromoCodeEntered(const std::string& typed);
+    void OnPromoCodeSuccess(int coins);
+    // Asks to update when the configured latest version is not ours; otherwise goes on to the next scene.
+    void CheckGameUpdatedVersion();
     // Saves the service flags and ends the program.
     void QuitApp();
+    // Reached-page reports, forwarded to the analytics fan-out when it exists.
+    void SetReachedPage(AnalyticsPage page);
     void SetReachedPage(const std::string& name);
+    void SetReachedPage(AnalyticsPage page, int levelNo);
+    void SetReachedPage(const std::string& name, int levelNo);
     // Developer aid: the default template of both records, as JSON, to the log (the promo code masked).
     void CreateDefaultServerJSON();
 
@@ -106,4 +137,5 @@ private:
     Sequence DelayToast(float delay, std::string msg);
     Sequence LevelEndInterstitial(float delay);
     double mStartRealTime = 0;
+    bool mExitTextureRequested = false;
 };

@@ -5,6 +5,7 @@
 #include "services/ads/IronSourceHandler.h"
 #include "services/bridge/MainThread.h"
 #include "services/bridge/PluginManager.h"
+#include "services/promo/MenuAdHandler_Torvane.h"
 #include "services/config/ServerDataHandler.h"
 #include "services/rewards/BridgeManager_Torvane.h"
 
@@ -48,6 +49,7 @@ void PluginManager::ResetRunCounters() {
     RotationInterstitialAdsPreference = -1;
     RotationRewardedAdsPreference = -1;
     LevelFailCount = 0;
+    MenuAdHandler_Torvane::isAdLoaded = false;
 }
 
 void PluginManager::RequestInterstitial() {
@@ -122,14 +124,14 @@ void PluginManager::ShowLevelCompletedInterstitialAd() {
     const ServerDataHandler* s = ServerDataHandler::Instance();
     const float delay = s && s->BaseData.AdsDelay ? s->BaseData.AdsDelay->LevelCompletedDelay : 0.0f;
     StartSequence(LevelEndInterstitial(delay));
-    SetReachedPage("LC_page");
+    SetReachedPage(AnalyticsPage::LC_page);
 }
 
 void PluginManager::ShowPauseToHomeInterstitalAd() {
     const ServerDataHandler* s = ServerDataHandler::Instance();
     const float delay = s && s->BaseData.AdsDelay ? s->BaseData.AdsDelay->LevelCompletedDelay : 0.0f;
     StartSequence(LevelEndInterstitial(delay));
-    SetReachedPage("Pause_To_Home");
+    SetReachedPage(AnalyticsPage::Pause_To_Home);
 }
 
 void PluginManager::ShowLevelFailedInterstitialAd() {
@@ -139,7 +141,7 @@ void PluginManager::ShowLevelFailedInterstitialAd() {
     if (!alternate || LevelFailCount % 2 == 0) {
         if (alternate) Log::Info("Level Failed Ad Called");
         StartSequence(LevelEndInterstitial(delay));
-        SetReachedPage("LF_page");
+        SetReachedPage(AnalyticsPage::LF_page);
     }
     LevelFailCount += 1;
 }

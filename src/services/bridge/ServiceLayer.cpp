@@ -14,9 +14,16 @@
 #include "services/bridge/TorvaneLibHandler_Torvane.h"
 #include "services/config/ServerDataHandler.h"
 #include "services/config/ServiceHosts.h"
+#include "services/promo/GifAdLoadingHandler.h"
+#include "services/promo/MenuAdHandler_Torvane.h"
+#include "services/promo/RatePopHandler.h"
+#include "services/promo/TorvaneAdHandler_Torvane.h"
 #include "services/rewards/BridgeManager_Torvane.h"
 #include "services/rewards/GameDataHandler.h"
+#include "telemetry/AnalyticsHandler_Torvane.h"
+#include "telemetry/AppsFlyerHandler.h"
 #include "telemetry/InternetHandler.h"
+#include "telemetry/TrackInstallsHandler.h"
 #include "telemetry/LocalNotificationHandler_Torvane.h"
 
 namespace ServiceLayer {
@@ -45,6 +52,9 @@ void ConnectGameHooks() {
     BridgeManager_Torvane::mAddRewardDB = [](int) { PageDailyBonus::FDoubleRewardGranted(); };
     PageMoreDiamonds::sShowDiamondsVideo = [showVideo] { return showVideo(RewardType_Torvane::Diamonds); };
     PageRefillEnergy::sShowEnergyVideo = [showVideo] { showVideo(RewardType_Torvane::Energy); };
+    PluginManager::mPromoCodeHook = [](const std::string& typed) {
+        if (auto* p = PluginManager::Instance()) p->OnPromoCodeEntered(typed);
+    };
     PageSettings::sShare = [] {
         if (auto* lib = TorvaneLibHandler_Torvane::Instance()) lib->NativeSharing(NativeShare::COMMON);
     };
@@ -65,6 +75,13 @@ void Create(const std::string& contentDir, const std::string& nextScene, const s
     SceneObject::Create("LocalNotificationHandler", root)->AddComponent<LocalNotificationHandler_Torvane>();
     SceneObject::Create("TorvaneLibHandler", root)->AddComponent<TorvaneLibHandler_Torvane>();
     SceneObject::Create("IronSourceHandler", root)->AddComponent<IronSourceHandler>();
+    SceneObject::Create("AppsFlyerHandler", root)->AddComponent<AppsFlyerHandler>();
+    SceneObject::Create("AnalyticsHandler", root)->AddComponent<AnalyticsHandler_Torvane>();
+    SceneObject::Create("TrackInstallsHandler", root)->AddComponent<TrackInstallsHandler>();
+    SceneObject::Create("RatePopHandler", root)->AddComponent<RatePopHandler>();
+    SceneObject::Create("TorvaneAdHandler", root)->AddComponent<TorvaneAdHandler_Torvane>();
+    SceneObject::Create("MenuAdHandler", root)->AddComponent<MenuAdHandler_Torvane>();
+    SceneObject::Create("GifAdLoadingHandler", root)->AddComponent<GifAdLoadingHandler>();
     auto* plugin = SceneObject::Create("PluginManager", root)->AddComponent<PluginManager>();
     plugin->NextScene = nextScene;
     plugin->mFirstSceneName = firstScene;

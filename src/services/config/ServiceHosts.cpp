@@ -11,6 +11,7 @@
 namespace {
 std::mutex gMutex;
 std::optional<std::pair<std::string, std::string>> gOverride;
+std::string gAttributionOverride;
 }  // namespace
 
 std::string ServiceHosts::WebHost() {
@@ -29,6 +30,19 @@ std::string ServiceHosts::FileHost() {
     return Settings::GetString(kFileHostKey);
 }
 
+std::string ServiceHosts::AttributionHost() {
+    {
+        std::lock_guard lock(gMutex);
+        if (!gAttributionOverride.empty()) return gAttributionOverride;
+    }
+    return Settings::GetString(kAttributionHostKey);
+}
+
+void ServiceHosts::SetAttributionOverride(const std::string& host) {
+    std::lock_guard lock(gMutex);
+    gAttributionOverride = host;
+}
+
 void ServiceHosts::SetOverride(const std::string& webHost, const std::string& fileHost) {
     std::lock_guard lock(gMutex);
     gOverride = std::make_pair(webHost, fileHost);
@@ -37,11 +51,12 @@ void ServiceHosts::SetOverride(const std::string& webHost, const std::string& fi
 void ServiceHosts::ClearOverride() {
     std::lock_guard lock(gMutex);
     gOverride.reset();
+    gAttributionOverride.clear();
 }
 
 void ServiceHosts::Apply() {
     std::vector<std::string> hosts;
-    for (const std::string& h : {WebHost(), FileHost()})
+    for (const std::string& h : {WebHost(), FileHost(), AttributionHost()})
         if (!h.empty()) hosts.push_back(h);
     NetPolicy::SetHosts(hosts);
 }

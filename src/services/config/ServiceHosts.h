@@ -14,9 +14,14 @@ class ServiceHosts {
 public:
     static constexpr const char* kWebHostKey = "service_web_host";
     static constexpr const char* kFileHostKey = "service_file_host";
+    // The attribution service's HTTP interface (analytics events); off when unset.
+    static constexpr const char* kAttributionHostKey = "service_attribution_host";
 
     static std::string WebHost();
     static std::string FileHost();
+    static std::string AttributionHost();
+    // Tests: the attribution host for this run only (empty text clears it; the setting applies again).
+    static void SetAttributionOverride(const std::string& host);
     // Tests and tools: hosts for this run only (empty text clears the override; the setting applies again).
     static void SetOverride(const std::string& webHost, const std::string& fileHost);
     static void ClearOverride();

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "engine/render/VideoDecoder.h"
+
+#include "support/TestClip.h"
+
+namespace {
+
+class VideoDecoderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mDir = std::filesystem::temp_directory_path() / ("sizzle-video-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(mDir);
+        mClip = (mDir / "clip.mp4").string();
+        ASSERT_TRUE(MakeClip(mClip));
+        // A developer who wants to look at the video panel can have the clip kept where the game reads it.
+        if (const char* keep = std::getenv("SIZZLE_WRITE_CLIP")) MakeClip(keep, 40);
+    }
+    void TearDown() override { std::filesystem::remove_all(mDir); }
+    std::filesystem::path mDir;
+    std::string mClip;
+};
+
+// Waits (bounded) for the worker to have decoded `n` pictures.
+bool WaitDecoded(const VideoDecoder& v, int n) {
+    for (int i = 0; i < 300 && v.DecodedFrames() < n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return v.DecodedFrames() >= n;
+}
+
+TEST_F(VideoDecoderTest, PlaysTheClipByTimeAndLoops) {
+    VideoDecoder v;
+    std::string why;
+    ASSERT_TRUE(v.Open(mClip, &why)) << why;
+    EXPECT_EQ(v.Width(), 64);
+    EXPECT_EQ(v.Height(), 48);
+    ASSERT_TRUE(WaitDecoded(v, 1));
+    auto first = v.FrameAt(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->mWidth, 64);
+    EXPECT_GT(first->At(32, 24).r, 180) << "the clip starts red";
+    // Play time runs on; pictures follow it, past the end of the clip (1 s) and round again.
+    std::shared_ptr<const PixelBuffer> late;
+    for (double t = 0.1; t <= 0.95; t += 0.1) {
+        ASSERT_TRUE(WaitDecoded(v, int(t * 10) + 1));
+        late = v.FrameAt(t);
+    }
+    ASSERT_TRUE(late);
+    EXPECT_GT(late->At(32, 24).b, 180) << "and ends blue";
+    for (double t = 1.0; t <= 1.25; t += 0.05) {
+        WaitDecoded(v, int(t * 10) + 2);
+        late = v.FrameAt(t);
+    }
+    EXPECT_GT(late->At(32, 24).r, 150) << "looped back to the start";
+    EXPECT_TRUE(v.Failure().empty());
+}
+
+TEST_F(VideoDecoderTest, RefusesWhatIsNotASmallMp4) {
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream((mDir / name).string(), std::ios::binary) << bytes;
+        return (mDir / name).string();
+    };
+    struct Case {
+        std::string mPath;
+        const char* mWhy;
+    } cases[] = {
+        {(mDir / "missing.mp4").string(), "no video"},
+        {write("empty.mp4", ""), "size refused"},
+        {write("text.mp4", "this is not a video at all"), "mp4"},
+        {write("huge.mp4", std::string(VideoDecoder::kMaxFileBytes + 1, 'x')), "size refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mPath);
+        VideoDecoder v;
+        std::string why;
+        EXPECT_FALSE(v.Open(c.mPath, &why));
+        EXPECT_NE(why.find(c.mWhy), std::string::npos) << why;
+    }
+}
+
+// Mutated clips open or are refused, and decode what they can, without a crash or a stray access
+// (the sanitizers watch our side of every call).
+TEST_F(VideoDecoderTest, MutatedClipsNeverCrash) {
+    std::ifstream in(mClip, std::ios::binary);
+    const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::mt19937 rng(99);
+    int opened = 0;
+    for (int round = 0; round < 60; ++round) {
+        std::string bytes = original;
+        if (round % 3 == 0) bytes.resize(rng() % bytes.size());
+        else
+            for (int k = 0; k < 1 + round % 9; ++k) bytes[rng() % bytes.size()] ^= char(1 + rng() % 255);
+        const std::string path = (mDir / "mutant.mp4").string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        VideoDecoder v;
+        std::string why;
+        if (!v.Open(path, &why)) {
+            EXPECT_FALSE(why.empty());
+            continue;
+        }
+        ++opened;
+        for (int i = 0; i < 15; ++i) {
+            if (auto p = v.FrameAt(i * 0.1)) {
+                EXPECT_EQ(p->mPixels.size(), size_t(p->mWidth) * size_t(p->mHeight));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    EXPECT_GT(opened, 0);
+}
+
+}  // namespace

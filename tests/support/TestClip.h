@@ -1,0 +1,68 @@
+// A small video made by the tests themselves with FFmpeg's encoder.
+#pragma once
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+// Writes a small mp4 (MPEG-4 part 2, 64 x 48, `frames` at 10 per second) whose pictures change colour
+// from red to blue, with FFmpeg's own encoder: the test's clip is made here, never fetched.
+inline bool MakeClip(const std::string& path, int frames = 10) {
+    AVFormatContext* out = nullptr;
+    if (avformat_alloc_output_context2(&out, nullptr, "mp4", path.c_str()) < 0) return false;
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    AVStream* stream = avformat_new_stream(out, nullptr);
+    AVCodecContext* enc = avcodec_alloc_context3(codec);
+    enc->width = 64;
+    enc->height = 48;
+    enc->pix_fmt = AV_PIX_FMT_YUV420P;
+    enc->time_base = {1, 10};
+    enc->framerate = {10, 1};
+    enc->gop_size = 5;
+    enc->bit_rate = 200000;
+    if (out->oformat->flags & AVFMT_GLOBALHEADER) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    bool ok = avcodec_open2(enc, codec, nullptr) == 0 && avcodec_parameters_from_context(stream->codecpar, enc) >= 0;
+    stream->time_base = enc->time_base;
+    ok = ok && avio_open(&out->pb, path.c_str(), AVIO_FLAG_WRITE) >= 0 && avformat_write_header(out, nullptr) >= 0;
+    AVFrame* f = av_frame_alloc();
+    f->format = enc->pix_fmt;
+    f->width = enc->width;
+    f->height = enc->height;
+    ok = ok && av_frame_get_buffer(f, 0) >= 0;
+    AVPacket* pkt = av_packet_alloc();
+    auto drain = [&] {
+        while (avcodec_receive_packet(enc, pkt) == 0) {
+            av_packet_rescale_ts(pkt, enc->time_base, stream->time_base);
+            pkt->stream_index = stream->index;
+            av_interleaved_write_frame(out, pkt);
+        }
+    };
+    for (int i = 0; ok && i < frames; ++i) {
+        av_frame_make_writable(f);
+        // Red (Y 81, U 90, V 240) fading to blue (Y 41, U 240, V 110).
+        const int y = 81 - 40 * i / std::max(1, frames - 1), u = 90 + 150 * i / std::max(1, frames - 1),
+                  v = 240 - 130 * i / std::max(1, frames - 1);
+        for (int r = 0; r < f->height; ++r) memset(f->data[0] + r * f->linesize[0], y, f->width);
+        for (int r = 0; r < f->height / 2; ++r) {
+            memset(f->data[1] + r * f->linesize[1], u, f->width / 2);
+            memset(f->data[2] + r * f->linesize[2], v, f->width / 2);
+        }
+        f->pts = i;
+        avcodec_send_frame(enc, f);
+        drain();
+    }
+    avcodec_send_frame(enc, nullptr);
+    drain();
+    if (ok) av_write_trailer(out);
+    av_packet_free(&pkt);
+    av_frame_free(&f);
+    avcodec_free_context(&enc);
+    if (out->pb) avio_closep(&out->pb);
+    avformat_free_context(out);
+    return ok;
+}
