@@ -1,6 +1,6 @@
 // A small HTTP/1.1 server for tests, on 127.0.0.1 only, on a free port, started and stopped by the test
 // itself. Each route answers with a canned behaviour: a normal answer, a slow one, one cut off in the
-// middle, a huge one, a malformed one, an error status, a redirect. One connection at a time per thread,
+// middle, a huge one, a malformed one, an error status, a redirect. A route may name its method. One connection at a time per thread,
 // at most kMaxConnections threads; Stop() (or the destructor) closes everything and joins.
 //
 //   LoopbackServer server;
@@ -75,6 +75,11 @@ public:
         std::lock_guard lock(mMutex);
         return mHits[path];
     }
+    // The request line and headers of the last request for `path` (no body).
+    std::string LastRequest(const std::string& path) {
+        std::lock_guard lock(mMutex);
+        return mLast[path];
+    }
 
     void Stop() {
         if (mStopping.exchange(true)) return;
@@ -134,6 +139,7 @@ private:
             request.append(buf, static_cast<size_t>(n));
         }
         const size_t sp1 = request.find(' '), sp2 = request.find(' ', sp1 + 1);
+        const std::string method = sp1 == std::string::npos ? "" : request.substr(0, sp1);
         std::string path = sp1 == std::string::npos || sp2 == std::string::npos ? "/" : request.substr(sp1 + 1, sp2 - sp1 - 1);
         const size_t q = path.find('?');
         if (q != std::string::npos) path.resize(q);
@@ -141,7 +147,10 @@ private:
         {
             std::lock_guard lock(mMutex);
             ++mHits[path];
-            auto it = mRoutes.find(path);
+            mLast[path] = request.substr(0, request.find("\r\n\r\n"));
+            // A route named "METHOD /path" answers that method only and comes before the plain one.
+            auto it = mRoutes.find(method + " " + path);
+            if (it == mRoutes.end()) it = mRoutes.find(path);
             if (it != mRoutes.end()) a = it->second;
         }
         if (a.mDelayMs > 0 && !Sleep(a.mDelayMs)) {
@@ -179,4 +188,5 @@ private:
     std::vector<std::thread> mWorkers;
     std::map<std::string, Answer> mRoutes;
     std::map<std::string, int> mHits;
+    std::map<std::string, std::string> mLast;
 };

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct WebRequest {
     std::string mUrl;
@@ -23,6 +24,14 @@ struct WebRequest {
     size_t mMaxBytes = 256 * 1024;
     // File name inside the data folder that receives the body ("torvane_ad.jpg"); empty keeps it in memory.
     std::string mSaveAs;
+    // "GET" unless set; "POST" sends mPostFields (form-encoded), "DELETE" sends nothing.
+    std::string mMethod = "GET";
+    std::string mPostFields;
+    // Extra header lines ("Authorization: Bearer ..."). They go to the first address only: a redirect
+    // never carries them on, so a credential cannot follow a redirect elsewhere.
+    std::vector<std::string> mHeaders;
+    // Keeps the body of an answer with an error status (services that explain a refusal in it).
+    bool mKeepErrorBody = false;
 };
 
 struct WebResponse {
