@@ -1,5 +1,7 @@
 #include "services/bridge/PluginManager.h"
 
+#include "social/FacebookHandler_Torvane.h"
+
 #include <charconv>
 
 #include "engine/Log.h"
@@ -62,6 +64,7 @@ void PluginManager::LoadNextScene() {
 }
 
 void PluginManager::OnDataLoaded() {
+    if (auto* fb = FacebookHandler_Torvane::Instance()) fb->Initialize();
     if (mOnDataLoadedHook) mOnDataLoadedHook();
 }
 

@@ -15,6 +15,9 @@
 #include "services/config/ServiceHosts.h"
 #include "services/rewards/BridgeManager_Torvane.h"
 #include "services/rewards/GameDataHandler.h"
+#include "social/FacebookHandler_Torvane.h"
+#include "social/LoginHandler.h"
+#include "social/SocialHooks.h"
 #include "telemetry/InternetHandler.h"
 #include "telemetry/LocalNotificationHandler_Torvane.h"
 
@@ -46,6 +49,7 @@ void ConnectGameHooks() {
     PageSettings::sShare = [] {
         if (auto* lib = TorvaneLibHandler_Torvane::Instance()) lib->NativeSharing(NativeShare::COMMON);
     };
+    SocialHooks::Connect();
 }
 
 void Create(const std::string& contentDir, const std::string& nextScene, const std::string& firstScene) {
@@ -62,6 +66,8 @@ void Create(const std::string& contentDir, const std::string& nextScene, const s
     SceneObject::Create("BridgeManager", root)->AddComponent<BridgeManager_Torvane>();
     SceneObject::Create("LocalNotificationHandler", root)->AddComponent<LocalNotificationHandler_Torvane>();
     SceneObject::Create("TorvaneLibHandler", root)->AddComponent<TorvaneLibHandler_Torvane>();
+    SceneObject::Create("FacebookHandler", root)->AddComponent<FacebookHandler_Torvane>();
+    SceneObject::Create("LoginHandler", root)->AddComponent<LoginHandler>();
     SceneObject::Create("IronSourceHandler", root)->AddComponent<IronSourceHandler>();
     auto* plugin = SceneObject::Create("PluginManager", root)->AddComponent<PluginManager>();
     plugin->NextScene = nextScene;
