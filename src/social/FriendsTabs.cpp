@@ -37,9 +37,12 @@ void FriendsTab::FitRows(int rows) {
 
 // --- friends who play ---
 
+// The switch and its caption come and go together.
+SceneObject* Tab_Requests::SelectAllRow() const { return SelectAll ? SelectAll->Object()->Parent() : nullptr; }
+
 void Tab_Requests::Load() {
     const bool in = LoggedIn();
-    MetaKit::Show(SelectAll ? SelectAll->Object() : nullptr, in);
+    MetaKit::Show(SelectAllRow(), in);
     MetaKit::Show(RequestsButton, in);
     MetaKit::Show(AskButton, in);
     if (!in || !IsEmpty() || isLoaded) {
@@ -66,7 +69,7 @@ void Tab_Requests::OnFriends(const std::optional<AppFriends>& friends) {
     const bool none = count == 0;
     if (mPage && mPage->mTab == PageFriendsController::Tab::Requests)
         mPage->Describe(none ? "None of your friends plays yet. Invite them!" : "");
-    MetaKit::Show(SelectAll ? SelectAll->Object() : nullptr, !none);
+    MetaKit::Show(SelectAllRow(), !none);
     MetaKit::Show(AskButton, !none);
 }
 

@@ -41,6 +41,7 @@ public:
     void Load() override;
     void OnFriends(const std::optional<AppFriends>& friends);
     void OnSelectAll(bool on);
+    SceneObject* SelectAllRow() const;
 };
 
 // The send and gifts tabs: the received requests whose data is mData.

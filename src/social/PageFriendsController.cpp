@@ -65,11 +65,11 @@ SceneObject* PageFriendsController::Build(SceneObject* canvas) {
     // Send: friends asking this player for energy. Gifts: energy friends sent.
     SceneObject* send = Node(f.card, "Send", {0, -40});
     self->mTabSend = send->AddComponent<Tab_Send>();
-    MakeList(send, self, self->mTabSend, -20);
+    MakeList(send, self, self->mTabSend, 20);
     self->mPanels[1] = send;
     SceneObject* gifts = Node(f.card, "Gifts", {0, -40});
     self->mTabGifts = gifts->AddComponent<Tab_Gifts>();
-    MakeList(gifts, self, self->mTabGifts, -20);
+    MakeList(gifts, self, self->mTabGifts, 20);
     self->mPanels[2] = gifts;
 
     self->TextDescription = Body(f.card, "Description", "", {0, 40}, {1100, 200}, 44);
