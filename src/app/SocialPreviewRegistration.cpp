@@ -1,8 +1,12 @@
-// The friends page with made-up friends, for looking at it headless:
+// The login screen (registered for every run) and the friends page with made-up friends, for
+// looking at them headless:
+//
+//   sizzle --headless --login-scene --at 1 --screenshot shot.png
 //
 //   sizzle --headless --page friends --friends-demo send --at 2 --screenshot shot.png
 //
-// TAB is requests, send or gifts (each filled), empty (logged in, nobody there) or logged-out. The
+// TAB is requests, send or gifts (each filled), empty (logged in, nobody there), logged-out, or
+// login-code (the code a login shows while it waits). The
 // network is a scripted one: nothing is sent, and the player's token is neither read nor written.
 #include <cstdio>
 #include <memory>
@@ -13,15 +17,19 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "platform/social/ScriptedSocialNetwork.h"
+#include "social/DeviceLoginPanel.h"
 #include "social/FacebookHandler_Torvane.h"
+#include "scenes/GameScene.h"
+#include "scenes/LoadingScene.h"
 #include "social/LoginHandler.h"
+#include "social/LoginSceneCalls.h"
 #include "social/PageFriendsController.h"
 
 namespace {
 
 std::unique_ptr<SocialNetwork> DemoNetwork(const std::string& tab) {
     auto net = std::make_unique<ScriptedSocialNetwork>();
-    net->mLoggedIn = tab != "logged-out";
+    net->mLoggedIn = tab != "logged-out" && tab != "login-code";
     const bool empty = tab == "empty";
     net->mAnswers["/me/friends/"] = GraphAnswer{
         true, empty ? R"({"data":[]})"
@@ -39,14 +47,25 @@ std::unique_ptr<SocialNetwork> DemoNetwork(const std::string& tab) {
 
 const bool kRegistered = [] {
     App::AddOptions([](CommandLine& cl) {
+        cl.AddFlag("login-scene", "start at the login screen (guest, social login, the agreements, the language)");
         cl.AddOption("friends-demo", "TAB",
-                     "with --page friends: made-up friends on the tab requests, send or gifts (or empty, logged-out)");
+                     "with --page friends: made-up friends on the tab requests, send or gifts (or empty, logged-out, login-code)");
+    });
+    App::AddSceneRegistrar([](App& app) {
+        const std::string content = app.ContentDir();
+        SceneManager::Register(LoginSceneCalls::kSceneName, [content](Scene&) {
+            GameScene::EnsureSaveHandler();
+            EnsureRunServices(content);
+            LoginSceneCalls::Build();
+        });
+        if (app.Options().Has("login-scene")) app.SetFirstScene(LoginSceneCalls::kSceneName);
     });
     App::AddSceneRegistrar([](App& app) {
         if (!app.Options().Has("friends-demo")) return;
         const std::string tab = app.Options().Get("friends-demo");
-        if (tab != "requests" && tab != "send" && tab != "gifts" && tab != "empty" && tab != "logged-out") {
-            std::fprintf(stderr, "sizzle: --friends-demo takes requests, send, gifts, empty or logged-out\n");
+        if (tab != "requests" && tab != "send" && tab != "gifts" && tab != "empty" && tab != "logged-out" &&
+            tab != "login-code") {
+            std::fprintf(stderr, "sizzle: --friends-demo takes requests, send, gifts, empty, logged-out or login-code\n");
             app.RequestQuit(2);
             return;
         }
@@ -64,6 +83,10 @@ const bool kRegistered = [] {
             PageFriendsController* page = PageFriendsController::Instance();
             if (!page) return;
             page->FCallStart();
+            if (tab == "login-code") {
+                const DeviceLoginCode code{"KX7-QPL2", "https://login.example.org/device", 420};
+                DeviceLoginPanel::View(&code);
+            }
             if (tab == "send") page->FButtonSend();
             else if (tab == "gifts") page->FButtonGift();
         });

@@ -4,6 +4,7 @@
 #include "engine/Ref.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Browser.h"
 #include "game/data/Modules.h"
 #include "game/presentation/LanguageHandler.h"
 #include "platform/social/GraphSocialNetwork.h"
@@ -24,7 +25,13 @@ void FacebookHandler_Torvane::OnCreate() {
     Singleton<FacebookHandler_Torvane>::OnCreate();
     if (IsDestroyed()) return;
     if (Object()) SceneManager::DontDestroyOnLoad(Object());
-    mNetwork = sMakeNetwork ? sMakeNetwork() : std::make_unique<GraphSocialNetwork>(GraphSocialNetwork::FromSettings());
+    if (sMakeNetwork) {
+        mNetwork = sMakeNetwork();
+    } else {
+        auto graph = std::make_unique<GraphSocialNetwork>(GraphSocialNetwork::FromSettings());
+        graph->mOpenUrl = [](const std::string& url) { return Browser::Open(url); };
+        mNetwork = std::move(graph);
+    }
 }
 
 void FacebookHandler_Torvane::OnFrame(float) {

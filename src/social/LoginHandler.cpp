@@ -66,6 +66,7 @@ void LoginHandler::SignOut(LoginType type, std::function<void()> loginCallBack) 
 void LoginHandler::OnAuthenticate(LoginType type, bool isSuccess) {
     Settings::SetInt(kTypeKey, static_cast<int>(type));
     if (auto* b = BridgeManager_Torvane::Instance()) b->OnSignInEvent(type, isSuccess);
+    if (auto listener = sAuthenticateListener) listener(type, isSuccess);
 }
 
 void LoginHandler::LoadProfileName(const std::string& userName) {

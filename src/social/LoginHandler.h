@@ -17,6 +17,8 @@ public:
     static constexpr const char* kNameKey = "player_name";
 
     LoginType loginType = LoginType::GUEST;
+    // Told of every login answer after it is stored (the login screen waits on it).
+    static inline std::function<void(LoginType, bool)> sAuthenticateListener;
 
     void OnCreate() override;
     void OnFirstFrame() override;

@@ -1,12 +1,14 @@
 #include "social/SocialHooks.h"
 
 #include "game/ui/meta/PageSettings.h"
+#include "social/DeviceLoginPanel.h"
 #include "social/FacebookHandler_Torvane.h"
 #include "social/LoginHandler.h"
 
 namespace SocialHooks {
 
 void Connect() {
+    FacebookHandler_Torvane::sDeviceCodeView = DeviceLoginPanel::View;
     PageSettings::sSocialLogin.mIsLoggedIn = [] {
         FacebookHandler_Torvane* fb = FacebookHandler_Torvane::Instance();
         return fb && fb->IsLoggedIn();
