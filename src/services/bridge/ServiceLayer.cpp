@@ -16,6 +16,7 @@
 #include "services/rewards/BridgeManager_Torvane.h"
 #include "services/rewards/GameDataHandler.h"
 #include "social/FacebookHandler_Torvane.h"
+#include "social/GooglePlayGamesHandler.h"
 #include "social/LoginHandler.h"
 #include "social/SocialHooks.h"
 #include "telemetry/InternetHandler.h"
@@ -68,6 +69,7 @@ void Create(const std::string& contentDir, const std::string& nextScene, const s
     SceneObject::Create("TorvaneLibHandler", root)->AddComponent<TorvaneLibHandler_Torvane>();
     SceneObject::Create("FacebookHandler", root)->AddComponent<FacebookHandler_Torvane>();
     SceneObject::Create("LoginHandler", root)->AddComponent<LoginHandler>();
+    SceneObject::Create("GooglePlayGamesHandler", root)->AddComponent<GooglePlayGamesHandler>();
     SceneObject::Create("IronSourceHandler", root)->AddComponent<IronSourceHandler>();
     auto* plugin = SceneObject::Create("PluginManager", root)->AddComponent<PluginManager>();
     plugin->NextScene = nextScene;
