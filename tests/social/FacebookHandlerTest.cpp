@@ -1,5 +1,8 @@
 // The social handler and the login handler over a scripted network: login and its answers, the
 // energy rules of gifts and asks, the daily tasks they count, the stored login keys.
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/ui/meta/PageSettings.h"
 #include "game/ui/widgets/ToastController.h"
 #include "platform/social/ScriptedSocialNetwork.h"
 #include "services/ServicesFixture.h"
@@ -212,6 +215,32 @@ TEST_F(FacebookHandlerTest, AppEventsReachTheNetworkAndStartUpReportsActivation)
     plugin->OnDataLoaded();
     EXPECT_TRUE(fb->isInitialized);
     EXPECT_EQ(net->mEvents.back().first, "fb_mobile_activate_app");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FacebookHandlerTest, TheSettingsButtonLogsInAndOutAndFollowsWithItsCaption) {
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    SceneObject* page = PageSettings::Build(canvas, PageSettings::Scene::Menu);
+    page->SetActive(true);
+    auto* settings = page->GetComponent<PageSettings>();
+    settings->FPageData();
+    ASSERT_TRUE(settings->mLoginButton->ActiveSelf());
+    EXPECT_EQ(settings->FacebookText->mText, "Log in");
+    settings->FButtons(int(PageSettings::ButtonsSettings::FbLogin));
+    EXPECT_TRUE(fb->IsLoggedIn());
+    EXPECT_EQ(settings->FacebookText->mText, "Log out");
+    settings->FButtons(int(PageSettings::ButtonsSettings::FbLogin));
+    EXPECT_FALSE(fb->IsLoggedIn());
+    EXPECT_EQ(settings->FacebookText->mText, "Log in");
+    EXPECT_FALSE(LoginHandler::isAuthenticated());
+    // A refused login leaves the caption as it was.
+    net->mLoginResult = SocialLoginResult::Denied;
+    settings->FButtons(int(PageSettings::ButtonsSettings::FbLogin));
+    EXPECT_EQ(settings->FacebookText->mText, "Log in");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/Log.h"
 #include "platform/AppInfo.h"
 #include "platform/FileStore.h"
 #include "platform/net/MainThreadQueue.h"
@@ -138,6 +139,29 @@ TEST_F(GraphSocialNetworkTest, DeviceLoginEndsConfirmedDeniedOrExpired) {
         }
         WebClient::Shutdown();
     }
+}
+
+TEST_F(GraphSocialNetworkTest, TheTokenNeverReachesTheLog) {
+    std::vector<std::string> lines;
+    Log::SetSink([&](Log::Level, const std::string& line) { lines.push_back(line); });
+    mServer.Route("POST /v19.0/device/login", LoopbackServer::Reply(200, kCode));
+    mServer.Route("/v19.0/device/login_status", LoopbackServer::Reply(200, R"({"access_token":"tok-secret-9"})"));
+    // A refusal that echoes the token back must not carry it into the log either.
+    mServer.Route("/v19.0/me/friends/", LoopbackServer::Reply(400, R"({"error":{"code":190,"message":"bad token tok-secret-9"}})"));
+    auto net = Make();
+    std::optional<SocialLoginResult> result;
+    bool shown = false;
+    net->LogIn({"public_profile"}, [&](const DeviceLoginCode&) { shown = true; },
+               [&](SocialLoginResult r, const std::string&) { result = r; });
+    ASSERT_TRUE(RunUntil([&] { return shown; }, net.get()));
+    mClock += 6;
+    ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, net.get()));
+    ASSERT_TRUE(net->IsLoggedIn());
+    const GraphAnswer a = Get(*net, "/me/friends/?access_token=" + net->AccessToken());
+    Log::SetSink(nullptr);
+    EXPECT_FALSE(a.mOk);
+    EXPECT_EQ(a.mError.find("tok-secret-9"), std::string::npos) << a.mError;
+    for (const std::string& line : lines) EXPECT_EQ(line.find("tok-secret-9"), std::string::npos) << line;
 }
 
 TEST_F(GraphSocialNetworkTest, BrokenDeviceCodeAnswersFailTheLogin) {

@@ -54,6 +54,16 @@ bool Printable(const std::string& s) {
 
 std::string BearerHeader(const std::string& token) { return "Authorization: Bearer " + token; }
 
+// A service's explanation may quote the credentials it refused; they never go further than here.
+std::string Scrub(std::string text, const std::vector<std::string>& secrets) {
+    for (const std::string& secret : secrets) {
+        if (secret.size() < 4) continue;
+        for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at))
+            text.replace(at, secret.size(), "***");
+    }
+    return text;
+}
+
 }  // namespace
 
 struct GraphSocialNetwork::Login {
@@ -189,7 +199,7 @@ void GraphSocialNetwork::CancelLogIn() { mLogin.reset(); }
 
 void GraphSocialNetwork::FinishLogin(SocialLoginResult result, const std::string& error) {
     auto login = std::move(mLogin);
-    if (login && login->mDone) login->mDone(result, error);
+    if (login && login->mDone) login->mDone(result, Scrub(error, {mToken, mConfig.mClientToken}));
 }
 
 void GraphSocialNetwork::Pump() {
@@ -270,7 +280,8 @@ void GraphSocialNetwork::Api(const std::string& path, const std::string& method,
     r.mKeepErrorBody = true;
     if (!mToken.empty()) r.mHeaders.push_back(BearerHeader(mToken));
     std::weak_ptr<int> alive = mAlive;
-    WebClient::Send(std::move(r), [alive, done](const WebResponse& a) {
+    const std::vector<std::string> secrets{mToken, mConfig.mClientToken};
+    WebClient::Send(std::move(r), [alive, done, secrets](const WebResponse& a) {
         if (alive.expired() || !done) return;
         GraphAnswer out;
         auto j = ParseObject(a.mBody);
@@ -280,6 +291,7 @@ void GraphSocialNetwork::Api(const std::string& path, const std::string& method,
         out.mBody = success ? a.mBody : "";
         out.mError = success ? "" : j ? GraphError(*j) : a.mError.empty() ? "malformed answer" : a.mError;
         if (!success && out.mError.empty()) out.mError = "not removed";
+        out.mError = Scrub(out.mError, secrets);
         done(out);
     });
 }
@@ -295,7 +307,7 @@ void GraphSocialNetwork::GetPage(const std::string& url, std::shared_ptr<PageCol
     WebClient::Send(std::move(r), [this, alive, collector](const WebResponse& a) {
         if (alive.expired()) return;
         auto fail = [&](const std::string& why) {
-            if (collector->mDone) collector->mDone(GraphAnswer{false, "", why});
+            if (collector->mDone) collector->mDone(GraphAnswer{false, "", Scrub(why, {mToken, mConfig.mClientToken})});
         };
         std::optional<json> j = ParseObject(a.mBody);
         if (!a.Ok() || !j) {
@@ -358,14 +370,15 @@ void GraphSocialNetwork::AppRequest(const AppRequestDialog& dialog, std::functio
     r.mMaxBytes = 64 * 1024;
     r.mKeepErrorBody = true;
     std::weak_ptr<int> alive = mAlive;
-    WebClient::Send(std::move(r), [alive, done](const WebResponse& a) {
+    const std::vector<std::string> secrets{mToken, mConfig.mClientToken};
+    WebClient::Send(std::move(r), [alive, done, secrets](const WebResponse& a) {
         if (alive.expired() || !done) return;
         AppRequestResult out;
         auto j = ParseObject(a.mBody);
-        out.mRawResult = a.mBody.substr(0, 2048);
+        out.mRawResult = Scrub(a.mBody.substr(0, 2048), secrets);
         if (!a.Ok() || !j || StringAt(*j, "request", 256).empty()) {
             const std::string why = j ? GraphError(*j) : "";
-            out.mError = !why.empty() ? why : !a.mError.empty() ? a.mError : "malformed answer";
+            out.mError = Scrub(!why.empty() ? why : !a.mError.empty() ? a.mError : "malformed answer", secrets);
         }
         done(out);
     });
