@@ -7,6 +7,7 @@
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"
 #include "social/FacebookHandler_Torvane.h"
+#include "social/FriendsTabs.h"
 
 using namespace PageBuilder;
 
@@ -58,7 +59,7 @@ void AppRequestData::Send() {
     if (!fb) return;
     Ref<AppRequestData> self(this);
     fb->SendEnergy(AppRequest, [self](bool removed) {
-        if (AppRequestData* r = self.Get(); r && removed) r->Object()->Destroy();
+        if (AppRequestData* r = self.Get(); r && removed) r->Remove();
     });
 }
 
@@ -68,6 +69,13 @@ void AppRequestData::Claim() {
     if (!fb) return;
     Ref<AppRequestData> self(this);
     fb->ClaimEnergy(AppRequest, [self](bool claimed) {
-        if (AppRequestData* r = self.Get(); r && claimed) r->Object()->Destroy();
+        if (AppRequestData* r = self.Get(); r && claimed) r->Remove();
     });
+}
+
+void AppRequestData::Remove() {
+    SceneObject* row = Object();
+    FriendsTab* tab = row->GetComponentInParent<FriendsTab>();
+    row->Destroy();
+    if (tab) tab->Relayout();
 }

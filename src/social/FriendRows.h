@@ -27,4 +27,7 @@ public:
     // once the request is removed.
     void Send();
     void Claim();
+
+private:
+    void Remove();
 };

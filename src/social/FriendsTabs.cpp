@@ -28,6 +28,18 @@ void FriendsTab::Clear() {
     isLoaded = false;
 }
 
+void FriendsTab::Relayout() {
+    if (!Content()) return;
+    int row = 0;
+    for (const auto& child : Content()->Children())
+        if (!child->IsDestroyed()) child->SetLocalPosition({0, RowY(row++)});
+    if (row == 0 && EmptyText() && mPage && mPage->Object()->ActiveInHierarchy()) mPage->Describe(EmptyText());
+}
+
+const char* Tab_Received::EmptyText() const {
+    return SendRows() ? "No friend is asking for energy right now." : "No energy gifts yet.";
+}
+
 float FriendsTab::RowY(int index) const { return mList->mContentSize.y / 2 - 10 - kRow * (index + 0.5f); }
 
 void FriendsTab::FitRows(int rows) {
@@ -115,5 +127,5 @@ void Tab_Received::OnRequests(const std::optional<AppRequests>& requests) {
     if (mPage->mTab != tab) return;
     // An empty tab says so, also when the answer held only requests of the other kinds: a blank card
     // would look broken.
-    mPage->Describe(!rows.empty() ? "" : SendRows() ? "No friend is asking for energy right now." : "No energy gifts yet.");
+    mPage->Describe(!rows.empty() ? "" : EmptyText());
 }

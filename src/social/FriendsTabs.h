@@ -25,8 +25,11 @@ public:
     void Clear();
     bool IsEmpty() const;
     virtual void Load() = 0;
+    // Closes the gap a removed row left (rows go at the end of the frame, so those marked are skipped).
+    void Relayout();
 
 protected:
+    virtual const char* EmptyText() const { return nullptr; }
     float RowY(int index) const;
     // The size of the list view's content for `rows` rows, scrolled to the top.
     void FitRows(int rows);
@@ -51,6 +54,7 @@ public:
     void OnRequests(const std::optional<AppRequests>& requests);
 
 protected:
+    const char* EmptyText() const override;
     virtual const char* Data() const = 0;
     virtual bool SendRows() const = 0;
 };

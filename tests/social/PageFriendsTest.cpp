@@ -163,3 +163,30 @@ TEST_F(PageFriendsTest, AClaimedGiftLeavesTheListAndAFullMeterKeepsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PageFriendsTest, AnsweredAsksLeaveNoGapAndTheLastOneSaysTheListIsEmpty) {
+    net->mAnswers["r1"] = GraphAnswer{true, R"({"success":true})", ""};
+    net->mAnswers["r2"] = GraphAnswer{true, R"({"success":true})", ""};
+    net->mRequestResult = {false, R"({"request":"x"})", ""};
+    page->FCallStart();
+    page->FButtonSend();
+    auto asks = Rows<AppRequestData>(page->mTabSend);
+    ASSERT_EQ(asks.size(), 2u);
+    const float firstY = asks[0]->Object()->LocalPosition().y;
+    asks[0]->Send();
+    Engine::Step(1.0f / 60);
+    asks = Rows<AppRequestData>(page->mTabSend);
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_FLOAT_EQ(asks[0]->Object()->LocalPosition().y, firstY);
+    EXPECT_EQ(asks[0]->AppRequest.id, "r2");
+    EXPECT_FALSE(page->TextDescription->Object()->ActiveSelf());
+    asks[0]->Send();
+    Engine::Step(1.0f / 60);
+    EXPECT_TRUE(Rows<AppRequestData>(page->mTabSend).empty());
+    EXPECT_TRUE(page->TextDescription->Object()->ActiveSelf());
+    EXPECT_EQ(page->TextDescription->mText, "No friend is asking for energy right now.");
+}
+
+}  // namespace
