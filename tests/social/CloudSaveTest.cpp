@@ -141,3 +141,18 @@ TEST_F(CloudSaveTest, SignInWithAPurposeNeedsTheNetworkAndReportsAreDroppedOffli
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CloudSaveTest, AChosenFolderIsMergedAtStartUp) {
+    GameData rated;
+    rated.isRated = true;
+    WriteLocal(rated);
+    plugin->OnDataLoaded();
+    EXPECT_TRUE(games->isSignIn);
+    EXPECT_TRUE(games->isInitialized);
+    ASSERT_TRUE(Cloud());
+    EXPECT_EQ(*Cloud(), rated);
+}
+
+}  // namespace

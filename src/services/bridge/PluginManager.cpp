@@ -65,6 +65,7 @@ void PluginManager::LoadNextScene() {
 
 void PluginManager::OnDataLoaded() {
     if (auto* fb = FacebookHandler_Torvane::Instance()) fb->Initialize();
+    GoogleSignInOnStart();
     if (mOnDataLoadedHook) mOnDataLoadedHook();
 }
 

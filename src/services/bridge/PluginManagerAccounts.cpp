@@ -1,5 +1,7 @@
 // PluginManager's account operations: they forward to the login and games-service handlers.
 #include "services/bridge/PluginManager.h"
+#include "platform/Settings.h"
+#include "platform/games/LocalGamesService.h"
 #include "social/GooglePlayGamesHandler.h"
 #include "social/LoginHandler.h"
 
@@ -19,7 +21,11 @@ void PluginManager::GoogleSignIn() {
 }
 
 void PluginManager::GoogleSignInOnStart() {
-    if (auto* g = GooglePlayGamesHandler::Instance()) g->SignIn(GooglePlayGamesHandler::SignInType::NONE);
+    GooglePlayGamesHandler* g = GooglePlayGamesHandler::Instance();
+    if (!g) return;
+    // A player who chose a cloud folder gets the flags merged at every start.
+    const bool cloud = !Settings::GetString(LocalGamesService::kCloudFolderKey).empty();
+    g->SignIn(cloud ? GooglePlayGamesHandler::SignInType::CLOUD_DATA : GooglePlayGamesHandler::SignInType::NONE);
 }
 
 void PluginManager::ShowAcheivments() {
