@@ -248,6 +248,9 @@ TEST_F(GraphSocialNetworkTest, RecordsOfTheWrongKindReadAsEmptyOrAreSkipped) {
     EXPECT_EQ(friends->data[0].name, "");
     EXPECT_EQ(friends->data[1].name, "Ann");
     EXPECT_TRUE(GraphRecords::ParseAppFriends(R"({"data":"nope"})")->data.empty());
+    // Ids become Graph paths: one that could reach another path is no id at all.
+    for (const char* id : {"../me/permissions", "1?x=1", "a/b", "12 3", "%2e%2e"})
+        EXPECT_TRUE(GraphRecords::ParseAppRequests(std::string(R"({"data":[{"id":")") + id + R"(","data":"give"}]})")->data.empty()) << id;
     EXPECT_FALSE(GraphRecords::ParseAppFriends("[]"));
 
     const auto requests = GraphRecords::ParseAppRequests(
@@ -309,6 +312,28 @@ TEST_F(GraphSocialNetworkTest, AppRequestsAreSentCancelledOrFailed) {
         ASSERT_TRUE(RunUntil([&] { return out.has_value(); }));
         EXPECT_EQ(out->mCancelled, c.cancelled);
         EXPECT_EQ(!out->mError.empty(), c.failed) << out->mError;
+    }
+}
+
+TEST_F(GraphSocialNetworkTest, ATokenThatCouldBreakARequestIsNeverStored) {
+    for (const char* token : {"abc&x=1", "abc def", "abc\r\nHost: x", ""}) {
+        mServer.Route("POST /v19.0/device/login", LoopbackServer::Reply(200, kCode));
+        mServer.Route("/v19.0/device/login_status", LoopbackServer::Reply(200, std::string(R"({"access_token":")") + token + R"("})"));
+        auto net = Make();
+        bool shown = false;
+        std::optional<SocialLoginResult> result;
+        net->LogIn({"public_profile"}, [&](const DeviceLoginCode&) { shown = true; },
+                   [&](SocialLoginResult r, const std::string&) { result = r; });
+        ASSERT_TRUE(RunUntil([&] { return shown; }, net.get()));
+        mClock += 6;
+        for (int i = 0; i < 200 && !result && net->IsLoggedIn() == false; ++i) {
+            MainThreadQueue::RunPass();
+            net->Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_FALSE(net->IsLoggedIn()) << token;
+        EXPECT_FALSE(FileStore::Exists(mDir.string() + "/" + GraphSocialNetwork::kTokenFileName));
+        WebClient::Shutdown();
     }
 }
 

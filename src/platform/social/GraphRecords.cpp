@@ -1,5 +1,7 @@
 #include "platform/social/GraphRecords.h"
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 using nlohmann::json;
@@ -23,8 +25,18 @@ std::string Str(const json& j, const char* key) {
     return s.size() > kMaxText ? "" : s;
 }
 
+// Ids go into Graph paths ("/" + id + "/picture", DELETE id): one that could name another path reads
+// as empty, and its entry is skipped.
+std::string Id(const json& j, const char* key) {
+    std::string id = Str(j, key);
+    const bool safe = !id.empty() && id.size() <= 128 && std::all_of(id.begin(), id.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    });
+    return safe ? id : "";
+}
+
 User ReadUser(const json& j) {
-    return User{Str(j, "name"), Str(j, "id")};
+    return User{Str(j, "name"), Id(j, "id")};
 }
 
 const json* Member(const json& j, const char* key) {
@@ -66,7 +78,7 @@ std::optional<AppRequests> ParseAppRequests(const std::string& text) {
         if (const json* from = Member(r, "from"); from && from->is_object()) a.from = ReadUser(*from);
         a.message = Str(r, "message");
         if (const json* to = Member(r, "to"); to && to->is_object()) a.to = ReadUser(*to);
-        a.id = Str(r, "id");
+        a.id = Id(r, "id");
         if (!a.id.empty()) out.data.push_back(std::move(a));
     }
     return out;

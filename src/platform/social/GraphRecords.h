@@ -1,6 +1,7 @@
 // The records the game reads from Graph answers, with the members' names as the service spells them.
 // Parsing never throws: a member of the wrong kind reads as empty, an entry that is not an object is
-// skipped, and an answer that is not JSON gives nullopt.
+// skipped (as is one whose id is missing or could name another Graph path), and an answer that is not
+// JSON gives nullopt.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
 #include "platform/social/TokenFile.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -12,10 +13,13 @@
 namespace {
 constexpr size_t kMaxToken = 4096;
 
+// Tokens travel in a header and are taken out of Graph paths by name: only characters that cannot
+// break either are accepted.
 bool Plausible(const std::string& t) {
     if (t.empty() || t.size() > kMaxToken) return false;
     for (char c : t)
-        if (c <= ' ' || c == 127) return false;
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.' && c != '_' && c != '~' && c != '|')
+            return false;
     return true;
 }
 }  // namespace
