@@ -45,7 +45,8 @@ const bool kRegistered = [] {
         // Levels and result pages report to the layer even when a level is opened without the first scene.
         ServiceLayer::ConnectGameHooks();
         if (app.Options().Has("service-preview")) ServicePreview::Arm(app.Options().Get("service-preview"));
-        if (!app.Options().Has("autoplay") && !app.Options().Has("showcase") && !app.Options().Has("page"))
+        if (!app.Options().Has("autoplay") && !app.Options().Has("showcase") && !app.Options().Has("page") &&
+            !app.Options().Has("login-scene"))
             app.SetFirstScene(kStartSceneName);
     });
     return true;

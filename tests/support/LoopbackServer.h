@@ -1,6 +1,6 @@
 // A small HTTP/1.1 server for tests, on 127.0.0.1 only, on a free port, started and stopped by the test
 // itself. Each route answers with a canned behaviour: a normal answer, a slow one, one cut off in the
-// middle, a huge one, a malformed one, an error status, a redirect. One connection at a time per thread,
+// middle, a huge one, a malformed one, an error status, a redirect. A route may name its method. One connection at a time per thread,
 // at most kMaxConnections threads; Stop() (or the destructor) closes everything and joins.
 //
 //   LoopbackServer server;
@@ -85,6 +85,12 @@ public:
     std::vector<Received> Requests(const std::string& path) {
         std::lock_guard lock(mMutex);
         return mReceived[path];
+    }
+    // The request line and headers of the last request for `path` (no body).
+    std::string LastRequest(const std::string& path) {
+        std::lock_guard lock(mMutex);
+        const auto& r = mReceived[path];
+        return r.empty() ? std::string() : r.back().mHead;
     }
 
     void Stop() {
@@ -175,6 +181,7 @@ private:
             body.append(buf, static_cast<size_t>(n));
         }
         const size_t sp1 = request.find(' '), sp2 = request.find(' ', sp1 + 1);
+        const std::string method = sp1 == std::string::npos ? "" : request.substr(0, sp1);
         const std::string target = sp1 == std::string::npos || sp2 == std::string::npos ? "/" : request.substr(sp1 + 1, sp2 - sp1 - 1);
         std::string path = target;
         const size_t q = path.find('?');
@@ -184,7 +191,9 @@ private:
             std::lock_guard lock(mMutex);
             ++mHits[path];
             mReceived[path].push_back({target, head, body});
-            auto it = mRoutes.find(path);
+            // A route named "METHOD /path" answers that method only and comes before the plain one.
+            auto it = mRoutes.find(method + " " + path);
+            if (it == mRoutes.end()) it = mRoutes.find(path);
             if (it != mRoutes.end()) a = it->second;
         }
         if (a.mDelayMs > 0 && !Sleep(a.mDelayMs)) {

@@ -37,7 +37,8 @@ void HttpAttributionService::Send(const std::string& name, const Parameters& par
     for (const auto& [key, value] : parameters) body["eventValue"][key] = value;
     WebRequest request;
     request.mUrl = mBaseUrl + "/inappevent/" + mAppId;
-    request.mPostBody = body.dump();
+    request.mMethod = "POST";
+    request.mPostFields = body.dump();
     request.mHeaders = {"Content-Type: application/json", "authentication: " + mDevKey};
     mSender->Post(std::move(request));
 }

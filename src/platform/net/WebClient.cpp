@@ -74,7 +74,7 @@ bool ValidFileName(const std::string& name) {
 }
 
 // One exchange without following redirects; the caller checks any redirect target itself.
-WebResponse Exchange(const WebRequest& req, const std::string& url, std::string& redirect) {
+WebResponse Exchange(const WebRequest& req, const std::string& url, bool firstHop, std::string& redirect) {
     WebResponse out;
     CURL* curl = curl_easy_init();
     if (!curl) {
@@ -99,15 +99,20 @@ WebResponse Exchange(const WebRequest& req, const std::string& url, std::string&
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "SizzleStreet/1.0");
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");  // every encoding curl decodes; the cap is on the decoded body
-    curl_slist* headers = nullptr;
-    for (const std::string& h : req.mHeaders) headers = curl_slist_append(headers, h.c_str());
-    if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    if (!req.mPostBody.empty()) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, req.mPostBody.data());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(req.mPostBody.size()));
-    }
     char errorText[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    // A redirect is fetched with GET and without the extra headers, whatever the first request was.
+    if (firstHop && req.mMethod == "POST") {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(req.mPostFields.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, req.mPostFields.c_str());
+    } else if (firstHop && req.mMethod == "DELETE") {
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE");
+    }
+    curl_slist* headers = nullptr;
+    if (firstHop)
+        for (const std::string& h : req.mHeaders) headers = curl_slist_append(headers, h.c_str());
+    if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
 
     const CURLcode rc = curl_easy_perform(curl);
     long status = 0;
@@ -128,7 +133,7 @@ WebResponse Exchange(const WebRequest& req, const std::string& url, std::string&
         out.mError = errorText[0] ? errorText : curl_easy_strerror(rc);
     }
     curl_easy_cleanup(curl);
-    curl_slist_free_all(headers);
+    if (headers) curl_slist_free_all(headers);
     return out;
 }
 
@@ -180,7 +185,7 @@ WebResponse WebClient::Perform(const WebRequest& request) {
             return out;
         }
         std::string redirect;
-        out = Exchange(request, url, redirect);
+        out = Exchange(request, url, hop == 0, redirect);
         if (redirect.empty()) break;
         if (hop >= kMaxRedirects) {
             out = WebResponse();
@@ -200,7 +205,7 @@ WebResponse WebClient::Perform(const WebRequest& request) {
         }
         out.mBody.clear();
     }
-    if (!out.Ok()) out.mBody.clear();
+    if (!out.Ok() && !(request.mKeepErrorBody && out.mNetworkOk && out.mError.empty())) out.mBody.clear();
     return out;
 }
 

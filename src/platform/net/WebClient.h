@@ -24,10 +24,14 @@ struct WebRequest {
     size_t mMaxBytes = 256 * 1024;
     // File name inside the data folder that receives the body ("torvane_ad.jpg"); empty keeps it in memory.
     std::string mSaveAs;
-    // Non-empty: the request is a POST with this body (reports); otherwise a GET.
-    std::string mPostBody;
-    // Extra header lines ("Content-Type: application/json"); never logged.
+    // "GET" unless set; "POST" sends mPostFields as the body (form-encoded unless a Content-Type header says otherwise), "DELETE" sends nothing.
+    std::string mMethod = "GET";
+    std::string mPostFields;
+    // Extra header lines ("Authorization: Bearer ..."). They go to the first address only: a redirect
+    // never carries them on, so a credential cannot follow a redirect elsewhere.
     std::vector<std::string> mHeaders;
+    // Keeps the body of an answer with an error status (services that explain a refusal in it).
+    bool mKeepErrorBody = false;
 };
 
 struct WebResponse {

@@ -1,5 +1,7 @@
 #include "services/bridge/PluginManager.h"
 
+#include "social/FacebookHandler_Torvane.h"
+
 #include <charconv>
 
 #include "engine/Log.h"
@@ -77,6 +79,8 @@ void PluginManager::OnDataLoaded() {
     if (auto* menuAd = MenuAdHandler_Torvane::Instance()) menuAd->OnStartup();
     loadExitGameTexture();
     if (auto* gif = GifAdLoadingHandler::Instance()) gif->DownloadGifAd();
+    if (auto* fb = FacebookHandler_Torvane::Instance()) fb->Initialize();
+    GoogleSignInOnStart();
     if (mOnDataLoadedHook) mOnDataLoadedHook();
 }
 

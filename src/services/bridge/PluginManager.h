@@ -17,6 +17,7 @@
 #include "engine/Singleton.h"
 #include "services/bridge/BridgeEnums.h"
 #include "services/config/ServiceEnums.h"
+#include "services/rewards/BridgeManager_Torvane.h"
 #include "services/rewards/RewardType_Torvane.h"
 #include "telemetry/AnalyticsHandler_Torvane.h"
 
@@ -103,6 +104,19 @@ public:
     void SetReachedPage(const std::string& name, int levelNo);
     // Developer aid: the default template of both records, as JSON, to the log (the promo code masked).
     void CreateDefaultServerJSON();
+
+    // --- accounts (PluginManagerAccounts.cpp) ---
+    void Login(LoginType loginType);
+    bool isAuthenticated() const;
+    std::string getUserName() const;
+    void GoogleSignIn();
+    void GoogleSignInOnStart();
+    void ShowAcheivments();
+    void ShowLeaderboard();
+    void UnlockAchievment(const std::string& id);
+    void PushScoreToLeaderboard(const std::string& id, long long score);
+    void OnSignIn(bool isSignIn);
+    void OnSignOut(bool isSignIn);
 
     // --- ads ---
     ADS LoadedAd = ADS::NONE;

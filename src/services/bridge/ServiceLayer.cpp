@@ -1,5 +1,9 @@
 #include "services/bridge/ServiceLayer.h"
 
+#include <map>
+#include <string>
+#include <variant>
+
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "game/ui/level/ResultReports.h"
@@ -22,6 +26,10 @@
 #include "services/rewards/GameDataHandler.h"
 #include "telemetry/AnalyticsHandler_Torvane.h"
 #include "telemetry/AppsFlyerHandler.h"
+#include "social/FacebookHandler_Torvane.h"
+#include "social/GooglePlayGamesHandler.h"
+#include "social/LoginHandler.h"
+#include "social/SocialHooks.h"
 #include "telemetry/InternetHandler.h"
 #include "telemetry/TrackInstallsHandler.h"
 #include "telemetry/LocalNotificationHandler_Torvane.h"
@@ -55,9 +63,23 @@ void ConnectGameHooks() {
     PluginManager::mPromoCodeHook = [](const std::string& typed) {
         if (auto* p = PluginManager::Instance()) p->OnPromoCodeEntered(typed);
     };
+    // Reports fan out to the social network's app events once its layer is up.
+    AnalyticsHandler_Torvane::sSocialSdkStarted = [] {
+        FacebookHandler_Torvane* fb = FacebookHandler_Torvane::Instance();
+        return fb && fb->mNetwork;
+    };
+    AnalyticsHandler_Torvane::sLogAppEvent = [](const AppEvent& e) {
+        FacebookHandler_Torvane* fb = FacebookHandler_Torvane::Instance();
+        if (!fb || !fb->mNetwork) return;
+        std::map<std::string, std::string> parameters;
+        for (const auto& [key, value] : e.mParameters)
+            parameters[key] = std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value)) : std::get<std::string>(value);
+        fb->mNetwork->LogAppEvent(e.mName, parameters);
+    };
     PageSettings::sShare = [] {
         if (auto* lib = TorvaneLibHandler_Torvane::Instance()) lib->NativeSharing(NativeShare::COMMON);
     };
+    SocialHooks::Connect();
 }
 
 void Create(const std::string& contentDir, const std::string& nextScene, const std::string& firstScene) {
@@ -74,6 +96,9 @@ void Create(const std::string& contentDir, const std::string& nextScene, const s
     SceneObject::Create("BridgeManager", root)->AddComponent<BridgeManager_Torvane>();
     SceneObject::Create("LocalNotificationHandler", root)->AddComponent<LocalNotificationHandler_Torvane>();
     SceneObject::Create("TorvaneLibHandler", root)->AddComponent<TorvaneLibHandler_Torvane>();
+    SceneObject::Create("FacebookHandler", root)->AddComponent<FacebookHandler_Torvane>();
+    SceneObject::Create("LoginHandler", root)->AddComponent<LoginHandler>();
+    SceneObject::Create("GooglePlayGamesHandler", root)->AddComponent<GooglePlayGamesHandler>();
     SceneObject::Create("IronSourceHandler", root)->AddComponent<IronSourceHandler>();
     SceneObject::Create("AppsFlyerHandler", root)->AddComponent<AppsFlyerHandler>();
     SceneObject::Create("AnalyticsHandler", root)->AddComponent<AnalyticsHandler_Torvane>();

@@ -56,7 +56,9 @@ void ServiceHosts::ClearOverride() {
 
 void ServiceHosts::Apply() {
     std::vector<std::string> hosts;
-    for (const std::string& h : {WebHost(), FileHost(), AttributionHost()})
+    // The social network's Graph and picture hosts are settings of their own (GraphSocialNetwork).
+    for (const std::string& h : {WebHost(), FileHost(), AttributionHost(), Settings::GetString("social_graph_host"),
+                                 Settings::GetString("social_picture_host")})
         if (!h.empty()) hosts.push_back(h);
     NetPolicy::SetHosts(hosts);
 }

@@ -6,7 +6,8 @@
 
 #include "engine/Singleton.h"
 
-enum class LoginType { GUEST = 0, FACEBOOK = 1, GOOGLE = 2 };
+// Stored under "login_page_authetication_type": the values are never renumbered.
+enum class LoginType { GUEST = 0, FACEBOOK = 1, TWITTER = 2, GOOGLE = 3 };
 
 class BridgeManager_Torvane : public Singleton<BridgeManager_Torvane> {
 public:
@@ -21,5 +22,7 @@ public:
     void OnFacebookShare() {}
     void OnSignInEvent(LoginType = LoginType::GUEST, bool = false) {}
     void LoadProfileName(const std::string&) {}
+    // The picture's encoded bytes; empty for a player without one (a guest).
+    void LoadProfilePicture(const std::string&) {}
     void ShowExitPage() {}
 };

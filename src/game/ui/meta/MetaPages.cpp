@@ -12,6 +12,7 @@
 #include "game/ui/meta/PageProfile.h"
 #include "game/ui/meta/PageSettings.h"
 #include "game/ui/meta/PageShield.h"
+#include "social/PageFriendsController.h"
 #include "game/ui/meta/PageWorld.h"
 
 void BuildMetaPages(SceneObject* canvas, std::vector<Ref<SceneObject>>& pages) {
@@ -30,6 +31,7 @@ void BuildMetaPages(SceneObject* canvas, std::vector<Ref<SceneObject>>& pages) {
     put(PagesMenu::Profile, PageProfile::Build(canvas));
     put(PagesMenu::DailyTasks, PageDailyTasks::Build(canvas));
     put(PagesMenu::Reward, PageReward::Build(canvas));
+    put(PagesMenu::Friends, PageFriendsController::Build(canvas));
 }
 
 const std::vector<MetaPageName>& MetaPageNames() {
@@ -40,7 +42,7 @@ const std::vector<MetaPageName>& MetaPageNames() {
         {"world", PagesMenu::World},            {"new-restaurant", PagesMenu::NewRestaurant},
         {"guide", PagesMenu::Guide},            {"mail", PagesMenu::Mail},
         {"shield", PagesMenu::Shield},          {"free-diamonds", PagesMenu::MoreDiamonds},
-        {"settings", PagesMenu::Settings},
+        {"settings", PagesMenu::Settings},      {"friends", PagesMenu::Friends},
     };
     return names;
 }
