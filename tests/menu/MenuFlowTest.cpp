@@ -372,11 +372,14 @@ TEST_F(MenuFlow, ABadSaveOpensTheMapClampedAndStaysAsStored) {
     EXPECT_EQ(save.mSubLevelCompleted, before.mSubLevelCompleted);
     EXPECT_EQ(save.mTableItemsLevel, before.mTableItemsLevel);
     // A node beyond the authored levels opens nothing.
-    map->SetMapX(-map->NodeX(30));
-    Run(0.1f);
-    TapNode(30);
-    Run(0.8f);
-    EXPECT_FALSE(mUi->FIsPageOpen(PagesMenu::LevelTarget));
+    const int unauthored = int(Modules::mLevelData.size());
+    if (unauthored < 200) {
+        map->SetMapX(-map->NodeX(unauthored));
+        Run(0.1f);
+        TapNode(unauthored);
+        Run(0.8f);
+        EXPECT_FALSE(mUi->FIsPageOpen(PagesMenu::LevelTarget));
+    }
 }
 
 TEST_F(MenuFlow, AFlingIsCappedAndTheMapStopsAtItsEnds) {

@@ -24,6 +24,10 @@ protected:
             mAttribution = s.get();
             return s;
         };
+    }
+    // The layer connects the real social network on start-up; the recording doubles replace it after.
+    void StartServices(const std::string& webHost = "") {
+        ServicesTest::StartServices(webHost);
         AnalyticsHandler_Torvane::sSocialSdkStarted = [this] { return mSocialStarted; };
         AnalyticsHandler_Torvane::sLogAppEvent = [this](const AppEvent& e) { mSocial.push_back(e); };
     }
