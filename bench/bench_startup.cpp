@@ -19,7 +19,7 @@
 #include "platform/net/WebClient.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
-#include "scenes/StandInMenu.h"
+#include "scenes/MenuScene.h"
 #include "services/bridge/PluginManager.h"
 #include "services/bridge/ServiceLayer.h"
 #include "services/config/ServiceHosts.h"
@@ -44,7 +44,7 @@ Result Run(const std::string& host, const std::string& dataDir) {
     Engine::Reset();
     Modules::ResetState();
     RegisterLoadingScene(SIZZLE_CONTENT_DIR);
-    RegisterStandInMenu();
+    if (std::string error; !RegisterMenuScene(SIZZLE_CONTENT_DIR, error)) std::fprintf(stderr, "%s\n", error.c_str());
     SceneManager::Register("Start", [](Scene&) {
         GameScene::EnsureSaveHandler();
         EnsureRunServices(SIZZLE_CONTENT_DIR);
