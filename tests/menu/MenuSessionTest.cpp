@@ -28,6 +28,7 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/MenuScript.h"
+#include "game/data/meta/StoredTime.h"
 
 namespace {
 
@@ -264,6 +265,47 @@ TEST_F(MenuSession, EveryPageThroughTheMenuAndTheSaveKeepsWhatThePlayerDid) {
     EXPECT_EQ(disk.mAchievements[0], 1);
     EXPECT_EQ(disk.mPowerUpsAvailable[size_t(PowerUp::CupCake)], 4);
     EXPECT_FALSE(disk.mCupCakeTime.value_or("").empty());  // the refill clock runs again after the use
+}
+
+// Entering the map from a level: the bonus page opens by itself only when a day is due and no booster
+// waits to be picked up first; a clock set back grants nothing.
+TEST_F(MenuSession, TheMapOffersTheDailyBonusOnlyWhenDue) {
+    struct Case {
+        const char* mName;
+        int mDay;
+        int64_t mGrantedSecondsAgo;  // 0: never granted
+        bool mBoosterWaiting;
+        bool mOpens;
+        int mDayAfter;
+    };
+    const Case cases[] = {
+        {"new save", 0, 0, false, true, 1},
+        {"23 h after the last grant", 3, 23 * 3600, false, false, 3},
+        {"a day after the last grant", 3, 24 * 3600, false, true, 4},
+        {"a week away still one day", 7, 7 * 24 * 3600, false, true, 1},
+        {"clock set back an hour", 3, -3600, false, false, 3},
+        {"a booster waits on the map", 0, 0, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        TearDown();
+        SetUp();
+        SaveData& save = Modules::Save();
+        save.mIsFirstVisit = false;
+        save.mDailyBonusDay = c.mDay;
+        if (c.mGrantedSecondsAgo != 0) save.mDailyBonusCollectedTime = StoredTime::FromNow(-c.mGrantedSecondsAgo);
+        save.mPowerUpsUnlocked.assign(size_t(Modules::mTotalPowerUps), 0);
+        save.mLevelsCompleted = c.mBoosterWaiting ? Modules::mPowerUpUnlockLevels[0] : 0;
+        Modules::mOpenSpecialPageMenu = true;
+        Modules::mOpenMenuPage = int(PagesMenu::LevelSelection);
+        SceneManager::Load(SceneName::mGameMenu);
+        Engine::Step(0);
+        Play("wait 1.5");
+        UIManagerMenu* ui = UIManagerMenu::Instance();
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(ui->FIsPageOpen(PagesMenu::DailyBonus), c.mOpens);
+        EXPECT_EQ(Modules::Save().mDailyBonusDay, c.mDayAfter);
+    }
 }
 
 // A tap the player could not make stops the script at that line.
