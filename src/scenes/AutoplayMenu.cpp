@@ -19,6 +19,7 @@
 #include "game/ui/menu/PageLevelTargetMenu.h"
 #include "game/ui/menu/PageUpgrade.h"
 #include "game/ui/menu/UpgradeRules.h"
+#include "game/ui/meta/PageDailyBonus.h"
 #include "platform/DateTimeText.h"
 #include "scenes/Autoplayer.h"
 #include "scenes/MenuScene.h"
@@ -107,6 +108,21 @@ Sequence AutoplayMenu::FDrive(int level) {
             co_await Wait(0.7f);
             FPress(ButtonAt(ui->FPageObject(PagesMenu::LevelTarget), "Pop/Close"));
             co_await Wait(0.8f);
+            continue;
+        }
+        if (ui->FIsPageOpen(PagesMenu::DailyBonus)) {
+            // The day's bonus covers the map: collect it, as a player would, and let the page close.
+            auto* bonus = ui->FPageObject(PagesMenu::DailyBonus)->GetComponent<PageDailyBonus>();
+            Button* collect = bonus ? bonus->mButtonCollectDB : nullptr;
+            if (!collect || !collect->IsActiveAndEnabled() || !collect->mInteractable) {
+                if (stuck("let the daily bonus be collected")) co_return;
+                co_await NextFrame();
+                continue;
+            }
+            co_await Wait(0.8f);
+            FPress(collect);
+            co_await Wait(2.2f);
+            settle();
             continue;
         }
         LevelSelectionController* map = LevelSelectionController::Instance();

@@ -279,8 +279,8 @@ void UIManagerMenu::FCallLevelSelectionAni(int tweenType) {
     Tween::LocalMove(mHud, to, 0.3f).Ease(in ? Ease::OutBack : Ease::InBack).Realtime();
     if (mHudSide) {
         Tween::Kill(mHudSide);
-        // The column rides with the bar and also leaves sideways, so no page sits over a half-hidden button.
-        Tween::LocalMove(mHudSide, in ? mHudSideRest : mHudSideRest + Vec2{-700, -260}, 0.3f)
+        // The bottom row leaves downwards while the bar above leaves upwards.
+        Tween::LocalMove(mHudSide, in ? mHudSideRest : mHudSideRest + Vec2{0, -520}, 0.3f)
             .Ease(in ? Ease::OutBack : Ease::InBack)
             .Realtime();
     }

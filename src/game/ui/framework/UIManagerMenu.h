@@ -38,7 +38,7 @@ public:
     SceneObject* mLevelSelection = nullptr;  // map and HUD
     SceneObject* mHud = nullptr;             // slides in and out around the pages
     Vec2 mHudRest;
-    SceneObject* mHudSide = nullptr;         // the map's column of page buttons: slides off to the left
+    SceneObject* mHudSide = nullptr;         // the map's row of page buttons along the bottom edge
     Vec2 mHudSideRest;
     // The map's cake button: the stock over the capacity, inert and bare until the cupcake is unlocked.
     Button* mButtonCupCake = nullptr;

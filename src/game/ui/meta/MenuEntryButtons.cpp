@@ -46,9 +46,9 @@ void Title(SceneObject* page, UIManagerMenu* ui) {
 void MapSide(SceneObject* parent, UIManagerMenu* ui) {
     SceneObject* side = Node(parent, "SideButtons");
     // The player's badge opens the profile; the portrait is the tap target.
-    ProfileBadge* badge = ProfileBadge::Build(side, {-850, 330}, 120);
+    ProfileBadge* badge = ProfileBadge::Build(side, {-880, -470}, 100);
     auto* pb = badge->Object()->AddComponent<Button>();
-    pb->mSize = {120, 120};
+    pb->mSize = {100, 100};
     pb->mOnClick.Subscribe(Press(ui, B::Profile));
 
     struct Entry {
@@ -65,19 +65,20 @@ void MapSide(SceneObject* parent, UIManagerMenu* ui) {
         {"World", "🌍", "World", B::World, Theme::kBlue, Theme::kBlueDark},
         {"Cake", "🧁", nullptr, B::Cake, Theme::kPurple, Theme::kPurpleDark},
     };
-    float y = 175;
+    // A row along the bottom edge, in the gap the map's path leaves between its low nodes at rest.
+    float x = -224;
     for (const Entry& e : entries) {
-        Button* b = RoundButton(side, e.mName, {-850, y}, 116, e.mGlyph, e.mCaption, e.mTop, e.mBottom, Press(ui, e.mButton));
+        Button* b = RoundButton(side, e.mName, {x, -484}, 92, e.mGlyph, nullptr, e.mTop, e.mBottom, Press(ui, e.mButton));
         if (e.mButton == B::Cake) {
             // The stock reads on the caption's place; both hide while the cupcake is still locked.
-            Text* count = Label(b->Object(), "Count", "", {0, -54}, 32, Color::White(), Theme::kInk, 4);
+            Text* count = Label(b->Object(), "Count", "", {0, -30}, 28, Color::White(), Theme::kInk, 4);
             count->mSize = {150, 44};
             count->mBestFit = true;
             ui->mButtonCupCake = b;
             ui->mTextCupCakeCount = count;
             ui->mButtonCupCakeComponents = {b->Object()->Find("Icon"), count->Object()};
         }
-        y -= 150;
+        x += 112;
     }
     ui->mHudSide = side;
     ui->mHudSideRest = side->LocalPosition();
