@@ -54,16 +54,15 @@ void MapSide(SceneObject* parent, UIManagerMenu* ui) {
     struct Entry {
         const char* mName;
         const char* mGlyph;
-        const char* mCaption;
         B mButton;
         Color mTop, mBottom;
     };
     const Entry entries[] = {
-        {"DailyBonus", "🎁", "Daily Bonus", B::DailyBonus, Theme::kRed, Theme::kRedDark},
-        {"Tasks", "📋", "Tasks", B::Tasks, Theme::kGreen, Theme::kGreenDark},
-        {"Achievements", "🏆", "Achievements", B::Achievements, Theme::kYellow, Theme::kYellowDark},
-        {"World", "🌍", "World", B::World, Theme::kBlue, Theme::kBlueDark},
-        {"Cake", "🧁", nullptr, B::Cake, Theme::kPurple, Theme::kPurpleDark},
+        {"DailyBonus", "🎁", B::DailyBonus, Theme::kRed, Theme::kRedDark},
+        {"Tasks", "📋", B::Tasks, Theme::kGreen, Theme::kGreenDark},
+        {"Achievements", "🏆", B::Achievements, Theme::kYellow, Theme::kYellowDark},
+        {"World", "🌍", B::World, Theme::kBlue, Theme::kBlueDark},
+        {"Cake", "🧁", B::Cake, Theme::kPurple, Theme::kPurpleDark},
     };
     // A row along the bottom edge, in the gap the map's path leaves between its low nodes at rest.
     float x = -224;
