@@ -22,6 +22,7 @@
 #include "game/ui/menu/PageLevelTargetMenu.h"
 #include "game/ui/menu/PageUpgrade.h"
 #include "game/ui/menu/UpgradeRules.h"
+#include "game/ui/meta/PageDailyBonus.h"
 #include "platform/DateTimeText.h"
 #include "scenes/Autoplayer.h"
 #include "scenes/MenuScene.h"
@@ -119,13 +120,12 @@ Sequence AutoplayMenu::FDrive(int level) {
     for (;;) {
         ui = UIManagerMenu::Instance();
         if (!ui) co_return;
-        // Pages the map opens by itself (a new restaurant, the daily bonus, a locker's note), which may lie
+        // Pages the map opens by itself (a new restaurant, a locker's note; the daily bonus below), which may lie
         // over the target page: the player reads them and leaves them first.
         bool closedOne = false;
         // The new-restaurant page has no back action (the key would reach the page below it): its button.
         const std::pair<PagesMenu, const char*> selfOpening[] = {
-            {PagesMenu::NewRestaurant, "Awesome"}, {PagesMenu::DailyBonus, "Close"},
-            {PagesMenu::ChestBox, "Close"}, {PagesMenu::FindAJob, "Close"}};
+            {PagesMenu::NewRestaurant, "Awesome"}, {PagesMenu::ChestBox, "Close"}, {PagesMenu::FindAJob, "Close"}};
         for (const auto& [p, button] : selfOpening) {
             if (!ui->FIsPageOpen(p)) continue;
             co_await Wait(1.2f);
@@ -135,6 +135,21 @@ Sequence AutoplayMenu::FDrive(int level) {
             break;
         }
         if (closedOne) {
+            settle();
+            continue;
+        }
+        if (ui->FIsPageOpen(PagesMenu::DailyBonus)) {
+            // The day's bonus covers the map: collect it, as a player would, and let the page close.
+            auto* bonus = ui->FPageObject(PagesMenu::DailyBonus)->GetComponent<PageDailyBonus>();
+            Button* collect = bonus ? bonus->mButtonCollectDB : nullptr;
+            if (!collect || !collect->IsActiveAndEnabled() || !collect->mInteractable) {
+                if (stuck("let the daily bonus be collected")) co_return;
+                co_await NextFrame();
+                continue;
+            }
+            co_await Wait(0.8f);
+            FPress(collect);
+            co_await Wait(2.2f);
             settle();
             continue;
         }

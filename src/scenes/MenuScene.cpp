@@ -29,6 +29,7 @@
 #include "game/ui/menu/PageEnergy.h"
 #include "game/ui/menu/PageLevelTargetMenu.h"
 #include "game/ui/menu/PageStorePowerUps.h"
+#include "game/ui/meta/MenuEntryButtons.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPages.h"
 #include "game/ui/menu/PageUpgrade.h"
@@ -121,6 +122,7 @@ SceneObject* BuildTitle(SceneObject* canvas, UIManagerMenu* ui) {
     Button* play = ButtonBox(page, "Play", L("PLAY"), {0, -150}, {460, 160}, Theme::kGreen, Theme::kGreenDark,
                              [ui] { ui->FButtonsMenu(int(UIManagerMenu::ButtonsMenu::Play)); }, 84);
     Tween::Scale(play->Object(), Vec2{1.06f, 1.06f}, 0.7f).Loops(-1, LoopType::Yoyo).Ease(Ease::InOutSine);
+    MenuEntryButtons::Title(page, ui);
     return page;
 }
 
@@ -237,11 +239,10 @@ SceneObject* BuildLevelSelection(SceneObject* canvas, UIManagerMenu* ui) {
     for (int i = 0; i < 3; ++i)
         Panel(menu->Object(), "Line", {0, 22.0f - 22.0f * float(i)}, {56, 12}, Color::White(), Theme::kCream, 6, false);
     ui->mButtonMenu = menu;
-    Image* menuBar = Panel(hud, "MenuBar", {850, 340}, {150, 160}, {92, 52, 30, 235}, {66, 36, 20, 235}, 40, true);
-    Button* store = ButtonBox(menuBar->Object(), "Store", "", {0, 0}, {120, 120}, Theme::kPurple, Theme::kPurpleDark,
-                              [ui] { ui->FButtonsLevelSelection(int(UIManagerMenu::ButtonsLevelSelection::StorePowerUps)); });
-    Emoji(store->Object(), "Icon", "🛍️", {0, 4}, 80);
-    ui->mMenuBarButtons = {store->Object()};
+    // The bar folds down under its button and holds the pages that have no place of their own on the map.
+    Image* menuBar = Panel(hud, "MenuBar", {850, 0}, {150, 850}, {92, 52, 30, 235}, {66, 36, 20, 235}, 40, true);
+    ui->mMenuBarButtons = MenuEntryButtons::MenuBar(menuBar->Object(), ui);
+    MenuEntryButtons::MapSide(hud, ui);
     ui->mPanelMenuBar = menuBar->Object();
     menuBar->Object()->SetActive(false);
     ShiftOrder(hud, 100);

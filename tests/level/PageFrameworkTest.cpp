@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "game/data/meta/StoredTime.h"
 #include "game/data/Modules.h"
 #include "game/ui/framework/AttentionController.h"
 #include "game/ui/framework/BackButtonHandler.h"
@@ -155,6 +156,9 @@ TEST_F(PageFrameworkTest, MenuWithoutAnimationShowsAndHidesAtOnceAndRunsItsClose
     int slideIns = 0;
     menu->mCallLevelSelectionAniIn = [&] { ++slideIns; };
     menu->mRefillEnergy = true;
+    // Today's bonus is taken: no bonus page opens over the map.
+    Modules::Save().mDailyBonusDay = 1;
+    Modules::Save().mDailyBonusCollectedTime = StoredTime::FromNow(0);
     menu->FShowPage(PagesMenu::LevelSelection);
     menu->FShowPage(PagesMenu::Upgrade);
     menu->FClosePage(PagesMenu::Upgrade);  // back on the map: it slides in

@@ -24,6 +24,7 @@
 #include "game/ui/menu/PageLevelTargetMenu.h"
 #include "game/ui/menu/PageStorePowerUps.h"
 #include "game/ui/menu/PageUpgrade.h"
+#include "game/data/meta/StoredTime.h"
 #include "platform/AppInfo.h"
 #include "platform/DateTimeText.h"
 #include "scenes/AutoplayMenu.h"
@@ -50,6 +51,9 @@ protected:
         Clock::SetFake(Clock::FromLocal({2026, 12, 23, 11, 0, 0}));
         GameScene::EnsureSaveHandler();
         Modules::Save().mIsFirstVisit = false;
+        // Today's daily bonus is already taken, so no bonus page covers the map in these flows.
+        Modules::Save().mDailyBonusDay = 1;
+        Modules::Save().mDailyBonusCollectedTime = StoredTime::FromNow(0);
     }
     void TearDown() override {
         Engine::Reset();

@@ -102,6 +102,10 @@ void UIManagerMain::FButtonsGamePlay(int buttonIndex) {
     if (buttonIndex == int(ButtonsGamePlay::Pause)) {
         AudioManager::PlayButtonClick();
         FShowPage(PagesMain::Pause, 0.0f);
+    } else if (buttonIndex == int(ButtonsGamePlay::Settings)) {
+        // The settings page stops the level itself while it is open.
+        AudioManager::PlayButtonClick();
+        if (FPageObject(PagesMain::Settings)) FShowPage(PagesMain::Settings, 0.0f);
     }
     if (Page* c = FPageComponent(PagesMain::GamePlay)) c->FButtons(buttonIndex);
 }

@@ -24,7 +24,7 @@ public:
     static constexpr float kWelcomeCloseDelay = 3.5f;
     static constexpr float kPowerRevealStep = 0.15f;
 
-    enum class ButtonsGamePlay : int { Pause = 0 };
+    enum class ButtonsGamePlay : int { Pause = 0, Settings = 1 };
     enum class ButtonsLevelTarget : int { Continue = 0 };
 
     // ---- authored objects (any may be null headless) ----

@@ -11,7 +11,10 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
 #include "game/ui/framework/PageBackHandler.h"
+#include "game/data/meta/DailyBonus.h"
 #include "game/ui/menu/EnergyClock.h"
+#include "game/ui/meta/PageCupCake.h"
+#include "game/ui/meta/PageDailyBonus.h"
 #include "game/ui/widgets/DialogBoxController.h"
 #include "platform/DateTimeText.h"
 
@@ -93,7 +96,11 @@ void UIManagerMenu::FPageUpgradeCloseData() {
     if (mPageMenuCurrent == PagesMenu::LevelSelection && mCallLevelSelectionAniIn) mCallLevelSelectionAniIn();
 }
 
-void UIManagerMenu::FPageCupCakeCloseData() { mShowTimerCupCake = false; }
+void UIManagerMenu::FPageCupCakeCloseData() {
+    mShowTimerCupCake = false;
+    // A refill or an upgrade bought on the page shows on the map's button at once.
+    FCupCakeButton();
+}
 
 void UIManagerMenu::FCloseHook(PagesMenu page) {
     switch (page) {
@@ -138,6 +145,8 @@ void UIManagerMenu::FButtonsMenu(int buttonIndex) {
     if (buttonIndex == int(ButtonsMenu::Play)) {
         FClosePage(PagesMenu::Menu);
         FShowPage(PagesMenu::LevelSelection);
+    } else if (buttonIndex == int(ButtonsMenu::Settings)) {
+        FShowPage(PagesMenu::Settings);
     }
     AudioManager::PlayButtonClick();
 }
@@ -160,27 +169,63 @@ void UIManagerMenu::FButtonsLevelSelection(int buttonIndex) {
         return;
     }
     FCallLevelSelectionAni(kTweenOut);
+    PagesMenu page = PagesMenu::Menu;
     switch (static_cast<ButtonsLevelSelection>(buttonIndex)) {
         case ButtonsLevelSelection::StorePowerUps:
             FShowPage(PagesMenu::StorePowerUps, 0, false);
-            break;
+            return;
         case ButtonsLevelSelection::Energy:
-            FShowPage(Modules::FTotalEnergy() < Modules::mTotalEnergy ? PagesMenu::RefillEnergy : PagesMenu::FullEnergy);
+            page = Modules::FTotalEnergy() < Modules::mTotalEnergy ? PagesMenu::RefillEnergy : PagesMenu::FullEnergy;
             break;
-        default:
-            // Pages that do not exist in this build have no button; nothing to open.
-            FCallLevelSelectionAni(kTweenIn);
+        case ButtonsLevelSelection::DailyBonus:
+            if (FPageObject(PagesMenu::DailyBonus)) {
+                PageDailyBonus::FButtonDailyBonus();
+                return;
+            }
             break;
+        case ButtonsLevelSelection::Settings:
+            Modules::mInputLevelSelection = false;
+            page = PagesMenu::Settings;
+            break;
+        case ButtonsLevelSelection::Tasks: page = PagesMenu::DailyTasks; break;
+        case ButtonsLevelSelection::FreeDiamonds: page = PagesMenu::MoreDiamonds; break;
+        case ButtonsLevelSelection::Cake: page = PagesMenu::CupCake; break;
+        case ButtonsLevelSelection::World: page = PagesMenu::World; break;
+        case ButtonsLevelSelection::Shield: page = PagesMenu::Shield; break;
+        case ButtonsLevelSelection::InviteFriends: page = PagesMenu::Friends; break;
+        case ButtonsLevelSelection::Achievements: page = PagesMenu::Achievements; break;
+        case ButtonsLevelSelection::Mail: page = PagesMenu::Mail; break;
+        case ButtonsLevelSelection::Guide: page = PagesMenu::Guide; break;
+        case ButtonsLevelSelection::Profile: page = PagesMenu::Profile; break;
+        default: break;
     }
+    if (page != PagesMenu::Menu && FPageObject(page)) {
+        FShowPage(page);
+        return;
+    }
+    // A page this build does not hold has no button; a stray value leaves the map as it was.
+    FCallLevelSelectionAni(kTweenIn);
 }
 
 void UIManagerMenu::FPageLevelSelectionData() {
     if (mLevelSelection) mLevelSelection->SetActive(true);
     FCallLevelSelectionAni(kTweenIn);
     if (mButtonMenu) mButtonMenu->mInteractable = true;
+    // A booster waiting on the map is picked up first; the pick-up runs the check itself afterwards.
+    if (!Modules::FPowerUpUnlocked()) FShowDailyBonusIfDue();
     FEnergyOnEnter();
     mMenuBarOpened = false;
     if (mPanelMenuBar) mPanelMenuBar->SetActive(false);
+    FCupCakeButton();
+}
+
+void UIManagerMenu::FShowDailyBonusIfDue() {
+    if (!FPageObject(PagesMenu::DailyBonus)) return;
+    if (DailyBonus::FIsDailyBonus()) FShowPage(PagesMenu::DailyBonus, 0.5f, false);
+}
+
+void UIManagerMenu::FCupCakeButton() {
+    if (mButtonCupCake) PageCupCake::FCupCakeButton(mButtonCupCake, mTextCupCakeCount, mButtonCupCakeComponents);
 }
 
 void UIManagerMenu::FPopInMenuBarButtons() {
@@ -229,8 +274,16 @@ void UIManagerMenu::FCallLevelSelectionAni(int tweenType) {
         if (mButtonMenu) mButtonMenu->mInteractable = true;
     }
     Tween::Kill(mHud);
-    const Vec2 to = tweenType == kTweenIn ? mHudRest : mHudRest + Vec2{0, 260};
-    Tween::LocalMove(mHud, to, 0.3f).Ease(tweenType == kTweenIn ? Ease::OutBack : Ease::InBack).Realtime();
+    const bool in = tweenType == kTweenIn;
+    const Vec2 to = in ? mHudRest : mHudRest + Vec2{0, 260};
+    Tween::LocalMove(mHud, to, 0.3f).Ease(in ? Ease::OutBack : Ease::InBack).Realtime();
+    if (mHudSide) {
+        Tween::Kill(mHudSide);
+        // The bottom row leaves downwards while the bar above leaves upwards.
+        Tween::LocalMove(mHudSide, in ? mHudSideRest : mHudSideRest + Vec2{0, -520}, 0.3f)
+            .Ease(in ? Ease::OutBack : Ease::InBack)
+            .Realtime();
+    }
 }
 
 void UIManagerMenu::FShowDialogBox(SceneObject* parent, const std::string& text) {

@@ -38,6 +38,12 @@ public:
     SceneObject* mLevelSelection = nullptr;  // map and HUD
     SceneObject* mHud = nullptr;             // slides in and out around the pages
     Vec2 mHudRest;
+    SceneObject* mHudSide = nullptr;         // the map's row of page buttons along the bottom edge
+    Vec2 mHudSideRest;
+    // The map's cake button: the stock over the capacity, inert and bare until the cupcake is unlocked.
+    Button* mButtonCupCake = nullptr;
+    Text* mTextCupCakeCount = nullptr;
+    std::vector<SceneObject*> mButtonCupCakeComponents;
     SceneObject* mPageHighlighter = nullptr;
     SceneObject* mClickBlockerLS = nullptr;
     SceneObject* mPanelDialogBox = nullptr;
@@ -73,6 +79,9 @@ public:
     void FButtonsMenu(int buttonIndex);
     void FButtonsLevelSelection(int buttonIndex);
     void FPageLevelSelectionData();
+    void FCupCakeButton();
+    // The map's daily bonus check: a due bonus (the check advances the day) opens its page 0.5 s later.
+    void FShowDailyBonusIfDue();
     void FCallLevelSelectionAni(int tweenType);
     // The speech bubble over a scene object.
     void FShowDialogBox(SceneObject* parent, const std::string& text);

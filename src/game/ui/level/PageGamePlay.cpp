@@ -129,6 +129,11 @@ SceneObject* PageGamePlay::Build(SceneObject* canvas, UIManagerMain* manager) {
     });
     Panel(pause->Object(), "BarL", {-17, 0}, {20, 54}, Color::White(), Color::White(), 8, false);
     Panel(pause->Object(), "BarR", {17, 0}, {20, 54}, Color::White(), Color::White(), 8, false);
+    Button* settings = ButtonBox(page, "Settings", "", {850, kTop - 130}, {112, 112}, Theme::kBlue, Theme::kBlueDark,
+                                 [manager] {
+                                     if (manager) manager->FButtonsGamePlay(int(UIManagerMain::ButtonsGamePlay::Settings));
+                                 });
+    Emoji(settings->Object(), "Icon", "⚙️", {0, 4}, 70);
 
     // --- active power-up icons (left column) ---
     SceneObject* iconRoute = MakeRoute(page, "PowerRoute");

@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "game/data/Modules.h"
+#include "game/data/meta/DailyBonus.h"
 #include "game/level/stations/BezierFollow.h"
 #include "game/presentation/AudioManager.h"
 #include "game/ui/framework/UIManagerMenu.h"
@@ -375,4 +376,14 @@ void LevelSelectionController::FTap(Vec2 p) {
             FPressLevel(int(n));
             return;
         }
+}
+
+// After a booster pick-up: the daily bonus check the map entry left for it.
+bool LevelSelectionController::FIsDailyBonus() {
+    UIManagerMenu* ui = UIManagerMenu::Instance();
+    return ui && ui->FPageObject(PagesMenu::DailyBonus) && DailyBonus::FIsDailyBonus();
+}
+
+void LevelSelectionController::FShowDailyBonusFromMap() {
+    if (UIManagerMenu* ui = UIManagerMenu::Instance()) ui->FShowPage(PagesMenu::DailyBonus, 0.5f, false);
 }

@@ -90,8 +90,8 @@ public:
 
     // PowerPickupHost
     void FHidePageHighlighter() override;
-    bool FIsDailyBonus() override { return false; }
-    void FShowDailyBonusFromMap() override {}
+    bool FIsDailyBonus() override;
+    void FShowDailyBonusFromMap() override;
 
 private:
     void FBuild();

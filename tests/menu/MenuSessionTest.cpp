@@ -1,0 +1,335 @@
+// One player's session through the real menu scene, driven by a tap script: every meta page opened
+// from its own button, a daily bonus collected, a daily task and an achievement tier paid, a cupcake
+// refill bought and a cupcake used, a setting changed; then the save file on disk is read back.
+// With SIZZLE_SHOTS=<dir> the script's shot steps also write pictures of each screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/render/FrontEnd.h"
+#include "engine/ui/Text.h"
+#include "game/data/LoadDataHandler.h"
+#include "game/data/Modules.h"
+#include "game/data/SaveData.h"
+#include "game/data/SceneName.h"
+#include "game/ui/framework/UIManagerMenu.h"
+#include "platform/AppInfo.h"
+#include "scenes/GameScene.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/MenuScene.h"
+#include "scenes/MenuScript.h"
+#include "game/data/meta/StoredTime.h"
+
+namespace {
+
+class MenuSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        Time::SetTimeScale(1);
+        Modules::ResetState();
+        mDir = std::filesystem::temp_directory_path() / ("sizzle-session-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(mDir);
+        AppInfo::SetDataPath(mDir.string());
+        if (const char* shots = std::getenv("SIZZLE_SHOTS")) {
+            mShots = shots;
+            mFront = std::make_unique<FrontEnd>();
+            FrontEndOptions fo;
+            fo.mHeadless = true;
+            ASSERT_TRUE(mFront->Open(fo)) << mFront->Error();
+        }
+        std::string error;
+        ASSERT_TRUE(LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error)) << error;
+        ASSERT_TRUE(RegisterMenuScene(SIZZLE_CONTENT_DIR, error)) << error;
+        RegisterLoadingScene(SIZZLE_CONTENT_DIR);
+        SceneManager::Register(SceneName::mGameMain, [](Scene&) {});
+        Clock::SetFake(Clock::FromLocal({2026, 12, 23, 11, 0, 0}));
+        GameScene::EnsureSaveHandler();
+    }
+    void TearDown() override {
+        Engine::Reset();
+        if (mFront) mFront->Close();
+        Clock::ClearFake();
+        Modules::ResetState();
+        AppInfo::SetDataPath("");
+        std::filesystem::remove_all(mDir);
+    }
+    // Runs a script; a failed step fails the test with the script's own message.
+    void Play(const std::string& script) {
+        std::vector<MenuScriptStep> steps;
+        std::string error;
+        ASSERT_TRUE(MenuScript::Parse(script, steps, error)) << error;
+        auto shot = [this](const std::string& name) {
+            if (!mFront) return;
+            mFront->Render();
+            EXPECT_TRUE(mFront->SaveScreenshot(mShots + "/" + name)) << mFront->Error();
+        };
+        ASSERT_TRUE(MenuScript::Run(steps, error, shot)) << error;
+    }
+    SaveData ReadSaveFile() {
+        Engine::SetFocus(false);  // the save is written when the game loses focus
+        Engine::SetFocus(true);
+        std::ifstream in(Modules::mSaveDataPath(), std::ios::binary);
+        std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        return DeserializeSaveData(bytes);
+    }
+    static std::string Shown(const char* path) {
+        SceneObject* o = Engine::FindObject(path);
+        auto* t = o ? o->GetComponent<Text>() : nullptr;
+        return t ? t->mText : "";
+    }
+
+    std::filesystem::path mDir;
+    std::string mShots;
+    std::unique_ptr<FrontEnd> mFront;
+};
+
+TEST_F(MenuSession, EveryPageThroughTheMenuAndTheSaveKeepsWhatThePlayerDid) {
+    SaveData& save = Modules::Save();
+    save.mIsFirstVisit = false;
+    save.mUpgradeIntroShown = true;
+    // The barbecue is open: the cupcake store with two of five cupcakes, diamonds to spend.
+    save.mLevelsCompleted = 16;
+    for (int i = 0; i < 16; ++i) save.mSubLevelCompleted[size_t(i)] = 3;
+    save.mPowerUpsUnlocked = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+    save.mPowerUpsAvailable[size_t(PowerUp::CupCake)] = 2;
+    save.mTotalDiamonds = 200;
+    save.mTotalCoins = 1000;
+    const bool vibrationBefore = save.mVibrationStatus;
+
+    SceneManager::Load(SceneName::mGameMenu);
+    Engine::Step(0);
+    UIManagerMenu* ui = UIManagerMenu::Instance();
+    ASSERT_NE(ui, nullptr);
+
+    // Title: the settings page, one setting changed, then into the map, where the first bonus is due.
+    Play(R"(
+        wait 1
+        shot title.png
+        tap Menu/Settings
+        wait 0.6
+        shot settings.png
+        tap Settings/Vibration/Switch
+        tap Settings/Close
+        wait 0.6
+        tap Menu/Play
+        wait 3
+        shot daily_bonus.png
+        tap DailyBonus/Collect
+        wait 2.5
+        shot map.png
+    )");
+    EXPECT_FALSE(ui->FIsPageOpen(PagesMenu::DailyBonus));
+    EXPECT_EQ(Modules::FTotalCoins(), 1000 + 50);  // day 1 pays 50 coins
+    EXPECT_TRUE(Modules::mInputLevelSelection);
+
+    // Each page from its own button on the map, closed by its own close button (or the back key).
+    Play(R"(
+        tap SideButtons/DailyBonus
+        wait 0.8
+        shot daily_bonus_view.png
+        tap DailyBonus/Close
+        wait 0.6
+        tap SideButtons/World
+        wait 0.8
+        shot world.png
+        back
+        wait 0.6
+        tap SideButtons/ProfileBadge
+        wait 0.8
+        shot profile.png
+        tap Profile/Close
+        wait 0.6
+        tap Hud/Menu
+        wait 1.2
+        shot menu_bar.png
+        tap MenuBar/Store
+        wait 0.8
+        tap StorePowerUps/Close
+        wait 0.6
+        tap Hud/Menu
+        wait 1.2
+        tap MenuBar/Settings
+        wait 0.8
+        back
+        wait 0.6
+        tap Hud/Menu
+        wait 1.2
+        tap MenuBar/FreeDiamonds
+        wait 0.8
+        shot free_diamonds.png
+        tap MoreDiamonds/Close
+        wait 0.6
+        tap Hud/Menu
+        wait 1.2
+        tap MenuBar/Shield
+        wait 0.8
+        shot shield.png
+        tap Shield/Close
+        wait 0.6
+        tap Hud/Menu
+        wait 1.2
+        tap MenuBar/Mail
+        wait 0.8
+        shot mail.png
+        tap Mail/Close
+        wait 0.6
+        tap Hud/Menu
+        wait 1.2
+        tap MenuBar/Guide
+        wait 0.8
+        shot guide.png
+        tap Guide/Close
+        wait 0.6
+    )");
+    for (PagesMenu p : {PagesMenu::World, PagesMenu::Profile, PagesMenu::Settings, PagesMenu::MoreDiamonds,
+                        PagesMenu::Shield, PagesMenu::Mail, PagesMenu::Guide, PagesMenu::StorePowerUps})
+        EXPECT_FALSE(ui->FIsPageOpen(p)) << int(p);
+    EXPECT_TRUE(Modules::mInputLevelSelection);
+
+    // A daily task: started on the board, counted by play, collected, its reward page paid.
+    Play(R"(
+        tap SideButtons/Tasks
+        wait 0.8
+        tap Task/Start
+        shot daily_tasks.png
+        tap DailyTasks/Close
+        wait 0.6
+    )");
+    for (int t = 0; t < 12; ++t) Modules::FDailyTask(static_cast<DailyTasksType>(t), 500);  // as level play counts
+    const int diamondsBeforeTask = Modules::FTotalDiamonds();
+    Play(R"(
+        tap SideButtons/Tasks
+        wait 0.8
+        tap Task/Start
+        wait 0.8
+        shot reward.png
+        tap Reward/Collect
+        wait 1
+        tap DailyTasks/Close
+        wait 0.6
+    )");
+    EXPECT_EQ(Modules::FTotalDiamonds(), diamondsBeforeTask + 1);
+
+    // An achievement tier: the page scrolls to the card that is ready; taking it pays its diamonds.
+    Modules::Save().mAchievementsCollectedData[0] = 100000;
+    const int diamondsBeforeTier = Modules::FTotalDiamonds();
+    Play(R"(
+        tap SideButtons/Achievements
+        wait 2
+        shot achievements.png
+        tap Achievement/Take
+        wait 0.3
+        tap Achievements/Close
+        wait 0.6
+    )");
+    EXPECT_EQ(Modules::Save().mAchievements[0], 1);
+    EXPECT_GT(Modules::FTotalDiamonds(), diamondsBeforeTier);
+
+    // Cupcakes: the map's button reads the stock; an instant refill fills the store; one is used.
+    EXPECT_EQ(Shown("Canvas/LevelSelection/Hud/SideButtons/Cake/Count"), "2/5");
+    const int diamondsBeforeCake = Modules::FTotalDiamonds();
+    Play(R"(
+        tap SideButtons/Cake
+        wait 0.8
+        shot cupcake.png
+        tap CupCake/Get
+        wait 0.3
+        tap CupCake/Close
+        wait 0.6
+    )");
+    EXPECT_EQ(Modules::FGetPowerUp(PowerUp::CupCake), 5);
+    EXPECT_EQ(Modules::FTotalDiamonds(), diamondsBeforeCake - Modules::mCostInstantGet);
+    EXPECT_EQ(Shown("Canvas/LevelSelection/Hud/SideButtons/Cake/Count"), "5/5");
+    Modules::FDeductPowerUp(PowerUp::CupCake, 1);  // the level's cupcake button
+
+    const SaveData disk = ReadSaveFile();
+    EXPECT_EQ(disk.mVibrationStatus, !vibrationBefore);
+    EXPECT_EQ(disk.mDailyBonusDay, 1);
+    EXPECT_FALSE(disk.mDailyBonusCollectedTime.value_or("").empty());
+    EXPECT_EQ(disk.mTotalCoins, 1000 + 50);
+    EXPECT_EQ(disk.mTotalDiamonds, Modules::FTotalDiamonds());
+    int collected = 0;
+    for (int c : disk.mDailyTasksCollected) collected += c == 1;
+    EXPECT_EQ(collected, 1);
+    EXPECT_EQ(disk.mAchievements[0], 1);
+    EXPECT_EQ(disk.mPowerUpsAvailable[size_t(PowerUp::CupCake)], 4);
+    EXPECT_FALSE(disk.mCupCakeTime.value_or("").empty());  // the refill clock runs again after the use
+}
+
+// Entering the map from a level: the bonus page opens by itself only when a day is due and no booster
+// waits to be picked up first; a clock set back grants nothing.
+TEST_F(MenuSession, TheMapOffersTheDailyBonusOnlyWhenDue) {
+    struct Case {
+        const char* mName;
+        int mDay;
+        int64_t mGrantedSecondsAgo;  // 0: never granted
+        bool mBoosterWaiting;
+        bool mOpens;
+        int mDayAfter;
+    };
+    const Case cases[] = {
+        {"new save", 0, 0, false, true, 1},
+        {"23 h after the last grant", 3, 23 * 3600, false, false, 3},
+        {"a day after the last grant", 3, 24 * 3600, false, true, 4},
+        {"a week away still one day", 7, 7 * 24 * 3600, false, true, 1},
+        {"clock set back an hour", 3, -3600, false, false, 3},
+        {"a booster waits on the map", 0, 0, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        TearDown();
+        SetUp();
+        SaveData& save = Modules::Save();
+        save.mIsFirstVisit = false;
+        save.mDailyBonusDay = c.mDay;
+        if (c.mGrantedSecondsAgo != 0) save.mDailyBonusCollectedTime = StoredTime::FromNow(-c.mGrantedSecondsAgo);
+        save.mPowerUpsUnlocked.assign(size_t(Modules::mTotalPowerUps), 0);
+        save.mLevelsCompleted = c.mBoosterWaiting ? Modules::mPowerUpUnlockLevels[0] : 0;
+        Modules::mOpenSpecialPageMenu = true;
+        Modules::mOpenMenuPage = int(PagesMenu::LevelSelection);
+        SceneManager::Load(SceneName::mGameMenu);
+        Engine::Step(0);
+        Play("wait 1.5");
+        UIManagerMenu* ui = UIManagerMenu::Instance();
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(ui->FIsPageOpen(PagesMenu::DailyBonus), c.mOpens);
+        EXPECT_EQ(Modules::Save().mDailyBonusDay, c.mDayAfter);
+    }
+}
+
+// A tap the player could not make stops the script at that line.
+TEST_F(MenuSession, ScriptStopsAtATapThatCannotHappen) {
+    Modules::Save().mIsFirstVisit = false;
+    SceneManager::Load(SceneName::mGameMenu);
+    Engine::Step(0);
+    struct Case {
+        const char* mScript;
+        const char* mError;
+    };
+    const Case cases[] = {
+        {"wait 1\ntap Hud/Menu\n", "line 2: no button at Hud/Menu"},  // the map is still hidden behind the title
+        {"wait 1\ntap Menu/Nothing\n", "line 2: no button at Menu/Nothing"},
+        {"tap\n", "line 1: tap takes one argument"},
+        {"clock soon\n", "line 1: clock takes a span such as +4h, -30m, 90s or 1d"},
+        {"jump 3\n", "line 1: unknown step \"jump\""},
+    };
+    for (const Case& c : cases) {
+        std::vector<MenuScriptStep> steps;
+        std::string error;
+        if (MenuScript::Parse(c.mScript, steps, error)) MenuScript::Run(steps, error);
+        EXPECT_EQ(error, c.mError) << c.mScript;
+    }
+}
+
+}  // namespace
