@@ -32,6 +32,8 @@
 #include "game/ui/meta/MenuEntryButtons.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPages.h"
+#include "services/promo/GifAdShowingHandler.h"
+#include "services/promo/SliderMenuAdHandler.h"
 #include "game/ui/menu/PageUpgrade.h"
 #include "game/ui/widgets/DialogBoxController.h"
 #include "game/ui/widgets/PageBuilder.h"
@@ -301,7 +303,12 @@ void Build(Scene&) {
     MenuPageActions::sSlideHudOut = [] {
         if (UIManagerMenu* m = UIManagerMenu::Instance()) m->FCallLevelSelectionAni(UIManagerMenu::kTweenOut);
     };
-    set(PagesMenu::Menu, BuildTitle(canvas, ui));
+    SceneObject* title = BuildTitle(canvas, ui);
+    set(PagesMenu::Menu, title);
+    // The maker's other games on the title: the more-games icon and slider and the video panel show
+    // themselves only once their downloads are complete (never offline).
+    SliderMenuAdHandler::Build(title);
+    GifAdShowingHandler::Build(title, {700, -120});
     set(PagesMenu::LevelSelection, BuildLevelSelection(canvas, ui));
     std::vector<std::vector<UpgradeDishEntry>> cards;
     for (const auto& e : Store().mEnvironments) cards.push_back(e.mUpgradeDishes);
@@ -321,6 +328,7 @@ void Build(Scene&) {
     ui->mPanelDialogBox = BuildDialogBox(canvas);
     ui->FSetPages(std::move(pages));
     ui->FStartScene();
+    if (auto* slider = SliderMenuAdHandler::Instance()) slider->ShowMenuAdIcon();
 }
 
 }  // namespace MenuScene
