@@ -417,7 +417,7 @@ def seafood():
         "SeafoodOctopus": ([OC], [CU, TO]),
         "SeafoodShrimp": ([SH], [LT, CH, ON]),
         "SeafoodLemonade": ([LM], []),
-    }, ["SeafoodDustbin"], spacing=4.5)
+    }, ["SeafoodDustbin"], spacing=3.6)  # the busiest clock of the game: a customer every 3.6 s
     mussels = cooker_steps(MU, MP, "Tap the mussels to put them in the pot.",
                            "The mussels are open! Tap the pot to move them onto the plate. Do not wait too long or they burn!")
     octopus = cooker_steps(OC, OS, "Tap the octopus to lay it on the grill.",
@@ -451,7 +451,7 @@ def seafood():
                   "The lemonade jug fills the glass by itself. Tap the full glass to serve it.")],
             dish("SeafoodLemonade", [LM]))
     # Every seafood item is in play from here on: the game's last and hardest stretch.
-    mixes(r, 28, 0.6, 9, 88, extra_tickets=(), top=0.68, timer=0.9, max_dishes=2)
+    mixes(r, 28, 0.62, 9, 88, extra_tickets=(), top=0.74, timer=1.0, max_dishes=2)
     return r
 
 
