@@ -6,6 +6,7 @@
 // never overwrite a player's progress.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "app/App.h"
 #include "engine/SceneManager.h"
@@ -23,6 +24,7 @@ const bool kRegistered = [] {
     App::AddOptions([](CommandLine& cl) {
         cl.AddFlag("autoplay", "play the levels by itself through the pointer, from a fresh save");
         cl.AddOption("levels", "A-B", "levels the autoplayer plays, 1-based (default 1-15)");
+        cl.AddOption("report", "FILE", "the autoplayer also writes a CSV line per sub-level to FILE");
     });
     App::AddSceneRegistrar([](App& app) {
         const std::string& content = app.ContentDir();
@@ -52,12 +54,19 @@ const bool kRegistered = [] {
             app.RequestQuit(2);
             return;
         }
+        auto report = std::make_shared<AutoplayReport>();
+        if (app.Options().Has("report") && !report->Open(app.Options().Get("report", ""), error)) {
+            std::fprintf(stderr, "sizzle: %s\n", error.c_str());
+            app.RequestQuit(2);
+            return;
+        }
         // The first scene is whatever opens the level; the autoplayer opens each sub-level itself.
         app.SetFirstScene(kAutoplaySceneName);
-        SceneManager::Register(kAutoplaySceneName, [range](Scene&) {
-            Autoplayer::Start(range, [](int code) {
+        SceneManager::Register(kAutoplaySceneName, [range, report](Scene&) {
+            Autoplayer* player = Autoplayer::Start(range, [](int code) {
                 if (App* a = App::Current()) a->RequestQuit(code);
             });
+            player->mReport = report;
         });
     });
     return true;
