@@ -1,9 +1,9 @@
 #include "scenes/art/FoodArt.h"
-#include "scenes/art/SandwichArt.h"
-#include "scenes/art/SeafoodArt.h"
 
 #include "engine/SceneObject.h"
 #include "scenes/art/ArtKit.h"
+#include "scenes/art/SandwichArt.h"
+#include "scenes/art/SeafoodArt.h"
 
 using namespace Palette;
 
