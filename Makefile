@@ -15,8 +15,9 @@ build: deps
 play: build
 	./$(BUILD)/sizzle $(ARGS)
 
-build-test: deps
-	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSIZZLE_SANITIZE=ON -DSIZZLE_BENCH=OFF > /dev/null
+build-test: deps build
+	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSIZZLE_SANITIZE=ON -DSIZZLE_BENCH=OFF \
+	  -DSIZZLE_E2E_GAME=$(abspath $(BUILD))/sizzle > /dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 
 test: build-test

@@ -155,7 +155,7 @@ class CookedBaseTest : public LaterRoomsTest, public ::testing::WithParamInterfa
 TEST_P(CookedBaseTest, TakesItsSideAndReachesTheCustomer) {
     using namespace level_test;
     const CookedCase& c = GetParam();
-    // Bacon goes on toast: the sandwich board's base comes first.
+    // A sandwich is always on toast: the bacon case toasts the bread first, then checks the bacon lands.
     const bool bacon = c.raw == T::SandwichBacon;
     std::vector<T> order = {c.raw, c.side};
     if (bacon) order.insert(order.begin(), T::SandwichBreadSlices);
