@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
     };
 
     const std::vector<Room> rooms = {{Restaurant::BBQ, 15, 37}, {Restaurant::Bakery, 40, 77},
-                                     {Restaurant::IceCream, 83, 117}};
+                                     {Restaurant::IceCream, 83, 117}, {Restaurant::Sandwich, 120, 157},
+                                     {Restaurant::SeaFood, 160, 197}};
     for (const Room& room : rooms) {
         if (room.mBusyLevel >= static_cast<int>(Modules::mLevelData.size())) continue;
         const std::string name = EnumName(room.mRestaurant);

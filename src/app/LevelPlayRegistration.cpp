@@ -7,6 +7,7 @@
 // never overwrite a player's progress.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "app/App.h"
 #include "engine/SceneManager.h"
@@ -29,6 +30,7 @@ const bool kRegistered = [] {
         cl.AddOption("levels", "A-B", "levels the autoplayer plays, 1-based (default 1-15)");
         cl.AddOption("lose", "KIND", "with --autoplay: lose one sub-level on purpose (short-customers, short-time, "
                                      "burn, throw, angry, quit) and go home through the fail page");
+        cl.AddOption("report", "FILE", "the autoplayer also writes a CSV line per sub-level to FILE");
     });
     App::AddSceneRegistrar([](App& app) {
         const std::string& content = app.ContentDir();
@@ -63,6 +65,12 @@ const bool kRegistered = [] {
             app.RequestQuit(2);
             return;
         }
+        auto report = std::make_shared<AutoplayReport>();
+        if (app.Options().Has("report") && !report->Open(app.Options().Get("report", ""), error)) {
+            std::fprintf(stderr, "sizzle: %s\n", error.c_str());
+            app.RequestQuit(2);
+            return;
+        }
         LosingPlayer::Kind kind = LosingPlayer::Kind::ShortCustomers;
         if (app.Options().Has("lose") && !LosingPlayer::ParseKind(app.Options().Get("lose"), kind)) {
             std::fprintf(stderr, "sizzle: --lose needs one of %s\n", LosingPlayer::KindNames());
@@ -81,10 +89,11 @@ const bool kRegistered = [] {
             return;
         }
         const std::string contentDir = content;
-        SceneManager::Register(kAutoplaySceneName, [range, contentDir](Scene&) {
+        SceneManager::Register(kAutoplaySceneName, [range, contentDir, report](Scene&) {
             Autoplayer* player = Autoplayer::Start(range, [](int code) {
                 if (App* a = App::Current()) a->RequestQuit(code);
             });
+            player->mReport = report;
             // From the first level the player goes the whole way, title and map included; a range
             // that starts further on opens its levels directly (the map would not have them open yet).
             if (range.mFirst == 1) {

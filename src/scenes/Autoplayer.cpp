@@ -172,6 +172,17 @@ void Autoplayer::FOpenNext() {
     }
     mSubLevel = save.mSubLevelCompleted[mLevel];
     mStarsBefore = mSubLevel;
+    const Restaurant restaurant = Modules::mLevelData[mLevel].mRestaurant;
+    if (mResults.empty() || Modules::mLevelData[mResults.back().mLevel].mRestaurant != restaurant) {
+        // Holdings as the restaurant opens, before its first sub-level pays anything.
+        mHoldings.mCoins = save.mTotalCoins;
+        mHoldings.mTickets = 0;
+        for (int t : save.mTicketsCollectedInEachRestaurant) mHoldings.mTickets += t;
+        mHoldings.mUpgrades = 0;
+        for (size_t item = 0; item < save.mTableItemsLevel.size(); ++item)
+            if (RestaurantOfItem(static_cast<TableDishes>(item)) == restaurant)
+                mHoldings.mUpgrades += std::max(0, save.mTableItemsLevel[item] - 1);
+    }
     mElapsed = 0;
     mThink = 0;
     mEndWait = 0;
@@ -210,6 +221,14 @@ void Autoplayer::FFinishSubLevel(bool won, const std::string& note) {
     }
     mResults.push_back(r);
     std::printf("%s\n", FormatResult(r).c_str());
+    if (mReport && mReport->IsOpen()) {
+        const Restaurant restaurant = Modules::mLevelData[mLevel].mRestaurant;
+        const bool first = static_cast<int>(restaurant) != mReportedRestaurant;
+        mReportedRestaurant = static_cast<int>(restaurant);
+        mReport->Add({r.mLevel + 1, r.mSubLevel + 1, r.mWon, TargetName(r.mTargetType), r.mTarget, r.mReached,
+                      r.mSeconds},
+                     restaurant, first ? &mHoldings : nullptr);
+    }
     std::fflush(stdout);
     if (!won) {
         mPhase = Phase::Done;

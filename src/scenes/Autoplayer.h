@@ -9,6 +9,8 @@
 // when all were won, 1 at the first loss (the later ones could not be opened anyway).
 #pragma once
 
+#include <memory>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -22,6 +24,8 @@ class CustomerController;
 class DishCookingController;
 class DishRawController;
 class DishServeController;
+#include "scenes/AutoplayReport.h"
+
 class GameManager;
 class SceneObject;
 class SqueezeController;
@@ -41,6 +45,8 @@ public:
     std::function<void(int)> mOnFinished;
     // Seconds between two decisions: quick, but no faster than a nimble thumb.
     float mThinkInterval = 0.12f;
+    // Where the CSV report goes (`--report FILE`); closed means none.
+    std::shared_ptr<AutoplayReport> mReport;
     // A sub-level taking longer than this is reported lost (the game would be stuck).
     float mGiveUpAfter = 420.0f;
 
@@ -88,6 +94,8 @@ private:
     bool mBusy = false;  // a gesture is running
     bool mPlayStarted = false;
     int mStarsBefore = 0;
+    int mReportedRestaurant = -1;  // the restaurant whose holdings the report has written
+    AutoplayHoldings mHoldings;    // what the player held when the current restaurant opened
     std::vector<Result> mResults;
     int mTraceTick = -1;
     // Since when each plate has held food that no open order can use.

@@ -11,6 +11,7 @@
 #include "game/data/ContentLoader.h"
 #include "game/data/ContentValidator.h"
 #include "game/data/EnumNames.h"
+#include "game/data/Modules.h"
 
 namespace {
 
@@ -24,6 +25,24 @@ TEST(ContentValidator, TheShippedContentIsSound) {
     const GameContent content = ContentLoader::LoadDirectory(SIZZLE_CONTENT_DIR);
     const auto problems = ContentValidator::Validate(content);
     EXPECT_TRUE(problems.empty()) << Lines(problems);
+}
+
+// A player who earns every ticket of the restaurants before a locker can open it; the burger shop's
+// locker is exact by design, and the last one leaves a few tickets to spare for a missed star.
+TEST(ContentValidator, EveryLockerOpensForAPlayerWhoEarnsTheTicketsBeforeIt) {
+    const GameContent content = ContentLoader::LoadDirectory(SIZZLE_CONTENT_DIR);
+    int first = 0, tickets = 0;
+    for (int r = 0; r < static_cast<int>(Modules::mLevelsInRestaurants.size()); ++r) {
+        if (static_cast<int>(content.mLevelData.size()) < first) break;
+        SCOPED_TRACE("locker of restaurant " + std::to_string(r));
+        EXPECT_GE(tickets, Modules::mTargetLocker[r]);
+        if (r == 5) EXPECT_GE(tickets - Modules::mTargetLocker[r], 5);
+        const int end = first + Modules::mLevelsInRestaurants[r];
+        for (int level = first; level < end && level < static_cast<int>(content.mLevelData.size()); ++level)
+            for (const SubLevelData& sub : content.mLevelData[level].mSubLevelData)
+                tickets += sub.mRewardType == RewardType::Ticket ? 1 : 0;
+        first = end;
+    }
 }
 
 TEST(ContentValidator, TheShippedItemTableFollowsTheEconomy) {

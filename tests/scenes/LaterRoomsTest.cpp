@@ -1,10 +1,12 @@
-// The bakery's and the parlour's rooms as the builder makes them from content, played through the
-// pointer: the plates whose assembly differs from the burger's (a box of cupcakes that line up, a tray
-// whose cups exclude each other and whose scoop follows any cup).
+// The later rooms as the builder makes them from content, played through the pointer: the plates
+// whose assembly differs from the burger's (a box of cupcakes that line up, a tray whose cups exclude
+// each other and whose scoop follows any cup) and the last two rooms' cooked dishes with their sides.
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "game/data/EnumNames.h"
+#include "game/level/stations/DishCookingController.h"
 #include "game/level/stations/DishCupCakeController.h"
 #include "game/level/stations/DishRawController.h"
 #include "game/level/stations/DishServeController.h"
@@ -138,5 +140,69 @@ TEST_F(LaterRoomsTest, ACupColourShutsOutTheOthersAndTheScoopFollowsAnyCup) {
     EXPECT_EQ(customer->mDishesReceived, 1);
     EXPECT_FALSE(Filled(tray, T::IceCreamCupBlue)) << "an emptied tray takes any cup again";
 }
+
+// The last two rooms' cooked dishes, each with a side, made through the pointer: the raw item goes onto
+// its cooker, a side cannot go on before the cooked base is on the plate, and the finished plate
+// reaches the customer who ordered exactly it.
+struct CookedCase {
+    Restaurant room;
+    Dishes dish;
+    T raw, cooker, plate, side;
+};
+
+class CookedBaseTest : public LaterRoomsTest, public ::testing::WithParamInterface<CookedCase> {};
+
+TEST_P(CookedBaseTest, TakesItsSideAndReachesTheCustomer) {
+    using namespace level_test;
+    const CookedCase& c = GetParam();
+    // A sandwich is always on toast: the bacon case toasts the bread first, then checks the bacon lands.
+    const bool bacon = c.raw == T::SandwichBacon;
+    std::vector<T> order = {c.raw, c.side};
+    if (bacon) order.insert(order.begin(), T::SandwichBreadSlices);
+    BuildRoom(c.room, {MakeCustomer({MakeDish(c.dish, order)})});
+    StartPlay();
+    ASSERT_TRUE(RunUntil([&] { return Waiting().size() == 1; }, 10.0f));
+    auto* plate = Station<DishServeController>(c.plate);
+    if (bacon) {
+        Tap(Copy(T::SandwichBreadSlices));
+        RunFor(DishCookingController::mTotalCookTime + 0.1f);
+        Tap(Copy(T::SandwichToaster));
+        ASSERT_TRUE(Filled(plate, T::SandwichBreadSlices));
+    } else {
+        Tap(Copy(c.side));
+        EXPECT_FALSE(Filled(plate, c.side)) << "a side waits for its base";
+    }
+    Tap(Copy(c.raw));
+    auto* cooker = Station<DishCookingController>(c.cooker);
+    ASSERT_TRUE(cooker->FIsOccupied());
+    RunFor(DishCookingController::mTotalCookTime + 0.1f);
+    ASSERT_TRUE(cooker->mDishCooked);
+    Tap(Copy(c.cooker));
+    EXPECT_TRUE(Filled(plate, c.raw));
+    Tap(Copy(c.side));
+    EXPECT_TRUE(Filled(plate, c.side));
+
+    CustomerController* customer = Waiting().at(0);
+    Tap(Copy(c.plate));
+    RunFor(0.5f);
+    EXPECT_EQ(customer->mDishesReceived, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SandwichAndSeafood, CookedBaseTest,
+    ::testing::Values(
+        CookedCase{Restaurant::Sandwich, Dishes::SandwichBread, T::SandwichBreadSlices, T::SandwichToaster,
+                   T::SandwichPlate, T::SandwichCheese},
+        CookedCase{Restaurant::Sandwich, Dishes::SandwichBread, T::SandwichBacon, T::SandwichHeater, T::SandwichPlate,
+                   T::SandwichSalad},
+        CookedCase{Restaurant::Sandwich, Dishes::SandwichOmlette, T::SandwichEggs, T::SandwichPan,
+                   T::SandwichOmlettePlate, T::SandwichParsley},
+        CookedCase{Restaurant::SeaFood, Dishes::SeafoodMussel, T::SeafoodMussels, T::SeafoodMusselsPan,
+                   T::SeafoodMusselsPlate, T::SeafoodLemon},
+        CookedCase{Restaurant::SeaFood, Dishes::SeafoodOctopus, T::SeafoodOctopus, T::SeafoodOctopusStove,
+                   T::SeafoodOctopusPlate, T::SeafoodCucumber},
+        CookedCase{Restaurant::SeaFood, Dishes::SeafoodShrimp, T::SeafoodShrimp, T::SeafoodShrimpPot,
+                   T::SeafoodShrimpPlate, T::SeafoodOnion}),
+    [](const ::testing::TestParamInfo<CookedCase>& info) { return std::string(EnumName(info.param.raw)); });
 
 }  // namespace

@@ -353,10 +353,112 @@ def parlour():
     return r
 
 
+# ---------------------------------------------------------------------------- the sandwich bar (121-160)
+
+def sandwich_bar():
+    BS, TO, PL = "SandwichBreadSlices", "SandwichToaster", "SandwichPlate"
+    BA, GR, SA, CH = "SandwichBacon", "SandwichHeater", "SandwichSalad", "SandwichCheese"
+    EG, PAN, OP = "SandwichEggs", "SandwichPan", "SandwichOmlettePlate"
+    SL, PE, PA, BR = "SandwichSalt", "SandwichPepper", "SandwichParsley", "SandwichBread"
+    CO, CU = "SandwichCoffee", "SandwichCoffeeMachine"
+    r = Restaurant("Sandwich", 121, {
+        "SandwichBread": ([BS], [BA, SA, CH]),
+        "SandwichOmlette": ([EG], [BR, SL, PE, PA]),
+        "SandwichCoffee": ([CO], []),
+    }, ["SandwichDustbin"], spacing=4.5)
+    toast = cooker_steps(BS, TO, "Tap the bread to put two slices in the toaster.",
+                         "The toast is ready! Tap the toaster to move it onto the board. Do not wait too long or it burns!")
+    egg = cooker_steps(EG, PAN, "Tap the eggs to crack them into the frying pan.",
+                       "The omelette is ready! Tap the pan to slide it onto the plate. Do not wait too long or it burns!")
+    r.level([BS, TO, PL], lesson(0.55), 1, [2, 5, 6], toast + [serve([BS], PL, "Tap the board to serve the toast.")],
+            dish("SandwichBread", [BS]))
+    r.level([BA, GR], lesson(), 1, [3, 5, 6],
+            cooker_steps(BS, TO) + cooker_steps(BA, GR, "Tap the bacon to lay rashers on the griddle.",
+                                                "Crispy! Tap the griddle to put the bacon on the toast.")
+            + [serve([BS, BA], PL)], dish("SandwichBread", [BS, BA]))
+    r.level([SA], lesson(), 2, [4, 6, 7],
+            cooker_steps(BS, TO) + [step("Salad", [SA], SA, "Immediate", "Tap the salad to put leaves on the toast."),
+                                    serve([BS, SA], PL)], dish("SandwichBread", [BS, SA]))
+    r.level([CH], lesson(), 2, [4, 6, 7],
+            cooker_steps(BS, TO) + [step("Cheese", [CH], CH, "Immediate", "Tap the cheese to add a slice."),
+                                    serve([BS, CH], PL)], dish("SandwichBread", [BS, CH]))
+    r.level([EG, PAN, OP], lesson(), 2, [4, 6, 7], egg + [serve([EG], OP, "Tap the plate to serve the omelette.")],
+            dish("SandwichOmlette", [EG]))
+    r.level([SL, PE], lesson(), 2, [4, 6, 8],
+            cooker_steps(EG, PAN) + [step("Salt", [SL], SL, "Immediate",
+                                          "Drag the salt shaker onto the omelette and hold it there."),
+                                     serve([EG, SL], OP)], dish("SandwichOmlette", [EG, SL]))
+    r.level([PA], lesson(), 2, [4, 6, 8],
+            cooker_steps(EG, PAN) + [step("Parsley", [PA], PA, "Immediate", "Tap the parsley to sprinkle it on top."),
+                                     serve([EG, PA], OP)], dish("SandwichOmlette", [EG, PA]))
+    r.level([BR], lesson(), 2, [5, 7, 8],
+            cooker_steps(EG, PAN) + [step("Bread", [BR], BR, "Immediate", "Tap the bread basket to add a slice beside the omelette."),
+                                     serve([EG, BR], OP)], dish("SandwichOmlette", [EG, BR]))
+    r.level([CO, CU], lesson(), 2, [5, 7, 8],
+            [step("Coffee", [CO], CO, "Immediate", "Tap the coffee machine. The coffee goes into the cup when the timer is full."),
+             serve([CO], CU, "Tap the cup to serve the coffee.")], dish("SandwichCoffee", [CO]))
+    # Every sandwich-bar item is in play from here on.
+    mixes(r, 31, 0.58, 8, 85, extra_tickets=(), top=0.66, timer=0.85, max_dishes=2)
+    return r
+
+
+# ---------------------------------------------------------------------------- the seafood restaurant (161-200)
+
+def seafood():
+    MU, MP, MD = "SeafoodMussels", "SeafoodMusselsPan", "SeafoodMusselsPlate"
+    LE, OL, PA = "SeafoodLemon", "SeafoodOlive", "SeafoodParsley"
+    OC, OS, OD = "SeafoodOctopus", "SeafoodOctopusStove", "SeafoodOctopusPlate"
+    CU, TO = "SeafoodCucumber", "SeafoodTomatoes"
+    SH, SP, SD = "SeafoodShrimp", "SeafoodShrimpPot", "SeafoodShrimpPlate"
+    LT, CH, ON = "SeafoodLettuce", "SeafoodCherries", "SeafoodOnion"
+    LM, GL = "SeafoodLemonade", "SeafoodLemonadeJar"
+    r = Restaurant("SeaFood", 161, {
+        "SeafoodMussel": ([MU], [LE, OL, PA]),
+        "SeafoodOctopus": ([OC], [CU, TO]),
+        "SeafoodShrimp": ([SH], [LT, CH, ON]),
+        "SeafoodLemonade": ([LM], []),
+    }, ["SeafoodDustbin"], spacing=3.6)  # the busiest clock of the game: a customer every 3.6 s
+    mussels = cooker_steps(MU, MP, "Tap the mussels to put them in the pot.",
+                           "The mussels are open! Tap the pot to move them onto the plate. Do not wait too long or they burn!")
+    octopus = cooker_steps(OC, OS, "Tap the octopus to lay it on the grill.",
+                           "The octopus is grilled! Tap the grill to move it onto the plate.")
+    shrimp = cooker_steps(SH, SP, "Tap the shrimp to boil them in the pot.",
+                          "The shrimp are pink! Tap the pot to move them onto the plate.")
+
+    r.level([MU, MP, MD], lesson(0.55), 1, [2, 5, 6], mussels + [serve([MU], MD, "Tap the plate to serve the mussels.")],
+            dish("SeafoodMussel", [MU]))
+    for item, text in [(LE, "Tap the lemons to add a wedge to the mussels."), (OL, "Tap the olives to add a few."),
+                       (PA, "Tap the parsley to sprinkle it over the mussels.")]:
+        r.level([item], lesson(), 2, [4, 6, 7],
+                cooker_steps(MU, MP) + [step("Side", [item], item, "Immediate", text), serve([MU, item], MD)],
+                dish("SeafoodMussel", [MU, item]))
+    r.level([OC, OS, OD], lesson(), 2, [4, 6, 7], octopus + [serve([OC], OD, "Tap the plate to serve the octopus.")],
+            dish("SeafoodOctopus", [OC]))
+    for item, text in [(CU, "Tap the cucumber to add slices beside the octopus."),
+                       (TO, "Tap the tomatoes to add them beside the octopus.")]:
+        r.level([item], lesson(), 2, [4, 6, 8],
+                cooker_steps(OC, OS) + [step("Side", [item], item, "Immediate", text), serve([OC, item], OD)],
+                dish("SeafoodOctopus", [OC, item]))
+    r.level([SH, SP, SD], lesson(), 2, [4, 6, 8], shrimp + [serve([SH], SD, "Tap the plate to serve the shrimp.")],
+            dish("SeafoodShrimp", [SH]))
+    for item, text in [(LT, "Tap the lettuce to lay the shrimp on leaves."), (CH, "Tap the cherries to add a few."),
+                       (ON, "Tap the onion to add rings to the shrimp.")]:
+        r.level([item], lesson(), 2, [5, 7, 8],
+                cooker_steps(SH, SP) + [step("Side", [item], item, "Immediate", text), serve([SH, item], SD)],
+                dish("SeafoodShrimp", [SH, item]))
+    r.level([LM, GL], lesson(), 2, [5, 7, 8],
+            [step("Lemonade", [LM], GL, "Immediate",
+                  "The lemonade jug fills the glass by itself. Tap the full glass to serve it.")],
+            dish("SeafoodLemonade", [LM]))
+    # Every seafood item is in play from here on: the game's last and hardest stretch.
+    mixes(r, 28, 0.62, 9, 88, extra_tickets=(), top=0.74, timer=1.0, max_dishes=2)
+    return r
+
+
 def main():
     data = json.load(open(LEVELS))
     levels = data["mLevelData"]
-    for r, seed in [(bbq(), 16), (bakery(), 41), (parlour(), 81)]:
+    for r, seed in [(bbq(), 16), (bakery(), 41), (parlour(), 81), (sandwich_bar(), 121), (seafood(), 161)]:
         generated = build(r, seed)
         start = r.first - 1
         while len(levels) < start:

@@ -8,6 +8,8 @@
 #include "game/level/stations/DishCupCakeController.h"
 #include "game/level/stations/DishHotDogController.h"
 #include "scenes/art/ArtKit.h"
+#include "scenes/art/SandwichArt.h"
+#include "scenes/art/SeafoodArt.h"
 #include "scenes/art/StackArt.h"
 
 using namespace Palette;
@@ -350,20 +352,28 @@ const std::map<std::string, Entry>& Registry() {
 
 namespace DishArt {
 
-bool Known(const std::string& art) { return Registry().count(art) > 0; }
+bool Known(const std::string& art) {
+    return Registry().count(art) > 0 || SandwichArt::KnownDish(art) || SeafoodArt::KnownDish(art);
+}
 
 std::vector<TableDishes> Parts(const std::string& art) {
+    if (SandwichArt::KnownDish(art)) return SandwichArt::DishParts(art);
+    if (SeafoodArt::KnownDish(art)) return SeafoodArt::DishParts(art);
     auto it = Registry().find(art);
     return it == Registry().end() ? std::vector<TableDishes>{} : it->second.mParts;
 }
 
 LayeredPicture Plate(const std::string& art, SceneObject* parent, int order) {
+    if (SandwichArt::KnownDish(art)) return SandwichArt::Dish(art, parent, order, false);
+    if (SeafoodArt::KnownDish(art)) return SeafoodArt::Dish(art, parent, order, false);
     auto it = Registry().find(art);
     if (it == Registry().end()) return Fixed(parent, art.c_str(), order);
     return it->second.mPlate(parent, order);
 }
 
 LayeredPicture Order(const std::string& art, SceneObject* parent, int order) {
+    if (SandwichArt::KnownDish(art)) return SandwichArt::Dish(art, parent, order, true);
+    if (SeafoodArt::KnownDish(art)) return SeafoodArt::Dish(art, parent, order, true);
     auto it = Registry().find(art);
     if (it == Registry().end()) return Fixed(parent, art.c_str(), order);
     return it->second.mOrder(parent, order);

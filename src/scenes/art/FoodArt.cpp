@@ -2,6 +2,8 @@
 
 #include "engine/SceneObject.h"
 #include "scenes/art/ArtKit.h"
+#include "scenes/art/SandwichArt.h"
+#include "scenes/art/SeafoodArt.h"
 
 using namespace Palette;
 
@@ -296,7 +298,8 @@ SceneObject* Cupcake(SceneObject* parent, int flavour, int order) {
 
 bool KnownCookerFood(const std::string& name) {
     return name == "Patty" || name == "Sausage" || name == "Skewer" || name == "Steak" || name == "Pie" ||
-           name == "Waffle" || name == "Pancake";
+           name == "Waffle" || name == "Pancake" || SandwichArt::KnownFood(name) ||
+           SeafoodArt::KnownFood(name);
 }
 
 SceneObject* CookerFood(const std::string& name, SceneObject* parent, int state, int order) {
@@ -307,6 +310,8 @@ SceneObject* CookerFood(const std::string& name, SceneObject* parent, int state,
     if (name == "Pie") return Pie(parent, state, order);
     if (name == "Waffle") return Waffle(parent, state, order);
     if (name == "Pancake") return Pancake(parent, state, order);
+    if (SandwichArt::KnownFood(name)) return SandwichArt::Food(name, parent, state, order);
+    if (SeafoodArt::KnownFood(name)) return SeafoodArt::Food(name, parent, state, order);
     return nullptr;
 }
 

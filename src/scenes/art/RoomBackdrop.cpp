@@ -250,6 +250,57 @@ const RoomTheme* RoomTheme::Find(const std::string& name) {
         parlour.mTileDarkLow = {170, 212, 238, 255};
         parlour.mGrout = {214, 232, 242, 255};
         v.push_back(parlour);
+        // A sandwich bar in the diner style: cream and red stripes, a red-and-white awning, a teal
+        // counter and a black-and-white checked table.
+        RoomTheme diner = burger;
+        diner.mName = "Sandwich";
+        diner.mWallBase = {255, 246, 228, 255};
+        diner.mWallStripe = {246, 206, 190, 255};
+        diner.mWallStripeLow = {240, 192, 176, 255};
+        diner.mWainscot = {60, 170, 170, 255};
+        diner.mWainscotDark = {40, 140, 142, 255};
+        diner.mAwning = {214, 58, 58, 255};
+        diner.mAwningDark = {180, 36, 42, 255};
+        diner.mAwningAlt = {255, 252, 244, 255};
+        diner.mAwningAltDark = {236, 228, 216, 255};
+        diner.mCounter = {70, 180, 180, 255};
+        diner.mCounterDark = {44, 146, 150, 255};
+        diner.mCounterEdge = {214, 224, 232, 255};
+        diner.mGrain = {30, 120, 124, 80};
+        diner.mTileLight = {252, 252, 250, 255};
+        diner.mTileLightLow = {240, 240, 238, 255};
+        diner.mTileDark = {60, 62, 70, 255};
+        diner.mTileDarkLow = {46, 48, 56, 255};
+        diner.mGrout = {200, 200, 204, 255};
+        v.push_back(diner);
+        // A seaside restaurant: white-washed blue boards under a sky, a blue-and-white awning with
+        // lights, a sandy counter and an aqua-and-white tiled table.
+        RoomTheme sea = burger;
+        sea.mName = "SeaFood";
+        sea.mWall = RoomTheme::Wall::Planks;
+        sea.mWindows = false;
+        sea.mLights = true;
+        sea.mSky = {120, 200, 246, 255};
+        sea.mSkyLow = {200, 236, 252, 255};
+        sea.mWallBase = {160, 206, 232, 255};
+        sea.mWallStripe = {140, 190, 222, 255};
+        sea.mWallStripeLow = sea.mWallStripe;
+        sea.mWainscot = {60, 130, 190, 255};
+        sea.mWainscotDark = {40, 104, 160, 255};
+        sea.mGrain = {90, 140, 180, 110};
+        sea.mAwning = {40, 110, 190, 255};
+        sea.mAwningDark = {26, 86, 160, 255};
+        sea.mAwningAlt = {255, 255, 255, 255};
+        sea.mAwningAltDark = {232, 238, 244, 255};
+        sea.mCounter = {236, 206, 150, 255};
+        sea.mCounterDark = {210, 174, 116, 255};
+        sea.mCounterEdge = {248, 226, 180, 255};
+        sea.mTileLight = {250, 254, 255, 255};
+        sea.mTileLightLow = {240, 248, 252, 255};
+        sea.mTileDark = {120, 210, 216, 255};
+        sea.mTileDarkLow = {100, 194, 202, 255};
+        sea.mGrout = {206, 232, 238, 255};
+        v.push_back(sea);
         return v;
     }();
     for (const RoomTheme& t : kThemes)

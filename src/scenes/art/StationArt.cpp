@@ -3,6 +3,8 @@
 #include "engine/SceneObject.h"
 #include "scenes/art/ArtKit.h"
 #include "scenes/art/FoodArt.h"
+#include "scenes/art/SandwichArt.h"
+#include "scenes/art/SeafoodArt.h"
 
 using namespace Palette;
 
@@ -51,10 +53,12 @@ bool Known(const std::string& art) {
                                   "SprinkleShaker", "JuiceDispenser", "CoffeeMaker", "CoffeeMug", "FreezerTub"};
     for (const char* a : kArts)
         if (art == a) return true;
-    return false;
+    return SandwichArt::KnownStation(art) || SeafoodArt::KnownStation(art);
 }
 
 Vec2 Size(const std::string& art) {
+    if (SandwichArt::KnownStation(art)) return SandwichArt::StationSize(art);
+    if (SeafoodArt::KnownStation(art)) return SeafoodArt::StationSize(art);
     if (art == "HobPan") return {1.2f, 1.05f};
     if (art == "GlassPlate" || art == "CupTray") return {1.15f, 0.95f};
     if (art.rfind("CupStack", 0) == 0) return {0.7f, 1.0f};
@@ -100,6 +104,8 @@ Vec2 Size(const std::string& art) {
 }
 
 Vec2 FoodAnchor(const std::string& art) {
+    if (SandwichArt::KnownStation(art)) return SandwichArt::StationFoodAnchor(art);
+    if (SeafoodArt::KnownStation(art)) return SeafoodArt::StationFoodAnchor(art);
     if (art == "BurgerTray") return {0, 0.02f};
     if (art == "HotdogPlate") return {0, 0.0f};
     if (art == "FriesPacket") return {0, 0.05f};
@@ -120,6 +126,7 @@ Vec2 FoodAnchor(const std::string& art) {
 SceneObject* Body(SceneObject* copy, const std::string& art, int level, int order) {
     const Trim trim = ArtKit::TrimForLevel(level);
     SceneObject* g = Group(copy, ("L" + std::to_string(level)).c_str(), order);
+    if (SandwichArt::StationBody(g, art, level, order) || SeafoodArt::StationBody(g, art, level, order)) return g;
     if (art == "BunBasket") {
         ArtKit::Add(g, "Basket", Box(kWood, kWoodDark, 0.3f, trim), {1.45f, 0.8f}, {0, -0.15f}, order);
         ArtKit::Add(g, "Weave", Box(Color{220, 150, 90, 255}, Color{190, 120, 66, 255}, 0.22f), {1.2f, 0.5f},
