@@ -7,6 +7,7 @@
 #include "engine/render/TextFit.h"
 #include "engine/render/TextRuns.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 
 namespace {
 const char* kQuicksand = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
@@ -51,12 +52,12 @@ TEST(TextRuns, BreaksFallBetweenWordsIdeographsAndThaiLettersButNotBeforeMarks) 
     EXPECT_EQ(TextRuns::BreakOpportunities("本。"), (std::vector<size_t>{}));
     const std::string thai = "กำลังโหลด";
     for (size_t b : TextRuns::BreakOpportunities(thai)) {
-        const char32_t next = TextRuns::Decode(thai.substr(b))[0];
+        const char32_t next = Utf8::Decode(thai.substr(b))[0];
         EXPECT_FALSE(next == 0xE31 || (next >= 0xE33 && next <= 0xE3A) || (next >= 0xE47 && next <= 0xE4E))
             << "break before a mark at byte " << b;
     }
     // Malformed bytes never run past the end.
-    EXPECT_EQ(TextRuns::Decode("a\xE3\x81"), (std::vector<char32_t>{'a', 0xFFFD, 0xFFFD}));
+    EXPECT_EQ(Utf8::Decode("a\xE3\x81"), (std::vector<char32_t>{'a', 0xFFFD, 0xFFFD}));
 }
 
 class TextEngineTest : public FrameTest {

@@ -1,4 +1,5 @@
 #include "engine/render/FontChain.h"
+#include "engine/ui/Utf8.h"
 
 #include <SDL_ttf.h>
 
@@ -115,7 +116,7 @@ int FontChain::FaceFor(char32_t cp, TextScript script, int current) {
 
 std::vector<char32_t> FontChain::Missing(const std::string& utf8) {
     std::vector<char32_t> out;
-    for (char32_t cp : TextRuns::Decode(utf8)) {
+    for (char32_t cp : Utf8::Decode(utf8)) {
         if (TextRuns::IsInvisible(cp)) continue;
         if (FaceFor(cp, TextRuns::ScriptOf(cp)) < 0 && std::find(out.begin(), out.end(), cp) == out.end())
             out.push_back(cp);

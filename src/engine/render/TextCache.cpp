@@ -1,4 +1,5 @@
 #include "engine/render/TextCache.h"
+#include "engine/ui/Utf8.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -76,8 +77,8 @@ TextCache::Line TextCache::LayoutLine(const std::string& text, int size, int dir
         std::vector<Piece> pieces;
         int current = -1;
         size_t i = 0;
-        for (char32_t cp : TextRuns::Decode(run.mText)) {
-            const size_t len = TextRuns::Encode(cp).size();
+        for (char32_t cp : Utf8::Decode(run.mText)) {
+            const size_t len = Utf8::Encode(cp).size();
             int face = mChain.FaceFor(cp, run.mScript, current);
             if (face < 0) face = current >= 0 ? current : mChain.FaceFor(' ', run.mScript);
             if (pieces.empty() || face != current) {

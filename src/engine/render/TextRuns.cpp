@@ -1,33 +1,13 @@
 #include "engine/render/TextRuns.h"
 
+#include "engine/ui/Utf8.h"
+
 #include <algorithm>
 
 namespace TextRuns {
 namespace {
-struct Cp {
-    char32_t mCode;
-    size_t mBegin, mEnd;  // bytes
-};
-
-std::vector<Cp> DecodeWithOffsets(const std::string& s) {
-    std::vector<Cp> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        const int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        bool ok = n >= 0 && i + size_t(n) < s.size();
-        char32_t cp = n == 0 ? c : ok ? char32_t(c & (0x3F >> n)) : 0;
-        for (int k = 1; ok && k <= n; ++k) {
-            const unsigned char cc = static_cast<unsigned char>(s[i + size_t(k)]);
-            if ((cc >> 6) != 2) ok = false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        const size_t len = ok ? size_t(n) + 1 : 1;
-        out.push_back({ok ? cp : char32_t(0xFFFD), i, i + len});
-        i += len;
-    }
-    return out;
-}
+using Cp = Utf8::Unit;
+using Utf8::DecodeWithOffsets;
 
 bool InRange(char32_t c, char32_t a, char32_t b) { return c >= a && c <= b; }
 
@@ -58,32 +38,6 @@ struct Char {
     bool mNeutral;
 };
 }  // namespace
-
-std::vector<char32_t> Decode(const std::string& utf8) {
-    std::vector<char32_t> out;
-    for (const Cp& c : DecodeWithOffsets(utf8)) out.push_back(c.mCode);
-    return out;
-}
-
-std::string Encode(char32_t c) {
-    std::string s;
-    if (c < 0x80) {
-        s += char(c);
-    } else if (c < 0x800) {
-        s += char(0xC0 | (c >> 6));
-        s += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += char(0xE0 | (c >> 12));
-        s += char(0x80 | ((c >> 6) & 0x3F));
-        s += char(0x80 | (c & 0x3F));
-    } else {
-        s += char(0xF0 | (c >> 18));
-        s += char(0x80 | ((c >> 12) & 0x3F));
-        s += char(0x80 | ((c >> 6) & 0x3F));
-        s += char(0x80 | (c & 0x3F));
-    }
-    return s;
-}
 
 TextScript ScriptOf(char32_t c) {
     if (InRange(c, '0', '9') || InRange(c, 0x660, 0x669) || InRange(c, 0x6F0, 0x6F9)) return TextScript::Number;

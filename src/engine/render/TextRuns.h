@@ -20,8 +20,6 @@ struct TextRun {
 /// digits after right-to-left letters form a left-to-right run of their own. Each run is shaped in
 /// its own direction afterwards, so an Arabic run is still handed over in logical order.
 namespace TextRuns {
-std::vector<char32_t> Decode(const std::string& utf8);
-std::string Encode(char32_t cp);
 TextScript ScriptOf(char32_t cp);
 bool IsRightToLeftScript(TextScript s);
 /// True when the first strong letter of `utf8` is Arabic or Hebrew.

@@ -1,10 +1,19 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
-/// UTF-8 helpers for text editing: text is kept as UTF-8 bytes and edited by code point.
+/// UTF-8 helpers: text is kept as UTF-8 bytes and edited, measured and shaped by code point.
 namespace Utf8 {
-/// Decodes to code points; malformed bytes become U+FFFD one byte at a time.
+/// One decoded code point and the bytes [mBegin, mEnd) it came from.
+struct Unit {
+    char32_t mCode;
+    size_t mBegin, mEnd;
+};
+/// Decodes to code points with their byte ranges; malformed bytes become U+FFFD one byte at a time.
+std::vector<Unit> DecodeWithOffsets(const std::string& s);
+/// The code points alone, by the same rule.
 std::vector<char32_t> Decode(const std::string& s);
+std::string Encode(char32_t cp);
 std::string Encode(const std::vector<char32_t>& cps);
 }  // namespace Utf8

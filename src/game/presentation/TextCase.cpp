@@ -1,6 +1,7 @@
 #include "game/presentation/TextCase.h"
 
 #include "engine/render/TextRuns.h"
+#include "engine/ui/Utf8.h"
 
 namespace {
 bool In(char32_t c, char32_t a, char32_t b) { return c >= a && c <= b; }
@@ -39,12 +40,12 @@ char32_t Upper(char32_t c) {
 std::string UnicodeUpper(const std::string& utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (char32_t c : TextRuns::Decode(utf8)) {
+    for (char32_t c : Utf8::Decode(utf8)) {
         if (c == 0xDF) {
             out += "SS";
             continue;
         }
-        out += TextRuns::Encode(Upper(c));
+        out += Utf8::Encode(Upper(c));
     }
     return out;
 }
