@@ -1,5 +1,6 @@
 #include "scenes/AutoplayMenu.h"
 
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -26,20 +27,16 @@
 #include "platform/DateTimeText.h"
 #include "scenes/Autoplayer.h"
 #include "scenes/MenuScene.h"
+#include "scenes/FindNamed.h"
 
 namespace {
 Button* ButtonAt(SceneObject* page, const char* path) {
     SceneObject* o = page ? page->Find(path) : nullptr;
     return o ? o->GetComponent<Button>() : nullptr;
 }
-// The first button of that name anywhere on a page (page layouts nest their buttons differently).
-Button* ButtonNamed(SceneObject* o, const std::string& name) {
-    if (!o) return nullptr;
-    if (o->Name() == name)
-        if (Button* b = o->GetComponent<Button>()) return b;
-    for (size_t i = 0; i < o->ChildCount(); ++i)
-        if (Button* b = ButtonNamed(o->Child(i), name)) return b;
-    return nullptr;
+Button* ButtonNamed(SceneObject* page, const char* name) {
+    SceneObject* o = FindNamed(page, name, false);
+    return o ? o->GetComponent<Button>() : nullptr;
 }
 bool InMenu() { return SceneManager::ActiveSceneName() == SceneName::mGameMenu && UIManagerMenu::Instance(); }
 }  // namespace

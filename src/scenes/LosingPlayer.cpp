@@ -1,5 +1,6 @@
 #include "scenes/LosingPlayer.h"
 
+
 #include <algorithm>
 #include <cstdio>
 
@@ -19,6 +20,7 @@
 #include "game/level/stations/DishRawController.h"
 #include "game/ui/framework/UIManagerMain.h"
 #include "scenes/GameScene.h"
+#include "scenes/FindNamed.h"
 
 namespace {
 
@@ -35,14 +37,6 @@ constexpr KindName kKinds[] = {{LosingPlayer::Kind::ShortCustomers, "short-custo
 
 bool Has(const SubLevelData& s, Condition c) {
     return std::find(s.mCondition.begin(), s.mCondition.end(), c) != s.mCondition.end();
-}
-
-SceneObject* FindNamed(SceneObject* root, const char* name) {
-    if (!root) return nullptr;
-    if (root->Name() == name && root->ActiveInHierarchy()) return root;
-    for (size_t i = 0; i < root->ChildCount(); ++i)
-        if (SceneObject* hit = FindNamed(root->Child(i), name)) return hit;
-    return nullptr;
 }
 
 UIManagerMain* Ui() { return UIManagerMain::Instance(); }
@@ -183,7 +177,7 @@ void LosingPlayer::FTapWorld(Vec2 world, bool twice) {
 
 void LosingPlayer::FTapButton(PagesMain page, const char* name) {
     UIManagerMain* ui = Ui();
-    SceneObject* button = ui ? FindNamed(ui->FPageObject(page), name) : nullptr;
+    SceneObject* button = ui ? FindNamed(ui->FPageObject(page), name, true) : nullptr;
     if (!button) {
         FSay(std::string("no button ") + name + " on " + PageName(page));
         mFailed = true;
