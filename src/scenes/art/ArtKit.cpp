@@ -45,6 +45,14 @@ void ShiftOrder(SceneObject* obj, int delta) {
     for (auto& c : obj->Children()) ShiftOrder(c.get(), delta);
 }
 
+SceneObject* Group(SceneObject* parent, const char* name, int order) {
+    SceneObject* g = SceneObject::Create(name, parent);
+    g->SetOrder(order);
+    return g;
+}
+
+Color Shade(Color c, float f) { return Color{uint8_t(c.r * f), uint8_t(c.g * f), uint8_t(c.b * f), c.a}; }
+
 }  // namespace ArtKit
 
 void OrderFollow::OnFrame(float) {

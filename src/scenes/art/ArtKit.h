@@ -56,6 +56,10 @@ SceneObject* Add(SceneObject* parent, const char* name, const Sprite& sprite, Ve
 SceneObject* AddEmoji(SceneObject* parent, const char* name, const char* glyph, float size, Vec2 pos, int order);
 // Sets the drawing order of an object and all of its descendants, keeping their offsets from `obj`.
 void ShiftOrder(SceneObject* obj, int delta);
+// An empty child drawn at `order`, to hold the pieces of one picture.
+SceneObject* Group(SceneObject* parent, const char* name, int order);
+// `c` darkened (f < 1) or lightened (f > 1) channel by channel, alpha kept.
+Color Shade(Color c, float f);
 }  // namespace ArtKit
 
 // Keeps this object's drawing order at its parent's plus an offset, so the parts of a figure, a

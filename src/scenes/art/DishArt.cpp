@@ -16,11 +16,7 @@ using namespace Palette;
 
 namespace {
 
-SceneObject* Group(SceneObject* parent, const char* name, int order) {
-    SceneObject* g = SceneObject::Create(name, parent);
-    g->SetOrder(order);
-    return g;
-}
+using ArtKit::Group;
 
 Sprite Box(Color top, Color bottom, float r, bool gloss = false) {
     return Sprite::Shape(ArtKit::Box(top, bottom, r, Trim::None, gloss));

@@ -11,11 +11,7 @@ namespace {
 
 constexpr float kStep = 0.12f;  // height each filling adds to a burger
 
-SceneObject* Group(SceneObject* parent, const char* name, int order) {
-    SceneObject* g = SceneObject::Create(name, parent);
-    g->SetOrder(order);
-    return g;
-}
+using ArtKit::Group;
 
 Sprite Box(Color top, Color bottom, float r, bool gloss = false) {
     return Sprite::Shape(ArtKit::Box(top, bottom, r, Trim::None, gloss));

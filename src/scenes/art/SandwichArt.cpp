@@ -21,13 +21,9 @@ Sprite Disc(Color top, Color bottom, Trim trim = Trim::None, bool gloss = false)
     return Sprite::Shape(ArtKit::Disc(top, bottom, trim, gloss));
 }
 
-SceneObject* Group(SceneObject* parent, const char* name, int order) {
-    SceneObject* g = SceneObject::Create(name, parent);
-    g->SetOrder(order);
-    return g;
-}
+using ArtKit::Group;
 
-Color Shade(Color c, float f) { return Color{uint8_t(c.r * f), uint8_t(c.g * f), uint8_t(c.b * f), c.a}; }
+using ArtKit::Shade;
 
 // A slice of bread: crumb inside a crust, toasted to the given crust colour.
 void Slice(SceneObject* g, Color crust, Color crumb, Vec2 size, Vec2 at, int order) {

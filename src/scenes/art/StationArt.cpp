@@ -17,11 +17,7 @@ Sprite Disc(Color top, Color bottom, Trim trim = Trim::None, bool gloss = false)
     return Sprite::Shape(ArtKit::Disc(top, bottom, trim, gloss));
 }
 
-SceneObject* Group(SceneObject* parent, const char* name, int order) {
-    SceneObject* g = SceneObject::Create(name, parent);
-    g->SetOrder(order);
-    return g;
-}
+using ArtKit::Group;
 
 void Saucer(SceneObject* g, Vec2 size, int order) {
     ArtKit::Add(g, "Saucer", Disc(kWhite, Color{226, 230, 236, 255}), size, {0, -0.08f}, order);
