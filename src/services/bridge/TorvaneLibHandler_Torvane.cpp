@@ -1,6 +1,5 @@
 #include "services/bridge/TorvaneLibHandler_Torvane.h"
 
-#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "game/presentation/LanguageHandler.h"
