@@ -1,9 +1,9 @@
 // Every text of a table, in every language of it, drawn with the real fonts into the box its key
-// gets on screen: it must fit (shrunk to no less than 60 % and wrapped onto two lines at most) and
-// every character must have a font. The box of a key is the space its English text takes at the
-// label size, which is what the pages are laid out for, and never narrower than a short button's.
+// gets on screen (TextTableCheck): present, its placeholders kept, every character with a font, and
+// inside its box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,27 +13,18 @@
 #include "engine/render/TextFit.h"
 #include "engine/render/TextRuns.h"
 #include "game/presentation/Localization.h"
+#include "game/presentation/TextTableCheck.h"
 
 namespace {
-constexpr int kSize = 48;
-constexpr int kMinSize = kSize * 3 / 5;
-constexpr int kNarrowest = 260;  // a short button's caption
+using TextTableCheck::kMinSize;
+using TextTableCheck::kNarrowest;
+using TextTableCheck::kSize;
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
-}
-
-std::string Hex(const std::vector<char32_t>& cps) {
-    std::string s;
-    char buf[16];
-    for (char32_t c : cps) {
-        std::snprintf(buf, sizeof buf, " U+%04X", unsigned(c));
-        s += buf;
-    }
-    return s;
 }
 
 class TextFitTable : public ::testing::Test {
@@ -45,32 +36,16 @@ protected:
     }
     void TearDown() override { mDevice.reset(); }
 
-    // Fails for each text of `table` that overflows its box or has a character without a font.
+    // Fails once for each text of `table` that is missing, loses a placeholder, has a character
+    // without a font or overflows its box.
     void CheckTable(const std::string& name, const std::string& text) {
         Localization::TextReader reader;
         ASSERT_TRUE(reader.Parse(text)) << name;
         ASSERT_FALSE(reader.allLanguages.empty()) << name;
-        TextCache& cache = mDevice->Texts();
-        const Localization::Language& english = reader.allLanguages.front();
-        int checked = 0;
-        for (const auto& [key, englishText] : english.keyValuePair) {
-            int w = 0, h = 0;
-            cache.Measure(englishText, kSize, w, h);
-            const float boxW = float(std::max(w, kNarrowest));
-            // One line for a label, two for a sentence that the pages already wrap.
-            const float boxH = float(h) * (w > kNarrowest * 3 ? 3.2f : 2.2f);
-            for (const auto& lang : reader.allLanguages) {
-                const std::string value = lang.ValueOfKey(key);
-                if (value.empty()) continue;
-                const std::vector<char32_t> missing = cache.Missing(value);
-                EXPECT_TRUE(missing.empty()) << name << " " << lang.name << " \"" << key << "\": no font for" << Hex(missing);
-                const TextFit fit = FitText(cache, value, kSize, kMinSize, boxW, boxH, 0);
-                EXPECT_FALSE(fit.mOverflow) << name << " " << lang.name << " \"" << key << "\" = \"" << value
-                                            << "\" needs " << fit.mW << "x" << fit.mH << " in " << boxW << "x" << boxH;
-                ++checked;
-            }
-        }
-        EXPECT_GT(checked, 0) << name;
+        const TextTableReport report = TextTableCheck::Check(mDevice->Texts(), reader);
+        for (const TextTableProblem& p : report.mProblems)
+            ADD_FAILURE() << name << " " << p.mLanguage << " \"" << p.mKey << "\" = \"" << p.mValue << "\": " << p.mWhat;
+        EXPECT_GT(report.mChecked, 0) << name;
     }
     std::unique_ptr<RenderDevice> mDevice;
 };
@@ -92,4 +67,22 @@ TEST_F(TextFitTable, ATranslationTooLongForItsBoxIsCaught) {
     const TextFit fit = FitText(cache, "ВЕРНУТЬСЯ НА ГЛАВНУЮ СТРАНИЦУ ИГРЫ СЕЙЧАС", kSize, kMinSize, float(kNarrowest),
                                 float(h) * 2.2f, 0);
     EXPECT_TRUE(fit.mOverflow);
+}
+
+TEST_F(TextFitTable, ATranslationThatLosesWhatCodeFillsInOrIsMissingIsCaught) {
+    const std::string table =
+        "KEY\tEnglish\tFrench\n"
+        "LEVEL {0}-{1}\tLEVEL {0}-{1}\tNIVEAU {0}\n"            // {1} lost: the sub-level never shows
+        "0 Coins Added Successfully\t0 Coins Added Successfully\t10 pièces ajoutées\n"  // a zero too many
+        "Open level 0-1 to unlock\tOpen level 0-1 to unlock\tOuvre le niveau 0-1\n"      // kept: fine
+        "COMBO x{0}\tCOMBO x{0}\n";                            // no French at all
+    Localization::TextReader reader;
+    ASSERT_TRUE(reader.Parse(table));
+    const TextTableReport report = TextTableCheck::Check(mDevice->Texts(), reader);
+    std::vector<std::string> faults;
+    for (const TextTableProblem& p : report.mProblems) faults.push_back(p.mLanguage + " " + p.mKey + ": " + p.mWhat.substr(0, 12));
+    std::sort(faults.begin(), faults.end());
+    EXPECT_EQ(faults, (std::vector<std::string>{"FRENCH 0 Coins Added Successfully: placeholders",
+                                                "FRENCH COMBO x{0}: missing",
+                                                "FRENCH LEVEL {0}-{1}: placeholders"}));
 }
