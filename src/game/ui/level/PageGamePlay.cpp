@@ -124,7 +124,7 @@ SceneObject* PageGamePlay::Build(SceneObject* canvas, UIManagerMain* manager) {
 
     // --- pause ---
     Button* pause = ButtonBox(page, "Pause", "", {850, kTop}, {112, 112}, Theme::kBlue, Theme::kBlueDark, [manager] {
-        AudioManager::PlayButtonClick();
+        // The handler plays the click, as for every game-play button.
         if (manager) manager->FButtonsGamePlay(int(UIManagerMain::ButtonsGamePlay::Pause));
     });
     Panel(pause->Object(), "BarL", {-17, 0}, {20, 54}, Color::White(), Color::White(), 8, false);
