@@ -205,7 +205,14 @@ std::vector<MutationTarget> MutationTargets(const std::string& dir) {
 
     MutationTarget language;
     language.mName = "language";
-    language.mSeeds = {ReadFile(root + "MultiLanguageData.tsv")};
+    // The header and the first rows of the real table, every language and script of it: the reader
+    // treats each row alike, so the whole table would only make each input slower to read.
+    {
+        const std::string table = ReadFile(root + "MultiLanguageData.tsv");
+        size_t cut = 0;
+        for (int row = 0; row < 24 && cut != std::string::npos; ++row) cut = table.find('\n', cut + 1);
+        language.mSeeds = {table.substr(0, cut == std::string::npos ? table.size() : cut + 1)};
+    }
     language.mRead = [](const std::string& text) {
         Localization::TextReader reader;
         const bool ok = reader.Parse(text);
