@@ -10,6 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/data/SceneName.h"
 #include "game/presentation/LanguageHandler.h"
+#include "game/presentation/LanguageNames.h"
 #include "game/presentation/Localization.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"
@@ -22,10 +23,11 @@ using MetaKit::T;
 
 namespace {
 
-std::vector<std::string> LanguageNames() {
+// Each language in its own name, as the chooser shows them everywhere.
+std::vector<std::string> LanguageChoices() {
     std::vector<std::string> names;
     if (auto* reader = Localization::TextReader::Instance())
-        for (const auto& l : reader->allLanguages) names.push_back(l.name);
+        for (const auto& l : reader->allLanguages) names.push_back(LanguageNames::Endonym(l.name));
     if (names.empty()) names.push_back("English");
     return names;
 }
@@ -71,7 +73,7 @@ LoginSceneCalls* LoginSceneCalls::Build() {
     Emoji(language, "Globe", "🌐", {-250, 0}, 70);
     self->LanguageSelection = Node(language, "Choice", {60, 0})->AddComponent<Dropdown>();
     self->LanguageSelection->mSize = {420, 76};
-    self->LanguageSelection->mOptions = LanguageNames();
+    self->LanguageSelection->mOptions = LanguageChoices();
     self->LanguageSelection->SetValue(LanguageHandler::currentLanguageIndex(), false);
     self->LanguageSelection->mOnValueChanged.Subscribe([self](int) { self->OnLanguageSelectionClick(); });
 

@@ -11,6 +11,7 @@
 #include "game/data/Modules.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
+#include "game/presentation/LanguageNames.h"
 #include "game/presentation/Observers.h"
 #include "game/presentation/Localization.h"
 #include "game/ui/framework/PageBackHandler.h"
@@ -34,10 +35,11 @@ SceneObject* Row(SceneObject* card, const char* name, const char* glyph, const T
     return row;
 }
 
-std::vector<std::string> LanguageNames() {
+// Each language in its own name, as the chooser shows them everywhere.
+std::vector<std::string> LanguageChoices() {
     std::vector<std::string> names;
     if (auto* reader = Localization::TextReader::Instance())
-        for (const auto& l : reader->allLanguages) names.push_back(l.name);
+        for (const auto& l : reader->allLanguages) names.push_back(LanguageNames::Endonym(l.name));
     if (names.empty()) names.push_back("English");
     return names;
 }
@@ -107,7 +109,7 @@ void PageSettings::FPageData() {
     if (mSliderSound) mSliderSound->SetValue(save.mVolumeSound, false);
     if (mToggleVibration) mToggleVibration->SetIsOn(save.mVibrationStatus, false);
     if (mDropdownLanguage) {
-        mDropdownLanguage->mOptions = LanguageNames();
+        mDropdownLanguage->mOptions = LanguageChoices();
         mDropdownLanguage->SetValue(LanguageHandler::currentLanguageIndex(), false);
         if (mTextLanguage) mTextLanguage->mText = mDropdownLanguage->SelectedText();
     }
