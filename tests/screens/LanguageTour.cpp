@@ -26,6 +26,7 @@
 #include "game/data/SceneName.h"
 #include "game/ui/framework/UIManagerMain.h"
 #include "game/ui/framework/UIManagerMenu.h"
+#include "game/ui/meta/PageSettings.h"
 #include "game/ui/widgets/ToastController.h"
 #include "platform/AppInfo.h"
 #include "scenes/GameScene.h"
@@ -143,7 +144,9 @@ TEST(LanguageTour, LevelScreensInEveryScript) {
         ui->FShowPage(PagesMain::Settings);
         Frames(front, 1.0f);
         front.SaveScreenshot(out + "/lang_settings_" + name + ".png");
-        ui->FClosePage(PagesMain::Settings);
+        // Through its own button: the page holds the level still while it is open.
+        if (auto* settings = ui->mPages[size_t(PagesMain::Settings)]->GetComponent<PageSettings>())
+            settings->FButtons(int(PageSettings::ButtonsSettings::Close));
         Frames(front, 0.5f);
     }
 
