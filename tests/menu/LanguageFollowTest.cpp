@@ -31,6 +31,9 @@
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
+#include "services/bridge/ServiceCanvas.h"
+#include "services/promo/RatePopUp_Torvane.h"
+#include "services/promo/SliderMenuAdHandler.h"
 
 namespace {
 
@@ -182,6 +185,22 @@ TEST_F(LanguageFollow, EveryMenuPageRewritesItsTextsAtOnce) {
         ui->FClosePage(page);
         Engine::RunFrames(30);
     }
+
+    // The service layer's own popups over the menu.
+    SceneObject* rate = RatePopUp_Torvane::Build(ServiceCanvas::Get());
+    ASSERT_NE(rate, nullptr);
+    rate->SetActive(true);
+    Engine::RunFrames(60);
+    ExpectAllFollow("rate popup");
+    rate->SetActive(false);
+    // The menu scene carries the slider already.
+    auto* slider = SliderMenuAdHandler::Instance();
+    ASSERT_NE(slider, nullptr);
+    ASSERT_NE(slider->SliderMenuAd, nullptr);
+    slider->SliderMenuAd->SetActive(true);
+    Engine::RunFrames(60);
+    ExpectAllFollow("more games");
+    slider->SliderMenuAd->SetActive(false);
 }
 
 TEST_F(LanguageFollow, EveryLevelPageRewritesItsTextsAtOnce) {
