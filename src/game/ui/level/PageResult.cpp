@@ -127,7 +127,6 @@ SceneObject* PageLevelComplete::Build(SceneObject* canvas, UIManagerMain* manage
 
     Button* next = ButtonBox(pop, "Next", TextKey{"NEXT"}, {120, -290}, {420, 140},
                              Theme::kGreen, Theme::kGreenDark, [self] { self->FButtons(int(Buttons::Next)); }, 64);
-    UITextObserver::AttachCaption(next->Object(), "NEXT");
     self->mAniUI.push_back(next->Object());
 
     SceneObject* chef = Node(pop, "Chef", {-560, -140});
@@ -248,14 +247,11 @@ SceneObject* PageLevelFail::Build(SceneObject* canvas, UIManagerMain* manager) {
     self->mAniUI.push_back(face->Object());
     Text* msg = Label(pop, "Message", TextKey{"So close! Try again?"},
                       {120, -140}, 50, Theme::kBrown, Theme::kCream, 0);
-    UITextObserver::Attach(msg, "So close! Try again?");
     self->mAniUI.push_back(msg->Object());
     Button* retry = ButtonBox(pop, "Retry", TextKey{"RETRY"}, {-60, -290}, {340, 136},
                               Theme::kGreen, Theme::kGreenDark, [self] { self->FButtons(int(Buttons::Retry)); }, 60);
     Button* home = ButtonBox(pop, "Home", TextKey{"HOME"}, {320, -290}, {340, 136},
                              Theme::kOrange, Theme::kOrangeDark, [self] { self->FButtons(int(Buttons::Home)); }, 60);
-    UITextObserver::AttachCaption(retry->Object(), "RETRY");
-    UITextObserver::AttachCaption(home->Object(), "HOME");
     self->mAniUI.push_back(retry->Object());
     self->mAniUI.push_back(home->Object());
     SceneObject* chef = Node(pop, "Chef", {-560, -140});

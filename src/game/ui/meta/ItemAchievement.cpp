@@ -1,12 +1,11 @@
 #include "game/ui/meta/ItemAchievement.h"
 
-#include "game/presentation/Observers.h"
-
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/meta/AchievementBoard.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/meta/MetaPageKit.h"
 
 using namespace PageBuilder;

@@ -1,7 +1,5 @@
 #include "game/ui/meta/ItemTask.h"
 
-#include "game/presentation/Observers.h"
-
 #include "engine/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/meta/DailyTaskBoard.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"
 

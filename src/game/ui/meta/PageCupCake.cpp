@@ -1,7 +1,5 @@
 #include "game/ui/meta/PageCupCake.h"
 
-#include "game/presentation/Observers.h"
-
 #include <algorithm>
 
 #include "engine/SceneObject.h"
@@ -11,6 +9,7 @@
 #include "game/data/Modules.h"
 #include "game/data/meta/CupCakeStore.h"
 #include "game/data/meta/StoredTime.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"
 

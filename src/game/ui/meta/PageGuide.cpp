@@ -1,13 +1,12 @@
 #include "game/ui/meta/PageGuide.h"
 
-#include "game/presentation/Observers.h"
-
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/data/Modules.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/meta/GuideEntries.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"

@@ -1,13 +1,12 @@
 #include "game/ui/meta/PageNewRestaurant.h"
 
-#include "game/presentation/Observers.h"
-
 #include "engine/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/Modules.h"
 #include "game/data/meta/NewRestaurantReward.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/level/PowerUpArt.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"
