@@ -81,11 +81,14 @@ struct BusyPage {
         Engine::Step(1.f / 60);
         front.Render();
     }
-    // The frame that switches to `lang`: observers rewrite, new strings are shaped and drawn.
-    double Switch(const char* lang) {
+    // The frame that switches to `lang`: the choice is stored and observers rewrite (`setMs`), then
+    // new strings are shaped and drawn.
+    double Switch(const char* lang, double* setMs = nullptr) {
         auto t0 = Clock::now();
         LanguageHandler::SetLanguageIndex(lang);
+        auto t1 = Clock::now();
         Frame();
+        if (setMs) *setMs = Ms(t1 - t0);
         return Ms(Clock::now() - t0);
     }
     ~BusyPage() {
@@ -106,7 +109,11 @@ int main(int argc, char** argv) {
     // One first showing in a fresh process, so the figure includes opening the language's fonts.
     if (argc == 3 && std::string(argv[1]) == "--first") {
         BusyPage page;
-        if (page.Open()) std::printf("first %.3f\n", page.Switch(argv[2]));
+        double set = 0;
+        if (page.Open()) {
+            const double total = page.Switch(argv[2], &set);
+            std::printf("first %.3f set %.3f\n", total, set);
+        }
         return 0;
     }
     const std::vector<const char*> languages = {"English", "Japanese", "Arabic", "Hindi", "Thai", "Russian"};
@@ -114,17 +121,21 @@ int main(int argc, char** argv) {
     std::printf("first showing in a language the run has not drawn yet (median of 5 fresh processes, target <= 30 ms)\n");
     for (size_t l = 1; l < languages.size(); ++l) {
         const char* lang = languages[l];
-        std::vector<double> v;
+        std::vector<double> v, sets;
         for (int i = 0; i < 5; ++i) {
             FILE* p = popen(("\"" + std::string(argv[0]) + "\" --first \"" + lang + "\" 2>/dev/null").c_str(), "r");
             if (!p) break;
             char line[128];
-            double ms = -1;
+            double ms = -1, set = -1;
             while (std::fgets(line, sizeof line, p))
-                if (std::sscanf(line, "first %lf", &ms) == 1) v.push_back(ms);
+                if (std::sscanf(line, "first %lf set %lf", &ms, &set) == 2) {
+                    v.push_back(ms);
+                    sets.push_back(set);
+                }
             pclose(p);
         }
-        std::printf("  %-9s %6.2f ms\n", lang, Median(v));
+        std::printf("  %-9s %6.2f ms  (of which storing the choice and rewriting the observers %.2f ms)\n", lang,
+                    Median(v), Median(sets));
     }
     BusyPage page;
     if (!page.Open()) return 0;

@@ -55,8 +55,6 @@ std::string& ContentDir() {
     return dir;
 }
 
-std::string L(const std::string& key) { return LanguageHandler::GetCurrentLanguageText(key); }
-
 // Keeps the ticket count of the HUD current (tickets have no value label of their own).
 class TicketCounter : public Component {
 public:
@@ -121,7 +119,7 @@ SceneObject* BuildTitle(SceneObject* canvas, UIManagerMenu* ui) {
     Emoji(logo, "Pan", "🍳", {-420, -90}, 150);
     Emoji(logo, "Steam", "♨️", {420, 80}, 110);
     Tween::Scale(logo, Vec2{1.03f, 1.03f}, 1.4f).Loops(-1, LoopType::Yoyo).Ease(Ease::InOutSine);
-    Button* play = ButtonBox(page, "Play", L("PLAY"), {0, -150}, {460, 160}, Theme::kGreen, Theme::kGreenDark,
+    Button* play = ButtonBox(page, "Play", TextKey{"PLAY"}, {0, -150}, {460, 160}, Theme::kGreen, Theme::kGreenDark,
                              [ui] { ui->FButtonsMenu(int(UIManagerMenu::ButtonsMenu::Play)); }, 84);
     Tween::Scale(play->Object(), Vec2{1.06f, 1.06f}, 0.7f).Loops(-1, LoopType::Yoyo).Ease(Ease::InOutSine);
     MenuEntryButtons::Title(page, ui);
@@ -225,7 +223,7 @@ SceneObject* BuildLevelSelection(SceneObject* canvas, UIManagerMenu* ui) {
     auto* energyButton = energy->Object()->AddComponent<Button>();
     energyButton->mSize = {300, 84};
     energyButton->mOnClick.Subscribe([ui] { ui->FButtonsLevelSelection(int(UIManagerMenu::ButtonsLevelSelection::Energy)); });
-    ui->mTextRefillTime = Label(energy->Object(), "Refill", L("FULL"), {70, 2}, 34, Theme::kYellow, Theme::kInk, 3);
+    ui->mTextRefillTime = Label(energy->Object(), "Refill", TextKey{"FULL"}, {70, 2}, 34, Theme::kYellow, Theme::kInk, 3);
     ui->mTextRefillTime->mSize = {130, 60};
     ui->mTextRefillTime->mBestFit = true;
     ui->mTextEnergy = Emoji(energy->Object(), "Clock", "⏱️", {70, -40}, 30)->Object();

@@ -29,14 +29,14 @@ SceneObject* Build() {
     Image* card = Panel(canvas, "Card", {0, 0}, {1100, 640}, Theme::kCream, Theme::kCreamDark, 50);
     SceneObject* c = card->Object();
     Emoji(c, "Icon", "📱", {0, 220}, 120);
-    Label(c, "Heading", MetaKit::T("Enter this code at"), {0, 110}, 50, Theme::kBrownDark, Theme::kCream, 0);
+    Label(c, "Heading", TextKey{"Enter this code at"}, {0, 110}, 50, Theme::kBrownDark, Theme::kCream, 0);
     gAddress = Label(c, "Address", "", {0, 40}, 44, Theme::kBlueDark, Theme::kCream, 0);
     gAddress->mSize = {1000, 60};
     gAddress->mBestFit = true;
     Image* codeBox = Panel(c, "CodeBox", {0, -70}, {520, 120}, Color::White(), Theme::kCreamDark, 30, false);
     gCode = Label(codeBox->Object(), "Code", "", {0, 0}, 76, Theme::kOrangeDark, Theme::kCream, 0);
-    MetaKit::Body(c, "Waiting", MetaKit::T("Waiting for you to confirm on another device"), {0, -175}, {900, 60}, 36);
-    ButtonBox(c, "Cancel", MetaKit::T("CANCEL"), {0, -265}, {320, 96}, Theme::kRed, Theme::kRedDark,
+    MetaKit::Body(c, "Waiting", TextKey{"Waiting for you to confirm on another device"}, {0, -175}, {900, 60}, 36);
+    ButtonBox(c, "Cancel", TextKey{"CANCEL"}, {0, -265}, {320, 96}, Theme::kRed, Theme::kRedDark,
               [] {
                   MenuPageActions::Click();
                   if (auto* fb = FacebookHandler_Torvane::Instance(); fb && fb->mNetwork) fb->mNetwork->CancelLogIn();

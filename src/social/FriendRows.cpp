@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"
 #include "social/FacebookHandler_Torvane.h"
@@ -38,13 +39,14 @@ UserData* UserData::Build(SceneObject* content, float y, const User& user) {
 AppRequestData* AppRequestData::Build(SceneObject* content, float y, const ::AppRequest& request, Kind kind) {
     const char* what = kind == Kind::Send ? "Asking Gift From You" : "Sent Gift For You";
     const std::string sender = request.from.name.empty() ? "?" : request.from.name;
-    SceneObject* o = RowBase(content, y, sender + " " + MetaKit::T(what));
+    SceneObject* o = RowBase(content, y, "");
+    UIFillObserver::Attach(o->Find("Text")->GetComponent<Text>(), [sender, what] { return sender + " " + MetaKit::T(what); });
     auto* row = o->AddComponent<AppRequestData>();
     row->AppRequest = request;
     row->mKind = kind;
     Ref<AppRequestData> self(row);
     const bool send = kind == Kind::Send;
-    ButtonBox(o, send ? "Send" : "Claim", MetaKit::T(send ? "SEND" : "CLAIM"), {440, 0}, {230, 80},
+    ButtonBox(o, send ? "Send" : "Claim", TextKey{send ? "SEND" : "CLAIM"}, {440, 0}, {230, 80},
               send ? Theme::kBlue : Theme::kGreen, send ? Theme::kBlueDark : Theme::kGreenDark,
               [self] {
                   if (AppRequestData* r = self.Get()) r->mKind == Kind::Send ? r->Send() : r->Claim();

@@ -10,6 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/data/SceneName.h"
 #include "game/presentation/LanguageHandler.h"
+#include "game/presentation/LanguageNames.h"
 #include "game/presentation/Localization.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"
@@ -22,15 +23,16 @@ using MetaKit::T;
 
 namespace {
 
-std::vector<std::string> LanguageNames() {
+// Each language in its own name, as the chooser shows them everywhere.
+std::vector<std::string> LanguageChoices() {
     std::vector<std::string> names;
     if (auto* reader = Localization::TextReader::Instance())
-        for (const auto& l : reader->allLanguages) names.push_back(l.name);
+        for (const auto& l : reader->allLanguages) names.push_back(LanguageNames::Endonym(l.name));
     if (names.empty()) names.push_back("English");
     return names;
 }
 
-Toggle* Agreement(SceneObject* parent, const char* name, const std::string& text, const std::string& link, Vec2 pos,
+Toggle* Agreement(SceneObject* parent, const char* name, const TextKey& text, const TextKey& link, Vec2 pos,
                   std::function<void()> open) {
     SceneObject* row = Node(parent, name, pos);
     Toggle* box = Node(row, "Checkbox", {-330, 0})->AddComponent<Toggle>();
@@ -58,27 +60,27 @@ LoginSceneCalls* LoginSceneCalls::Build() {
 
     Image* card = Panel(canvas, "Card", {330, -20}, {1000, 900}, Theme::kCream, Theme::kCreamDark, 50);
     SceneObject* c = card->Object();
-    Label(c, "Heading", T("Welcome, chef!"), {0, 360}, 64, Theme::kOrangeDark, Theme::kCream, 0);
-    ButtonBox(c, "Guest", T("PLAY AS GUEST"), {0, 220}, {640, 120}, Theme::kGreen, Theme::kGreenDark, [self] { self->Guest(); }, 48);
-    ButtonBox(c, "Facebook", T("LOG IN WITH FACEBOOK"), {0, 80}, {640, 120}, {66, 103, 178, 255}, {40, 70, 140, 255},
+    Label(c, "Heading", TextKey{"Welcome, chef!"}, {0, 360}, 64, Theme::kOrangeDark, Theme::kCream, 0);
+    ButtonBox(c, "Guest", TextKey{"PLAY AS GUEST"}, {0, 220}, {640, 120}, Theme::kGreen, Theme::kGreenDark, [self] { self->Guest(); }, 48);
+    ButtonBox(c, "Facebook", TextKey{"LOG IN WITH FACEBOOK"}, {0, 80}, {640, 120}, {66, 103, 178, 255}, {40, 70, 140, 255},
               [self] { self->Facebook(); }, 44);
-    ButtonBox(c, "Twitter", T("LOG IN WITH TWITTER"), {0, -60}, {640, 120}, {29, 161, 242, 255}, {16, 120, 190, 255},
+    ButtonBox(c, "Twitter", TextKey{"LOG IN WITH TWITTER"}, {0, -60}, {640, 120}, {29, 161, 242, 255}, {16, 120, 190, 255},
               [self] { self->Twitter(); }, 44);
-    self->privacyPolicyCheckbox = Agreement(c, "Privacy", T("I agree to the"), T("Privacy Policy"), {0, -190}, [self] { self->PrivacyPolicy(); });
-    self->userAgreementCheckbox = Agreement(c, "Agreement", T("I agree to the"), T("User Agreement"), {0, -280}, [self] { self->UserAgreements(); });
+    self->privacyPolicyCheckbox = Agreement(c, "Privacy", TextKey{"I agree to the"}, TextKey{"Privacy Policy"}, {0, -190}, [self] { self->PrivacyPolicy(); });
+    self->userAgreementCheckbox = Agreement(c, "Agreement", TextKey{"I agree to the"}, TextKey{"User Agreement"}, {0, -280}, [self] { self->UserAgreements(); });
 
     SceneObject* language = Node(c, "Language", {0, -380});
     Emoji(language, "Globe", "🌐", {-250, 0}, 70);
     self->LanguageSelection = Node(language, "Choice", {60, 0})->AddComponent<Dropdown>();
     self->LanguageSelection->mSize = {420, 76};
-    self->LanguageSelection->mOptions = LanguageNames();
+    self->LanguageSelection->mOptions = LanguageChoices();
     self->LanguageSelection->SetValue(LanguageHandler::currentLanguageIndex(), false);
     self->LanguageSelection->mOnValueChanged.Subscribe([self](int) { self->OnLanguageSelectionClick(); });
 
     // Shown while the next scene loads after a login.
     SceneObject* loading = Node(canvas, "Loading");
     loading->AddComponent<Image>(Sprite::Shape(Shapes::Panel({0, 0, 0, 150}, {0, 0, 0, 150}, 0)), Vec2{1920, 1080})->mRaycastTarget = true;
-    Label(loading, "Text", T("Loading..."), {0, 0}, 72);
+    Label(loading, "Text", TextKey{"Loading..."}, {0, 0}, 72);
     loading->SetActive(false);
     self->Loading = loading;
     return self;

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"
 #include "social/FacebookHandler_Torvane.h"
@@ -42,7 +43,7 @@ SceneObject* PageFriendsController::Build(SceneObject* canvas) {
         const Vec2 at{-440.0f + 440.0f * i, 320};
         Panel(f.card, "Tab", at, {400, 96}, Theme::kTrack, Theme::kTrackDark, 45, false, true);
         self->mSelected[size_t(i)] = Panel(f.card, "TabOn", at, {400, 96}, Theme::kOrange, Theme::kOrangeDark, 45, true, true)->Object();
-        Button* b = ButtonBox(f.card, "TabButton", T(kTabTitles[i]), at, {400, 96}, {0, 0, 0, 0}, {0, 0, 0, 0},
+        Button* b = ButtonBox(f.card, "TabButton", TextKey{kTabTitles[i]}, at, {400, 96}, {0, 0, 0, 0}, {0, 0, 0, 0},
                               [self, i] { self->FButtons(i + 1); }, 44);
         b->Object()->GetComponent<Image>()->mShadow = false;
     }
@@ -52,13 +53,13 @@ SceneObject* PageFriendsController::Build(SceneObject* canvas) {
     MakeList(requests, self, tabRequests, 20);
     SceneObject* bar = Node(requests, "Controls", {0, -300});
     SceneObject* all = Node(bar, "SelectAll", {-450, 0});
-    Label(all, "Caption", T("Select All"), {-20, 0}, 40, Theme::kBrownDark, Theme::kCream, 0);
+    Label(all, "Caption", TextKey{"Select All"}, {-20, 0}, 40, Theme::kBrownDark, Theme::kCream, 0);
     tabRequests->SelectAll = Node(all, "Switch", {150, 0})->AddComponent<Toggle>();
     tabRequests->SelectAll->mSize = {140, 72};
     tabRequests->SelectAll->mOnValueChanged.Subscribe([tabRequests](bool on) { tabRequests->OnSelectAll(on); });
-    tabRequests->AskButton = ButtonBox(bar, "Ask", T("ASK FOR ENERGY"), {120, 0}, {400, 100}, Theme::kGreen, Theme::kGreenDark,
+    tabRequests->AskButton = ButtonBox(bar, "Ask", TextKey{"ASK FOR ENERGY"}, {120, 0}, {400, 100}, Theme::kGreen, Theme::kGreenDark,
                                        [self] { self->FButtonRequestAsk(); }, 40)->Object();
-    tabRequests->RequestsButton = ButtonBox(bar, "Invite", T("INVITE"), {480, 0}, {280, 100}, Theme::kPurple,
+    tabRequests->RequestsButton = ButtonBox(bar, "Invite", TextKey{"INVITE"}, {480, 0}, {280, 100}, Theme::kPurple,
                                             Theme::kPurpleDark, [self] { self->FButtonRequestInvite(); }, 40)->Object();
     self->mTabRequests = tabRequests;
     self->mPanels[0] = requests;
@@ -74,7 +75,7 @@ SceneObject* PageFriendsController::Build(SceneObject* canvas) {
 
     self->TextDescription = Body(f.card, "Description", "", {0, 40}, {1100, 200}, 44);
     Emoji(self->TextDescription->Object(), "Icon", "👥", {0, 170}, 130);
-    self->FacebookLoginButton = ButtonBox(f.card, "Login", T("Log in"), {0, -200}, {420, 110}, Theme::kBlue,
+    self->FacebookLoginButton = ButtonBox(f.card, "Login", TextKey{"Log in"}, {0, -200}, {420, 110}, Theme::kBlue,
                                           Theme::kBlueDark, [self] { self->FacebookLogin(); }, 48)->Object();
     CloseButton(f.card, CloseSpot(f), [self] { self->FButtons(0); });
     sInstance = self;
@@ -125,7 +126,8 @@ void PageFriendsController::LoadVisibleTab() {
 
 void PageFriendsController::Describe(const std::string& key) {
     if (!TextDescription) return;
-    TextDescription->mText = key.empty() ? "" : T(key);
+    if (key.empty()) TextDescription->mText.clear();
+    else UITextObserver::Attach(TextDescription, key);
     Show(TextDescription->Object(), !key.empty());
 }
 

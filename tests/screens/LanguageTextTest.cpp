@@ -11,6 +11,8 @@
 #include "game/presentation/Observers.h"
 #include "game/presentation/TextCase.h"
 #include "game/presentation/TextFormat.h"
+#include "game/ui/widgets/PageBuilder.h"
+#include "engine/ui/Button.h"
 
 namespace {
 // A device whose locale reads as the stored-settings layer would read it.
@@ -178,4 +180,53 @@ TEST_F(ScreensTest, ALanguageChangeRewritesEveryShownTextAndMirrorsForArabic) {
     EXPECT_EQ(TextCache::sCjkFace, 3);
     LanguageHandler::SetLanguageIndex(0);
     EXPECT_EQ(TextCache::sCjkFace, 0);
+}
+
+TEST_F(ScreensTest, ObserversRewriteOnlyWhatTheyWroteAndComposedTextsRefill) {
+    mReader->Parse(
+        "KEY\tEnglish\tFrench\n"
+        "FULL\tFULL\tPLEIN\n"
+        "Next energy in\tNext energy in\tProchaine énergie dans\n"
+        "LEVEL {0}\tLEVEL {0}\tNIVEAU {0}\n"
+        "PLAY\tPLAY\tJOUER\n");
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    // A label that shows a key, then a countdown that code writes every second.
+    Text* refill = PageBuilder::Label(canvas, "Refill", PageBuilder::TextKey{"FULL"}, {0, 0}, 40);
+    EXPECT_EQ(refill->mText, "FULL");
+    refill->mText = "04:59";
+    LanguageHandler::SetLanguageIndex(1);
+    EXPECT_EQ(refill->mText, "04:59") << "a countdown is not overwritten by the key it replaced";
+    // Attaching the key again hands the text back to the observer.
+    UITextObserver::Attach(refill, "FULL");
+    EXPECT_EQ(refill->mText, "PLEIN");
+    LanguageHandler::SetLanguageIndex(0);
+    EXPECT_EQ(refill->mText, "FULL");
+
+    // A text put together from pieces builds itself again in the new language.
+    std::string clock = "03:10";
+    Text* next = PageBuilder::Label(canvas, "Next", "", {0, 0}, 40);
+    UIFillObserver::Attach(next, [&clock] { return LanguageHandler::GetCurrentLanguageText("Next energy in") + " " + clock; });
+    EXPECT_EQ(next->mText, "Next energy in 03:10");
+    clock = "03:09";
+    LanguageHandler::SetLanguageIndex(1);
+    EXPECT_EQ(next->mText, "Prochaine énergie dans 03:09");
+
+    // One label switching from a key to a format follows whichever was attached last.
+    Text* badge = PageBuilder::Label(canvas, "Badge", PageBuilder::TextKey{"PLAY"}, {0, 0}, 40);
+    EXPECT_EQ(badge->mText, "JOUER");
+    UIFormatObserver::Attach(badge, "LEVEL {0}", {"7"});
+    LanguageHandler::SetLanguageIndex(0);
+    EXPECT_EQ(badge->mText, "LEVEL 7");
+    LanguageHandler::SetLanguageIndex(1);
+    EXPECT_EQ(badge->mText, "NIVEAU 7");
+
+    // A button's caption from a key follows too; a caption given as a string stays as written.
+    Button* play = PageBuilder::ButtonBox(canvas, "Play", PageBuilder::TextKey{"PLAY"}, {0, 0}, {200, 80},
+                                          Theme::kGreen, Theme::kGreenDark, nullptr);
+    Button* plus = PageBuilder::ButtonBox(canvas, "Plus", "PLAY", {0, 0}, {200, 80}, Theme::kGreen, Theme::kGreenDark, nullptr);
+    LanguageHandler::SetLanguageIndex(0);
+    EXPECT_EQ(play->Object()->Find("Caption")->GetComponent<Text>()->mText, "PLAY");
+    LanguageHandler::SetLanguageIndex(1);
+    EXPECT_EQ(play->Object()->Find("Caption")->GetComponent<Text>()->mText, "JOUER");
+    EXPECT_EQ(plus->Object()->Find("Caption")->GetComponent<Text>()->mText, "PLAY");
 }

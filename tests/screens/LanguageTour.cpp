@@ -1,4 +1,5 @@
-// Headless pictures of the level screens in sample translations of five scripts, for eyeballing:
+// Headless pictures of the level screens in five scripts, for eyeballing: each language from the
+// packaged table when it has that language, else from the sample translations.
 //   SIZZLE_SHOTS=<dir> screens_tests --gtest_filter=LanguageTour.*
 // The language is switched while the pages are open, so the pictures also show every caption
 // following the change at once. Without the variable the test is skipped.
@@ -10,6 +11,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -21,7 +23,10 @@
 #include "game/level/GameManager.h"
 #include "game/presentation/LanguageHandler.h"
 #include "game/presentation/Localization.h"
+#include "game/data/SceneName.h"
 #include "game/ui/framework/UIManagerMain.h"
+#include "game/ui/framework/UIManagerMenu.h"
+#include "game/ui/meta/PageSettings.h"
 #include "game/ui/widgets/ToastController.h"
 #include "platform/AppInfo.h"
 #include "scenes/GameScene.h"
@@ -43,13 +48,23 @@ std::string ReadFile(const std::string& path) {
     return ss.str();
 }
 
-// The packaged table with the sample languages beside English; keys without a sample keep English.
+// The packaged table, and beside it each sample language that the packaged table does not carry yet
+// (keys without a sample keep English). Once the translations land the pictures show the real texts.
 std::string MergedTable(const std::string& packaged, const std::string& samples) {
     Localization::TextReader base, extra;
     base.Parse(packaged);
     extra.Parse(samples);
+    auto packagedHas = [&base](const std::string& name) {
+        for (const auto& lang : base.allLanguages)
+            if (lang.name == name) return true;
+        return false;
+    };
+    std::vector<const Localization::Language*> columns;
+    for (const auto& lang : base.allLanguages) columns.push_back(&lang);
+    for (const auto& lang : extra.allLanguages)
+        if (!packagedHas(lang.name)) columns.push_back(&lang);
     std::string out = "KEY";
-    for (const auto& lang : extra.allLanguages) out += "\t" + lang.name;
+    for (const auto* lang : columns) out += "\t" + lang->name;
     out += "\n";
     for (size_t r = 1; r < base.splitTextsIntoLines.size(); ++r) {
         const std::string& row = base.splitTextsIntoLines[r];
@@ -57,7 +72,7 @@ std::string MergedTable(const std::string& packaged, const std::string& samples)
         if (key.empty()) continue;
         out += key;
         const std::string english = base.allLanguages[0].ValueOfKey(key);
-        for (const auto& lang : extra.allLanguages) out += "\t" + (lang.HasKey(key) ? lang.ValueOfKey(key) : english);
+        for (const auto* lang : columns) out += "\t" + (lang->HasKey(key) ? lang->ValueOfKey(key) : english);
         out += "\n";
     }
     return out;
@@ -126,6 +141,40 @@ TEST(LanguageTour, LevelScreensInEveryScript) {
         front.SaveScreenshot(out + "/lang_fail_" + name + ".png");
         ui->FClosePage(PagesMain::LevelFail);
         Frames(front, 0.5f);
+        ui->FShowPage(PagesMain::Settings);
+        Frames(front, 1.0f);
+        front.SaveScreenshot(out + "/lang_settings_" + name + ".png");
+        // Through its own button: the page holds the level still while it is open.
+        if (auto* settings = ui->mPages[size_t(PagesMain::Settings)]->GetComponent<PageSettings>())
+            settings->FButtons(int(PageSettings::ButtonsSettings::Close));
+        Frames(front, 0.5f);
+    }
+
+    // The menu's target page, where the player picks boosters before a level.
+    LanguageHandler::SetLanguageIndex("English");
+    SceneManager::Load(SceneName::mGameMenu);
+    Engine::Step(0);
+    Frames(front, 1.5f);
+    auto* menu = UIManagerMenu::Instance();
+    ASSERT_NE(menu, nullptr);
+    menu->FButtonsMenu(0);
+    Frames(front, 2.0f);
+    menu->FClosePage(PagesMenu::DailyBonus);
+    Frames(front, 0.5f);
+    Modules::Save().mPowerUpsUnlocked = {1, 1, 1, 0, 0, 0, 1, 1, 0};
+    Modules::Save().mPowerUpsAvailable = {2, 0, 3, 0, 0, 0, 0, 0, 0};
+    for (const char* lang : languages) {
+        std::string name = lang;
+        for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+        Modules::mLevelNoCurrent = 11;
+        menu->FShowPage(PagesMenu::LevelTarget);
+        Frames(front, 0.3f);
+        LanguageHandler::SetLanguageIndex(lang);
+        Frames(front, 1.7f);
+        front.SaveScreenshot(out + "/lang_target_" + name + ".png");
+        menu->FClosePage(PagesMenu::LevelTarget);
+        Frames(front, 0.6f);
+        LanguageHandler::SetLanguageIndex("English");
     }
     Engine::Reset();
     front.Close();

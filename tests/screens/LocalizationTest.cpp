@@ -148,7 +148,8 @@ TEST(PackagedTable, HoldsEveryKeyTheCodeUses) {
     ASSERT_FALSE(table.allLanguages.empty());
     EXPECT_EQ(table.allLanguages[0].name, "ENGLISH");
 
-    std::regex use(R"re(GetCurrentLanguageText\(\s*"((?:[^"\\]|\\.)*)"\s*\))re");
+    // A lookup, a label built from a key, or a key attached to a text by its observer.
+    std::regex use(R"re((?:GetCurrentLanguageText\(|TextKey\{|Observer::Attach\([^;"]*?,)\s*"((?:[^"\\]|\\.)*)"\s*[)},])re");
     std::set<std::string> missing;
     int found = 0;
     for (const auto& e : fs::recursive_directory_iterator(fs::path(SIZZLE_SOURCE_DIR) / "src")) {

@@ -25,7 +25,7 @@ const char* ScriptTag(TextScript s) {
 
 FontChain::~FontChain() {
     for (auto& [k, f] : mFonts)
-        if (f) TTF_CloseFont(f);
+        if (f.mFont) TTF_CloseFont(f.mFont);
     for (TTF_Font* f : mProbes)
         if (f) TTF_CloseFont(f);
 }
@@ -82,8 +82,8 @@ void FontChain::SetCjkFace(int index) {
         mFaces[i].mIndex = index;
         mProvided.clear();
         for (auto it = mFonts.begin(); it != mFonts.end();) {
-            if (std::get<0>(it->first) == int(i)) {
-                if (it->second) TTF_CloseFont(it->second);
+            if (it->first.first == int(i)) {
+                if (it->second.mFont) TTF_CloseFont(it->second.mFont);
                 it = mFonts.erase(it);
             } else {
                 ++it;
@@ -127,18 +127,22 @@ std::vector<char32_t> FontChain::Missing(const std::string& utf8) {
 TTF_Font* FontChain::Font(int face, int size, int outline, TextScript script, bool rightToLeft) {
     if (face < 0 || face >= int(mFaces.size())) return nullptr;
     size = std::clamp(size, 4, 400);
-    auto key = std::make_tuple(face, size, outline);
+    auto key = std::make_pair(face, outline);
     auto it = mFonts.find(key);
     TTF_Font* f = nullptr;
     if (it != mFonts.end()) {
-        f = it->second;
+        f = it->second.mFont;
+        if (f && it->second.mSize != size) {
+            if (TTF_SetFontSize(f, size) == 0) it->second.mSize = size;
+            else f = nullptr;
+        }
     } else {
         f = TTF_OpenFontIndex(mFaces[size_t(face)].mPath.c_str(), size, mFaces[size_t(face)].mIndex);
         // UI type is large and drawn at fixed sizes: unhinted outlines look as good and skip the slow
         // bytecode interpreter.
         if (f) TTF_SetFontHinting(f, TTF_HINTING_NONE);
         if (f && outline > 0) TTF_SetFontOutline(f, outline);
-        mFonts[key] = f;
+        mFonts[key] = {f, size};
     }
     if (f) {
         // One font object serves every script it draws: its shaping settings follow the run.

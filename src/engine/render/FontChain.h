@@ -48,6 +48,12 @@ private:
     std::vector<TTF_Font*> mProbes;                          // one small font per face for glyph checks
     std::map<TextScript, std::vector<int>> mChains;          // script -> faces
     std::vector<int> mFallback;                              // tried after the script's own chain
-    std::map<std::tuple<int, int, int>, TTF_Font*> mFonts;   // face, size, outline
+    // One font object per face and outline, resized as each run asks: opening a face (the CJK
+    // collection above all) costs milliseconds, a change of size does not.
+    struct Sized {
+        TTF_Font* mFont = nullptr;
+        int mSize = 0;
+    };
+    std::map<std::pair<int, int>, Sized> mFonts;             // face, outline
     std::map<std::pair<int, char32_t>, bool> mProvided;
 };

@@ -30,7 +30,7 @@ SceneObject* Build(SceneObject* canvas, PageLoadingController** controllerOut) {
 
     Image* fill = Bar(page, "Bar", {0, -250}, {900, 64}, Theme::kGreen, Theme::kGreenDark);
     Text* percent = Label(fill->Object()->Parent(), "Percent", "0%", {0, 2}, 40, Color::White(), Theme::kInk, 4);
-    Text* caption = Label(page, "Caption", "Loading.", {0, -350}, 56, Theme::kCream, Theme::kBrownDark, 5);
+    Text* caption = Label(page, "Caption", TextKey{"Loading."}, {0, -350}, 56, Theme::kCream, Theme::kBrownDark, 5);
     caption->mAlignment = TextAlign::Center;
 
     auto* ctrl = page->AddComponent<PageLoadingController>();

@@ -11,8 +11,21 @@ void TextObserver::OnLanguageChanged(const std::string& value) {
     if (textHolder) textHolder->mText = value;
 }
 
+namespace {
+
+// Writes `value` unless code has written the text since this observer last did.
+void WriteOwn(Text* t, const std::string& value, std::string& written, bool& hasWritten) {
+    if (!t) return;
+    if (hasWritten && t->mText != written) return;
+    t->mText = value;
+    written = value;
+    hasWritten = true;
+}
+
+}  // namespace
+
 void UITextObserver::OnLanguageChanged(const std::string& value) {
-    if (auto* t = GetComponent<Text>()) t->mText = value;
+    WriteOwn(GetComponent<Text>(), value, mWritten, mHasWritten);
 }
 
 void ImageObserver::OnLanguageChanged(const std::string&) {
@@ -33,7 +46,8 @@ UITextObserver* UITextObserver::Attach(Text* text, const std::string& key) {
     auto* o = text->GetComponent<UITextObserver>();
     if (!o) o = text->Object()->AddComponent<UITextObserver>();
     o->key = key;
-    text->mText = LanguageHandler::GetCurrentLanguageText(key);
+    o->mHasWritten = false;
+    o->OnLanguageChanged(LanguageHandler::GetCurrentLanguageText(key));
     return o;
 }
 
@@ -43,7 +57,7 @@ UITextObserver* UITextObserver::AttachCaption(SceneObject* button, const std::st
 }
 
 void UIFormatObserver::OnLanguageChanged(const std::string& value) {
-    if (auto* t = GetComponent<Text>()) t->mText = FormatText(value, mArgs);
+    WriteOwn(GetComponent<Text>(), FormatText(value, mArgs), mWritten, mHasWritten);
 }
 
 UIFormatObserver* UIFormatObserver::Attach(Text* text, const std::string& key, std::vector<std::string> args) {
@@ -52,6 +66,21 @@ UIFormatObserver* UIFormatObserver::Attach(Text* text, const std::string& key, s
     if (!o) o = text->Object()->AddComponent<UIFormatObserver>();
     o->key = key;
     o->mArgs = std::move(args);
+    o->mHasWritten = false;
     o->OnLanguageChanged(LanguageHandler::GetCurrentLanguageText(key));
+    return o;
+}
+
+void UIFillObserver::OnLanguageChanged(const std::string&) {
+    if (mFill) WriteOwn(GetComponent<Text>(), mFill(), mWritten, mHasWritten);
+}
+
+UIFillObserver* UIFillObserver::Attach(Text* text, std::function<std::string()> fill) {
+    if (!text || !text->Object()) return nullptr;
+    auto* o = text->GetComponent<UIFillObserver>();
+    if (!o) o = text->Object()->AddComponent<UIFillObserver>();
+    o->mFill = std::move(fill);
+    o->mHasWritten = false;
+    o->OnLanguageChanged({});
     return o;
 }

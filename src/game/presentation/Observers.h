@@ -1,6 +1,7 @@
 // The observer kinds: texts rewritten with the text of their key, pictures swapped per language.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,16 @@ public:
     Text* textHolder = nullptr;
 };
 
-// The text of its own object.
+// The text of its own object. It rewrites only what it wrote itself: once code has put something
+// else into the text (a countdown over a "FULL"), the observer leaves it alone until code attaches
+// again with a key.
 class UITextObserver : public Observer {
 public:
     using Observer::Observer;
     void OnLanguageChanged(const std::string& value) override;
+    // What this observer last wrote; "" before the first write.
+    std::string mWritten;
+    bool mHasWritten = false;
     // Makes `text` show the text of `key` now and after every change of language.
     static UITextObserver* Attach(Text* text, const std::string& key);
     // The same for the "Caption" text of a button built by the page builder.
@@ -39,7 +45,23 @@ public:
     // Makes `text` show `key` formatted with `args` now and after every change of language.
     static UIFormatObserver* Attach(Text* text, const std::string& key, std::vector<std::string> args);
     std::vector<std::string> mArgs;
+    std::string mWritten;
+    bool mHasWritten = false;
 };
+
+// A text that code puts together from several looked-up pieces ("Next energy in" + a countdown, a
+// list of names): mFill builds it again in the selected language at every change.
+class UIFillObserver : public Observer {
+public:
+    using Observer::Observer;
+    void OnLanguageChanged(const std::string& value) override;
+    // Makes `text` show fill() now and after every change of language.
+    static UIFillObserver* Attach(Text* text, std::function<std::string()> fill);
+    std::function<std::string()> mFill;
+    std::string mWritten;
+    bool mHasWritten = false;
+};
+
 
 // The world-space text of its own object; our texts are one kind, so it behaves as UITextObserver.
 class UITextObserver3D : public UITextObserver {

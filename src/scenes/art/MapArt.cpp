@@ -42,7 +42,7 @@ void Landmark(SceneObject* env, const MapEnvironment& e) {
     Image* sign = Circle(shop, "Sign", {0, 236}, 120, {255, 255, 255, 255}, {240, 232, 220, 255}, true);
     Emoji(sign->Object(), "Emblem", e.mSign, {0, 0}, 84);
     Image* banner = Panel(shop, "Banner", {0, 66}, {380, 54}, e.mAccent, Mix(e.mAccent, Color{0, 0, 0, 255}, 0.25f), 24, true, true);
-    Text* name = Label(banner->Object(), "Name", LanguageHandler::GetCurrentLanguageText(MenuArt::RestaurantName(e.mRestaurant)),
+    Text* name = Label(banner->Object(), "Name", TextKey{MenuArt::RestaurantName(e.mRestaurant)},
                        {0, 2}, 34, Color::White(), Theme::kInk, 3);
     name->mSize = {360, 50};
     name->mBestFit = true;
@@ -111,7 +111,7 @@ SceneObject* UpgradeButton(SceneObject* parent, Vec2 pos, Color accent) {
     Image* face = b->AddComponent<Image>(Sprite::Shape(Shapes::Panel(Theme::kBlue, Theme::kBlueDark, 40, Trim::None, true)), Vec2{250, 92});
     face->mShadow = true;
     Emoji(b, "Icon", "🔧", {-82, 2}, 60);
-    Text* t = Label(b, "Caption", LanguageHandler::GetCurrentLanguageText("UPGRADE"), {30, 2}, 34, Color::White(), Theme::kInk, 3);
+    Text* t = Label(b, "Caption", TextKey{"UPGRADE"}, {30, 2}, 34, Color::White(), Theme::kInk, 3);
     t->mSize = {160, 60};
     t->mBestFit = true;
     (void)accent;
@@ -123,7 +123,7 @@ SceneObject* AllMaxBadge(SceneObject* parent, Vec2 pos) {
     Image* face = b->AddComponent<Image>(Sprite::Shape(Shapes::Panel(Theme::kYellow, Theme::kYellowDark, 40, Trim::Gold, true)), Vec2{250, 92});
     face->mShadow = true;
     Emoji(b, "Icon", "🏆", {-82, 2}, 60);
-    Label(b, "Caption", "MAX", {30, 2}, 40, Color::White(), Theme::kInk, 3);
+    Label(b, "Caption", TextKey{"MAX"}, {30, 2}, 40, Color::White(), Theme::kInk, 3);
     return b;
 }
 

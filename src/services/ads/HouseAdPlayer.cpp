@@ -36,14 +36,14 @@ void HouseAdPlayer::BuildPages() {
         SceneObject* page = PageRoot(canvas, "HouseInterstitial", true, &pop);
         mCardBack = Panel(pop, "Card", {0, 0}, {1180, 820}, Theme::kOrange, Theme::kOrangeDark, 60, true, true);
         SceneObject* c = mCardBack->Object();
-        Label(c, "Badge", LanguageHandler::GetCurrentLanguageText("NEW GAME"), {0, 330}, 46, Theme::kYellow, Theme::kBrownDark, 5);
+        Label(c, "Badge", TextKey{"NEW GAME"}, {0, 330}, 46, Theme::kYellow, Theme::kBrownDark, 5);
         Circle(c, "IconBack", {0, 120}, 330, Theme::kCream, Theme::kCreamDark, true, true);
         mCardIcon = Emoji(c, "Icon", "🍜", {0, 120}, 230);
         mCardName = Label(c, "Name", "", {0, -110}, 92, Color::White(), Theme::kBrownDark, 8);
         mCardTagline = Label(c, "Tagline", "", {0, -205}, 46, Theme::kCream, Theme::kBrownDark, 4);
         mCardTagline->mSize = {1060, 80};
         mCardTagline->mBestFit = true;
-        ButtonBox(c, "Play", LanguageHandler::GetCurrentLanguageText("PLAY FREE"), {0, -320}, {420, 120}, Theme::kGreen,
+        ButtonBox(c, "Play", TextKey{"PLAY FREE"}, {0, -320}, {420, 120}, Theme::kGreen,
                   Theme::kGreenDark, [this] {
                       AudioManager::PlayButtonClick();
                       // The promoted game's store page; the card stays until closed, as an ad's does.

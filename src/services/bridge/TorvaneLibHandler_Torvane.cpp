@@ -92,7 +92,8 @@ void TorvaneLibHandler_Torvane::ShowToast(const std::string& msg) {
 }
 
 void TorvaneLibHandler_Torvane::ShowLoading() {
-    if (nativeFunctionalities) nativeFunctionalities->showLoading("Loading", "Wait");
+    if (nativeFunctionalities) nativeFunctionalities->showLoading(LanguageHandler::GetCurrentLanguageText("Loading"),
+                                                                  LanguageHandler::GetCurrentLanguageText("Wait"));
 }
 
 void TorvaneLibHandler_Torvane::DismissLoading() {

@@ -21,7 +21,6 @@
 #include "services/promo/SliderMenuAdHandler.h"
 
 namespace {
-std::string Tr(const char* key) { return LanguageHandler::GetCurrentLanguageText(key); }
 Ref<SceneObject> gPage;
 }  // namespace
 
@@ -33,15 +32,15 @@ SceneObject* ExitGamePage::Build() {
     auto* self = page->AddComponent<ExitGamePage>();
     Panel(pop, "Frame", {0, 0}, {1300, 940}, Theme::kCream, Theme::kCreamDark, 52);
     Panel(pop, "Ribbon", {0, 440}, {800, 120}, Theme::kOrange, Theme::kOrangeDark, 56, true, true);
-    Label(pop, "Title", Tr("Do you want to exit?"), {0, 444}, 58, Color::White(), Theme::kBrownDark, 6);
+    Label(pop, "Title", TextKey{"Do you want to exit?"}, {0, 444}, 58, Color::White(), Theme::kBrownDark, 6);
     self->exitTexture = Panel(pop, "Picture", {0, 40}, {1200, 620}, Color::White(), Color::White(), 24, false);
     self->exitTexture->mShadow = false;
     auto* tap = self->exitTexture->Object()->AddComponent<Button>();
     tap->mPressedScale = 0.98f;
     tap->mOnClick.Subscribe([self] { self->openExitgameURL(); });
-    ButtonBox(pop, "Play", Tr("More Games"), {-300, -360}, {440, 130}, Theme::kGreen, Theme::kGreenDark,
+    ButtonBox(pop, "Play", TextKey{"More Games"}, {-300, -360}, {440, 130}, Theme::kGreen, Theme::kGreenDark,
               [self] { self->openExitgameURL(); }, 50);
-    ButtonBox(pop, "Exit", Tr("Exit"), {300, -360}, {440, 130}, Theme::kRed, Theme::kRedDark,
+    ButtonBox(pop, "Exit", TextKey{"Exit"}, {300, -360}, {440, 130}, Theme::kRed, Theme::kRedDark,
               [self] { self->onExitPage(); }, 50);
     PopupArt::CloseButton(pop, {610, 430}, [self] { self->cancleQuit(); });
     ServiceCanvas::Raise(page);

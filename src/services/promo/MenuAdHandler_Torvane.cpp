@@ -105,7 +105,7 @@ SceneObject* MenuAdHandler_Torvane::BuildPanel() {
     page->SetActive(false);
     Panel(pop, "Frame", {0, -10}, {1480, 900}, Theme::kCream, Theme::kCreamDark, 52);
     Panel(pop, "Ribbon", {0, 430}, {760, 120}, Theme::kOrange, Theme::kOrangeDark, 56, true, true);
-    Label(pop, "Title", LanguageHandler::GetCurrentLanguageText("More Games"), {0, 434}, 62, Color::White(), Theme::kBrownDark, 6);
+    Label(pop, "Title", TextKey{"More Games"}, {0, 434}, 62, Color::White(), Theme::kBrownDark, 6);
     menuAd = Panel(pop, "Picture", {0, -30}, {1400, 760}, Color::White(), Color::White(), 24, false);
     menuAd->mShadow = false;
     Ref<MenuAdHandler_Torvane> self(this);

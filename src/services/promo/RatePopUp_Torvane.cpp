@@ -33,13 +33,13 @@ SceneObject* RatePopUp_Torvane::Build(SceneObject* canvas) {
     auto* self = page->AddComponent<RatePopUp_Torvane>();
     SceneObject* card = Panel(pop, "Card", {0, 10}, {1040, 680}, Theme::kCream, Theme::kCreamDark, 48)->Object();
     Panel(card, "Ribbon", {0, 290}, {720, 124}, Theme::kOrange, Theme::kOrangeDark, 56, true, true);
-    Label(card, "Title", Tr("Rate Us"), {0, 294}, 66, Color::White(), Theme::kBrownDark, 6);
+    Label(card, "Title", TextKey{"Rate Us"}, {0, 294}, 66, Color::White(), Theme::kBrownDark, 6);
     Emoji(card, "Chef", "🍔", {-430, 290}, 130);
     const ServerDataHandler* s = ServerDataHandler::Instance();
-    const std::string message =
-        s && s->BaseData.RatePopUp && !s->BaseData.RatePopUp->message.empty() ? s->BaseData.RatePopUp->message
-                                                                                : Tr("How do you like the game?");
-    self->mMessage = Label(card, "Message", message, {0, 150}, 52, Theme::kBrown, Theme::kCream, 0);
+    // The configuration's own message is shown as the server wrote it; our default follows the language.
+    const bool configured = s && s->BaseData.RatePopUp && !s->BaseData.RatePopUp->message.empty();
+    self->mMessage = configured ? Label(card, "Message", s->BaseData.RatePopUp->message, {0, 150}, 52, Theme::kBrown, Theme::kCream, 0)
+                                : Label(card, "Message", TextKey{"How do you like the game?"}, {0, 150}, 52, Theme::kBrown, Theme::kCream, 0);
     self->mMessage->mSize = {900, 130};
     self->mMessage->mWrap = true;
     SceneObject* row = Node(card, "Stars", {0, -10});
@@ -59,13 +59,13 @@ SceneObject* RatePopUp_Torvane::Build(SceneObject* canvas) {
         self->mFilled.push_back(filled->Object());
     }
     SceneObject* buttons = Node(card, "Buttons", {0, -220});
-    self->RateButton = ButtonBox(buttons, "Rate", Tr("Rate"), {0, 0}, {380, 126}, Theme::kGreen, Theme::kGreenDark,
+    self->RateButton = ButtonBox(buttons, "Rate", TextKey{"Rate"}, {0, 0}, {380, 126}, Theme::kGreen, Theme::kGreenDark,
                                  [self] { self->RateButtonClicked(self->Object()); })
                            ->Object();
-    self->ThankYouButton = ButtonBox(buttons, "ThankYou", Tr("Thank You"), {0, 0}, {380, 126}, Theme::kBlue,
+    self->ThankYouButton = ButtonBox(buttons, "ThankYou", TextKey{"Thank You"}, {0, 0}, {380, 126}, Theme::kBlue,
                                      Theme::kBlueDark, [self] { self->ThankYouButtonClicked(self->Object()); })
                                ->Object();
-    self->LaterButton = ButtonBox(buttons, "Later", Tr("Later"), {-220, 0}, {380, 126}, Theme::kRed, Theme::kRedDark,
+    self->LaterButton = ButtonBox(buttons, "Later", TextKey{"Later"}, {-220, 0}, {380, 126}, Theme::kRed, Theme::kRedDark,
                                   [self] { self->CloseButton(self->Object()); })
                             ->Object();
     ServiceCanvas::Raise(page);

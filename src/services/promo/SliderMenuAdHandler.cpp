@@ -73,7 +73,7 @@ SliderMenuAdHandler* SliderMenuAdHandler::Build(SceneObject* parent) {
     SceneObject* page = PageRoot(parent, "MoreGamesSlider", true, &pop);
     Panel(pop, "Frame", {0, 0}, {1320, 900}, Theme::kCream, Theme::kCreamDark, 52);
     Panel(pop, "Ribbon", {0, 430}, {760, 120}, Theme::kOrange, Theme::kOrangeDark, 56, true, true);
-    Label(pop, "Title", LanguageHandler::GetCurrentLanguageText("More Games"), {0, 434}, 62, Color::White(), Theme::kBrownDark, 6);
+    Label(pop, "Title", TextKey{"More Games"}, {0, 434}, 62, Color::White(), Theme::kBrownDark, 6);
     Image* window = Panel(pop, "Window", {0, 40}, {SliderView_Torvane::kPageWidth, 600}, Theme::kCream, Theme::kCream, 30, false);
     window->Object()->AddComponent<Mask>()->mShowGraphic = false;
     auto* view = window->Object()->AddComponent<SliderView_Torvane>();
@@ -87,7 +87,7 @@ SliderMenuAdHandler* SliderMenuAdHandler::Build(SceneObject* parent) {
     }
     ButtonBox(pop, "Left", "<", {-560, 40}, {110, 150}, Theme::kBlue, Theme::kBlueDark, [view] { view->Arrow("Left"); }, 70);
     ButtonBox(pop, "Right", ">", {560, 40}, {110, 150}, Theme::kBlue, Theme::kBlueDark, [view] { view->Arrow("Right"); }, 70);
-    ButtonBox(pop, "Download", LanguageHandler::GetCurrentLanguageText("Play Now"), {0, -380}, {420, 120}, Theme::kGreen,
+    ButtonBox(pop, "Download", TextKey{"Play Now"}, {0, -380}, {420, 120}, Theme::kGreen,
               Theme::kGreenDark, [view] { view->DownloadNow(); });
     PopupArt::CloseButton(pop, {640, 420}, [self] { self->OnSliderAdClose(); });
     page->SetActive(false);

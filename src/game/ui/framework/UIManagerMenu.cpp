@@ -10,6 +10,7 @@
 #include "game/data/Modules.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/framework/PageBackHandler.h"
 #include "game/data/meta/DailyBonus.h"
 #include "game/ui/menu/EnergyClock.h"
@@ -306,14 +307,14 @@ std::optional<LocalDateTime> StoredTime(const std::optional<std::string>& text, 
 
 void UIManagerMenu::FEnergyFull() {
     mRefillEnergy = false;
-    if (mTextRefillTime) mTextRefillTime->mText = LanguageHandler::GetCurrentLanguageText("FULL");
+    UITextObserver::Attach(mTextRefillTime, "FULL");
     if (mTextEnergy) mTextEnergy->SetActive(false);
 }
 
 void UIManagerMenu::FEnergyOnEnter() {
     if (mTextEnergy) mTextEnergy->SetActive(false);
     if (mIconEnergyInfinity) mIconEnergyInfinity->SetActive(false);
-    if (mTextRefillTime) mTextRefillTime->mText = LanguageHandler::GetCurrentLanguageText("Full");
+    UITextObserver::Attach(mTextRefillTime, "Full");
     mIsUnlimitedEnergy = false;
     SaveData& save = Modules::Save();
     const LocalDateTime now = Clock::LocalNow();
@@ -353,7 +354,7 @@ void UIManagerMenu::FEnergyCountdown() {
     if (mIsUnlimitedEnergy) {
         const int64_t left = DateTimeText::SecondsBetween(now, mTimeUnlimitedEnergy);
         if (left <= 0) {
-            if (mTextRefillTime) mTextRefillTime->mText = LanguageHandler::GetCurrentLanguageText("Full");
+            UITextObserver::Attach(mTextRefillTime, "Full");
             if (mIconEnergyInfinity) mIconEnergyInfinity->SetActive(false);
             Modules::Save().mIsUnlimtedEnergy = false;
             mIsUnlimitedEnergy = false;

@@ -18,7 +18,6 @@ using namespace PageBuilder;
 namespace {
 constexpr int kExitOrder = 600;             // over the pause page
 constexpr int kLevelSelectionPage = 1;      // PagesMenu::LevelSelection
-std::string Text_(const char* key) { return LanguageHandler::GetCurrentLanguageText(key); }
 }  // namespace
 
 SceneObject* PageExitLevel::Build(SceneObject* canvas, UIManagerMain* manager) {
@@ -26,18 +25,18 @@ SceneObject* PageExitLevel::Build(SceneObject* canvas, UIManagerMain* manager) {
     SceneObject* page = PageRoot(canvas, "ExitLevel", true, &pop);
     auto* self = page->AddComponent<PageExitLevel>();
     self->mManager = manager;
-    SceneObject* card = PopupArt::Card(pop, Text_("QUIT LEVEL?"), {0, -50}, {820, 600}, Theme::kRed, Theme::kRedDark);
-    Label(card, "Level", Text_("LEVEL"), {-70, 170}, 50, Theme::kBrown, Theme::kCream, 0);
+    SceneObject* card = PopupArt::Card(pop, TextKey{"QUIT LEVEL?"}, {0, -50}, {820, 600}, Theme::kRed, Theme::kRedDark);
+    Label(card, "Level", TextKey{"LEVEL"}, {-70, 170}, 50, Theme::kBrown, Theme::kCream, 0);
     self->mTextExitLevelNo = Label(card, "LevelNo", "1-1", {90, 170}, 58, Theme::kOrange, Theme::kBrownDark, 5);
     Image* face = Circle(card, "Face", {0, 40}, 170, {255, 236, 214, 255}, {250, 210, 180, 255}, true);
     Emoji(face->Object(), "Sad", "😟", {0, 2}, 130);
-    Text* note = Label(card, "Note", Text_("Your energy will not come back."), {0, -85}, 40, Theme::kBrown,
+    Text* note = Label(card, "Note", TextKey{"Your energy will not come back."}, {0, -85}, 40, Theme::kBrown,
                        Theme::kCream, 0);
     note->mSize = {700, 60};
     note->mBestFit = true;
-    ButtonBox(card, "Yes", Text_("YES"), {-175, -205}, {300, 126}, Theme::kRed, Theme::kRedDark,
+    ButtonBox(card, "Yes", TextKey{"YES"}, {-175, -205}, {300, 126}, Theme::kRed, Theme::kRedDark,
               [self] { self->FButtons(int(Buttons::Yes)); }, 58);
-    ButtonBox(card, "No", Text_("NO"), {175, -205}, {300, 126}, Theme::kGreen, Theme::kGreenDark,
+    ButtonBox(card, "No", TextKey{"NO"}, {175, -205}, {300, 126}, Theme::kGreen, Theme::kGreenDark,
               [self] { self->FButtons(int(Buttons::No)); }, 58);
     ShiftOrder(page, kExitOrder);
     page->SetActive(false);

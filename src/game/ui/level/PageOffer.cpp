@@ -73,18 +73,18 @@ SceneObject* PageAddMore::Build(SceneObject* canvas, UIManagerMain* manager, Pow
     self->mPowerUp = powerUp;
     self->mPage = customers ? PagesMain::MoreCustomers : PagesMain::MoreTime;
 
-    SceneObject* card = PopupArt::Card(pop, Text_(customers ? "MORE CUSTOMERS?" : "MORE TIME?"), {0, 0}, {860, 660},
+    SceneObject* card = PopupArt::Card(pop, TextKey{customers ? "MORE CUSTOMERS?" : "MORE TIME?"}, {0, 0}, {860, 660},
                                        Theme::kOrange, Theme::kOrangeDark);
-    Label(card, "Message", Text_(customers ? "You ran out of customers!" : "You ran out of time!"), {0, 170}, 48,
+    Label(card, "Message", TextKey{customers ? "You ran out of customers!" : "You ran out of time!"}, {0, 170}, 48,
           Theme::kBrown, Theme::kCream, 0);
     Image* halo = Circle(card, "Halo", {-150, 10}, 230, {255, 236, 190, 255}, {255, 210, 140, 255}, true);
     Emoji(halo->Object(), "Icon", PowerUpArt::Glyph(powerUp), {0, 4}, 160);
     Label(card, "Amount", customers ? "+3" : "+30s", {150, 40}, 120, Theme::kYellow, Theme::kBrownDark, 8);
-    Label(card, "What", Text_(customers ? "customers" : "seconds"), {150, -50}, 46, Theme::kBrown, Theme::kCream, 0);
+    Label(card, "What", TextKey{customers ? "customers" : "seconds"}, {150, -50}, 46, Theme::kBrown, Theme::kCream, 0);
 
     Button* add = ButtonBox(card, "Add", "", {0, -215}, {460, 150}, Theme::kGreen, Theme::kGreenDark,
                             [self] { self->FButtons(int(Buttons::Add)); });
-    Label(add->Object(), "Caption", Text_("ADD"), {-110, 4}, 64, Color::White(), Theme::kInk, 5);
+    Label(add->Object(), "Caption", TextKey{"ADD"}, {-110, 4}, 64, Color::White(), Theme::kInk, 5);
     SceneObject* tag = nullptr;
     self->mTextCost = PopupArt::DiamondTag(add->Object(), "Cost", {95, 0}, Modules::mCostAddMore, &tag);
     self->mPanelCost = tag;
@@ -147,7 +147,7 @@ SceneObject* PageSecondChance::Build(SceneObject* canvas, UIManagerMain* manager
     self->mManager = manager;
     self->mPage = PagesMain::SecondChance;
 
-    SceneObject* card = PopupArt::Card(pop, Text_("SECOND CHANCE"), {0, 0}, {860, 660}, Theme::kPurple,
+    SceneObject* card = PopupArt::Card(pop, TextKey{"SECOND CHANCE"}, {0, 0}, {860, 660}, Theme::kPurple,
                                        Theme::kPurpleDark);
     self->mTitleSecondChance = Label(card, "Title", "", {130, 90}, 58, Theme::kRed, Theme::kCream, 0);
     self->mTitleSecondChance->mWrap = true;
@@ -155,11 +155,11 @@ SceneObject* PageSecondChance::Build(SceneObject* canvas, UIManagerMain* manager
     Image* halo = Circle(card, "Halo", {-225, 90}, 210, {255, 236, 190, 255}, {255, 210, 140, 255}, true);
     self->mIconBurned = Emoji(halo->Object(), "Burned", "🔥", {0, 4}, 160)->Object();
     self->mIconThrown = Emoji(halo->Object(), "Thrown", "🗑️", {0, 4}, 160)->Object();
-    Label(card, "Message", Text_("Keep playing?"), {0, -80}, 48, Theme::kBrown, Theme::kCream, 0);
+    Label(card, "Message", TextKey{"Keep playing?"}, {0, -80}, 48, Theme::kBrown, Theme::kCream, 0);
 
     Button* ok = ButtonBox(card, "Ok", "", {0, -215}, {580, 150}, Theme::kGreen, Theme::kGreenDark,
                            [self] { self->FButtons(int(Buttons::Ok)); });
-    Text* caption = Label(ok->Object(), "Caption", Text_("CONTINUE"), {-125, 4}, 54, Color::White(), Theme::kInk, 5);
+    Text* caption = Label(ok->Object(), "Caption", TextKey{"CONTINUE"}, {-125, 4}, 54, Color::White(), Theme::kInk, 5);
     caption->mSize = {290, 80};
     caption->mBestFit = true;
     self->mTextCostSecondChance = PopupArt::DiamondTag(ok->Object(), "Cost", {150, 0}, Modules::mCostSecondChance);

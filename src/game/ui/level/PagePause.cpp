@@ -31,8 +31,6 @@ constexpr int kPauseOrder = 500;  // over the offers, under the exit question
 constexpr PowerUp kPausePowerUps[] = {PowerUp::NoOverCook, PowerUp::DoublePay, PowerUp::InstantCook,
                                       PowerUp::HelpingHand, PowerUp::ComboExtender};
 
-std::string Text_(const char* key) { return LanguageHandler::GetCurrentLanguageText(key); }
-
 void Show(const Ref<SceneObject>& o, bool on) {
     if (SceneObject* s = o.Get()) s->SetActive(on);
 }
@@ -79,8 +77,8 @@ SceneObject* PagePause::Build(SceneObject* canvas, UIManagerMain* manager) {
     self->mManager = manager;
     auto press = [self](Buttons b) { return [self, b] { self->FButtons(int(b)); }; };
 
-    SceneObject* card = PopupArt::Card(pop, Text_("PAUSED"), {0, -20}, {1060, 820}, Theme::kBlue, Theme::kBlueDark);
-    Label(card, "Level", Text_("LEVEL"), {-70, 262}, 50, Theme::kBrown, Theme::kCream, 0);
+    SceneObject* card = PopupArt::Card(pop, TextKey{"PAUSED"}, {0, -20}, {1060, 820}, Theme::kBlue, Theme::kBlueDark);
+    Label(card, "Level", TextKey{"LEVEL"}, {-70, 262}, 50, Theme::kBrown, Theme::kCream, 0);
     self->mTextLevelNo = Label(card, "LevelNo", "1-1", {90, 262}, 58, Theme::kOrange, Theme::kBrownDark, 5);
 
     // Switches: music, sound, and the discard mode panel that drops in.
@@ -93,19 +91,19 @@ SceneObject* PagePause::Build(SceneObject* canvas, UIManagerMain* manager) {
     Button* discard = ButtonBox(card, "Discard", "", {210, 120}, {440, 150}, Theme::kOrange, Theme::kOrangeDark,
                                 press(Buttons::DiscardMode));
     Emoji(discard->Object(), "Bin", "🗑️", {-150, 4}, 96);
-    Label(discard->Object(), "Caption", Text_("TAPS TO THROW"), {50, 32}, 34, Color::White(), Theme::kInk, 3);
+    Label(discard->Object(), "Caption", TextKey{"TAPS TO THROW"}, {50, 32}, 34, Color::White(), Theme::kInk, 3);
     self->mTextDiscard = Label(discard->Object(), "Value", "2", {50, -24}, 64, Theme::kYellow, Theme::kBrownDark, 6);
     self->mPauseDiscard = discard->Object();
     self->mPauseDiscardRest = discard->Object()->LocalPosition();
 
     // Power-ups for the rest of the level.
-    Label(card, "PowerCaption", Text_("ADD POWER-UPS"), {0, -10}, 44, Theme::kBrown, Theme::kCream, 0);
+    Label(card, "PowerCaption", TextKey{"ADD POWER-UPS"}, {0, -10}, 44, Theme::kBrown, Theme::kCream, 0);
     for (int i = 0; i < 5; ++i)
         self->mPowerUps.push_back(MakeItem(card, kPausePowerUps[i], {-360.0f + 180.0f * i, -110}));
 
-    ButtonBox(card, "Exit", Text_("EXIT"), {-250, -300}, {340, 130}, Theme::kRed, Theme::kRedDark,
+    ButtonBox(card, "Exit", TextKey{"EXIT"}, {-250, -300}, {340, 130}, Theme::kRed, Theme::kRedDark,
               press(Buttons::Exit), 58);
-    ButtonBox(card, "Continue", Text_("CONTINUE"), {160, -300}, {460, 130}, Theme::kGreen, Theme::kGreenDark,
+    ButtonBox(card, "Continue", TextKey{"CONTINUE"}, {160, -300}, {460, 130}, Theme::kGreen, Theme::kGreenDark,
               press(Buttons::Continue), 58);
 
     ShiftOrder(page, kPauseOrder);

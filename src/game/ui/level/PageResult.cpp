@@ -125,9 +125,8 @@ SceneObject* PageLevelComplete::Build(SceneObject* canvas, UIManagerMain* manage
     self->mCoinsCount->mText = self->mTextCoinsLC;
     self->mAniUI.push_back(coins->Object());
 
-    Button* next = ButtonBox(pop, "Next", LanguageHandler::GetCurrentLanguageText("NEXT"), {120, -290}, {420, 140},
+    Button* next = ButtonBox(pop, "Next", TextKey{"NEXT"}, {120, -290}, {420, 140},
                              Theme::kGreen, Theme::kGreenDark, [self] { self->FButtons(int(Buttons::Next)); }, 64);
-    UITextObserver::AttachCaption(next->Object(), "NEXT");
     self->mAniUI.push_back(next->Object());
 
     SceneObject* chef = Node(pop, "Chef", {-560, -140});
@@ -246,16 +245,13 @@ SceneObject* PageLevelFail::Build(SceneObject* canvas, UIManagerMain* manager) {
     Image* face = Circle(pop, "Face", {120, 40}, 250, {255, 236, 214, 255}, {250, 210, 180, 255}, true);
     Emoji(face->Object(), "Sad", "😢", {0, 0}, 190);
     self->mAniUI.push_back(face->Object());
-    Text* msg = Label(pop, "Message", LanguageHandler::GetCurrentLanguageText("So close! Try again?"),
+    Text* msg = Label(pop, "Message", TextKey{"So close! Try again?"},
                       {120, -140}, 50, Theme::kBrown, Theme::kCream, 0);
-    UITextObserver::Attach(msg, "So close! Try again?");
     self->mAniUI.push_back(msg->Object());
-    Button* retry = ButtonBox(pop, "Retry", LanguageHandler::GetCurrentLanguageText("RETRY"), {-60, -290}, {340, 136},
+    Button* retry = ButtonBox(pop, "Retry", TextKey{"RETRY"}, {-60, -290}, {340, 136},
                               Theme::kGreen, Theme::kGreenDark, [self] { self->FButtons(int(Buttons::Retry)); }, 60);
-    Button* home = ButtonBox(pop, "Home", LanguageHandler::GetCurrentLanguageText("HOME"), {320, -290}, {340, 136},
+    Button* home = ButtonBox(pop, "Home", TextKey{"HOME"}, {320, -290}, {340, 136},
                              Theme::kOrange, Theme::kOrangeDark, [self] { self->FButtons(int(Buttons::Home)); }, 60);
-    UITextObserver::AttachCaption(retry->Object(), "RETRY");
-    UITextObserver::AttachCaption(home->Object(), "HOME");
     self->mAniUI.push_back(retry->Object());
     self->mAniUI.push_back(home->Object());
     SceneObject* chef = Node(pop, "Chef", {-560, -140});

@@ -8,6 +8,7 @@
 #include "game/data/Modules.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/framework/UIManagerMain.h"
 #include "game/ui/widgets/PageBuilder.h"
 
@@ -19,7 +20,7 @@ SceneObject* PageWelcome::Build(SceneObject* canvas, UIManagerMain*) {
     auto* self = page->AddComponent<PageWelcome>();
     Panel(pop, "Card", {80, 0}, {1000, 460}, Theme::kCream, Theme::kCreamDark, 60);
     Panel(pop, "Header", {80, 200}, {560, 110}, Theme::kGreen, Theme::kGreenDark, 55, true, true);
-    Label(pop, "Title", LanguageHandler::GetCurrentLanguageText("WELCOME!"), {80, 204}, 68, Color::White(), Theme::kBrownDark, 7);
+    Label(pop, "Title", TextKey{"WELCOME!"}, {80, 204}, 68, Color::White(), Theme::kBrownDark, 7);
     Emoji(pop, "Chef", "🧑‍🍳", {-520, -40}, 340);
     Text* body = Label(pop, "Body", "", {160, -30}, 50, Theme::kBrown, Theme::kCream, 0);
     body->mSize = {720, 300};
@@ -31,7 +32,7 @@ SceneObject* PageWelcome::Build(SceneObject* canvas, UIManagerMain*) {
 }
 
 void PageWelcome::FPageData() {
-    if (mTextWelcomeDescription) mTextWelcomeDescription->mText = LanguageHandler::GetCurrentLanguageText(kWelcomeKey);
+    UITextObserver::Attach(mTextWelcomeDescription, kWelcomeKey);
     AudioManager::PlaySfx(&AudioManager::mClipWelcomePopup);
 }
 
@@ -67,8 +68,7 @@ Vec2 PageIntro::CardPosition(const Vec2* item) {
 }
 
 void PageIntro::FPageData() {
-    if (mTextIntroDescription)
-        mTextIntroDescription->mText = LanguageHandler::GetCurrentLanguageText(Modules::mIntroDescription);
+    UITextObserver::Attach(mTextIntroDescription, Modules::mIntroDescription);
     // The step has placed its highlight before it asked for this page.
     SceneObject* highlight = mManager ? mManager->mPanelHighlighter : nullptr;
     Vec2 target{};

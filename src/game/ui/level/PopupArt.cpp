@@ -12,7 +12,7 @@ using namespace PageBuilder;
 
 namespace PopupArt {
 
-SceneObject* Card(SceneObject* pop, const std::string& title, Vec2 pos, Vec2 size, Color top, Color bottom) {
+SceneObject* Card(SceneObject* pop, const TextKey& title, Vec2 pos, Vec2 size, Color top, Color bottom) {
     Image* card = Panel(pop, "Card", pos, size, Theme::kCream, Theme::kCreamDark, 64);
     // A soft inner panel gives the content a bed, as on the result pages.
     Panel(card->Object(), "Inner", {0, -30}, {size.x - 80, size.y - 170}, {255, 251, 240, 255}, {250, 236, 212, 255},

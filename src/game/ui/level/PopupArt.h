@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "game/ui/widgets/PageBuilder.h"
 
 class SceneObject;
 class Text;
@@ -15,7 +16,7 @@ class Button;
 namespace PopupArt {
 
 // A card of `size` centred at `pos` with its ribbon across the top edge; returns the card.
-SceneObject* Card(SceneObject* pop, const std::string& title, Vec2 pos, Vec2 size, Color top, Color bottom);
+SceneObject* Card(SceneObject* pop, const PageBuilder::TextKey& title, Vec2 pos, Vec2 size, Color top, Color bottom);
 // A red round button with a white cross.
 Button* CloseButton(SceneObject* parent, Vec2 pos, std::function<void()> onClick);
 // A dark pill with a diamond and an amount; the amount's label is returned.

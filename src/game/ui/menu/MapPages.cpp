@@ -18,14 +18,13 @@ using namespace PageBuilder;
 using MenuWidgets::CloseButton;
 
 namespace {
-std::string L(const std::string& key) { return LanguageHandler::GetCurrentLanguageText(key); }
 
 SceneObject* SmallCard(SceneObject* canvas, const char* name, const char* title, Color top, Color bottom,
                        SceneObject** popOut) {
     SceneObject* page = PageRoot(canvas, name, true, popOut);
     Panel(*popOut, "Card", {0, -20}, {860, 640}, Theme::kCream, Theme::kCreamDark, 60);
     Image* ribbon = Panel(*popOut, "Ribbon", {0, 270}, {700, 130}, top, bottom, 62, true, true);
-    Label(ribbon->Object(), "Title", L(title), {0, 6}, 60, Color::White(), Theme::kBrownDark, 7);
+    Label(ribbon->Object(), "Title", TextKey{title}, {0, 6}, 60, Color::White(), Theme::kBrownDark, 7);
     return page;
 }
 }  // namespace
@@ -43,8 +42,8 @@ SceneObject* PageChestBox::Build(SceneObject* canvas, UIManagerMenu* manager) {
     self->mTextTicketsChestBox = Label(pop, "Tickets", "", {200, 120}, 60, Theme::kOrange, Theme::kBrownDark, 5);
     Emoji(pop, "Diamond", "💎", {60, 20}, 70);
     self->mTextDiamondsChestBox = Label(pop, "Diamonds", "", {200, 20}, 60, Theme::kBlue, Theme::kBlueDark, 5);
-    Label(pop, "Hint", L("Collect tickets to open the next restaurant"), {0, -90}, 36, Theme::kBrown, Theme::kCream, 0);
-    ButtonBox(pop, "Find", L("FIND TICKETS"), {0, -220}, {420, 120}, Theme::kGreen, Theme::kGreenDark,
+    Label(pop, "Hint", TextKey{"Collect tickets to open the next restaurant"}, {0, -90}, 36, Theme::kBrown, Theme::kCream, 0);
+    ButtonBox(pop, "Find", TextKey{"FIND TICKETS"}, {0, -220}, {420, 120}, Theme::kGreen, Theme::kGreenDark,
               [self] { self->FButtons(int(Buttons::Find)); }, 48);
     ShiftOrder(page, 300);
     page->SetActive(false);
@@ -84,9 +83,9 @@ SceneObject* PageFindAJob::Build(SceneObject* canvas, UIManagerMenu* manager) {
     self->mManager = manager;
     CloseButton(pop, {400, 270}, {100, 100}, [self] { self->FButtons(int(Buttons::Close)); });
     for (int i = 0; i < 3; ++i) Emoji(pop, "Star", "⭐", {-150.0f + 150.0f * float(i), 90 + (i == 1 ? 30.0f : 0.0f)}, 140);
-    Label(pop, "Text", L("This kitchen is spotless. New customers wait further on!"), {0, -70}, 36, Theme::kBrown,
+    Label(pop, "Text", TextKey{"This kitchen is spotless. New customers wait further on!"}, {0, -70}, 36, Theme::kBrown,
           Theme::kCream, 0)->mSize = {780, 60};
-    ButtonBox(pop, "Find", L("NEXT LEVEL"), {0, -220}, {420, 120}, Theme::kGreen, Theme::kGreenDark,
+    ButtonBox(pop, "Find", TextKey{"NEXT LEVEL"}, {0, -220}, {420, 120}, Theme::kGreen, Theme::kGreenDark,
               [self] { self->FButtons(int(Buttons::Find)); }, 50);
     ShiftOrder(page, 300);
     page->SetActive(false);

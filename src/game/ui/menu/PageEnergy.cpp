@@ -25,7 +25,7 @@ SceneObject* EnergyCard(SceneObject* canvas, const char* name, const char* title
     SceneObject* pop = *popOut;
     Panel(pop, "Card", {0, -20}, {900, 700}, Theme::kCream, Theme::kCreamDark, 60);
     Image* ribbon = Panel(pop, "Ribbon", {0, 300}, {720, 140}, top, bottom, 66, true, true);
-    Label(ribbon->Object(), "Title", L(title), {0, 6}, 66, Color::White(), Theme::kBrownDark, 7);
+    Label(ribbon->Object(), "Title", TextKey{title}, {0, 6}, 66, Color::White(), Theme::kBrownDark, 7);
     Image* glow = Circle(pop, "Glow", {0, 90}, 260, {255, 240, 170, 255}, {255, 206, 90, 255}, true);
     Emoji(glow->Object(), "Bolt", "⚡", {0, 0}, 190);
     return page;
@@ -40,7 +40,7 @@ SceneObject* PageRefillEnergy::Build(SceneObject* canvas, UIManagerMenu* manager
     CloseButton(pop, {420, 300}, {100, 100}, [self] { self->FButtons(int(Buttons::Close)); });
     self->mTextEnergy = Label(pop, "Energy", "", {110, 10}, 60, Color::White(), Theme::kBrownDark, 6);
     self->mTextTimer = Label(pop, "Timer", "", {0, -90}, 44, Theme::kBrown, Theme::kCream, 0);
-    Label(pop, "Hint", L("Refill all energy now"), {0, -160}, 38, Theme::kBrown, Theme::kCream, 0);
+    Label(pop, "Hint", TextKey{"Refill all energy now"}, {0, -160}, 38, Theme::kBrown, Theme::kCream, 0);
     const bool video = bool(sShowEnergyVideo);
     Button* buy = ButtonBox(pop, "Buy", "", {video ? -200.0f : 0.0f, -265}, {360, 120}, Theme::kGreen, Theme::kGreenDark,
                             [self] { self->FButtons(int(Buttons::Buy)); });
@@ -102,8 +102,8 @@ SceneObject* PageFullEnergy::Build(SceneObject* canvas, UIManagerMenu* manager) 
     auto* self = page->AddComponent<PageFullEnergy>();
     self->mManager = manager;
     CloseButton(pop, {420, 300}, {100, 100}, [self] { self->FButtons(int(Buttons::Close)); });
-    Label(pop, "Text", L("Your energy is full. Go cook!"), {0, -110}, 44, Theme::kBrown, Theme::kCream, 0);
-    ButtonBox(pop, "Start", L("START"), {0, -250}, {360, 120}, Theme::kGreen, Theme::kGreenDark,
+    Label(pop, "Text", TextKey{"Your energy is full. Go cook!"}, {0, -110}, 44, Theme::kBrown, Theme::kCream, 0);
+    ButtonBox(pop, "Start", TextKey{"START"}, {0, -250}, {360, 120}, Theme::kGreen, Theme::kGreenDark,
               [self] { self->FButtons(int(Buttons::Start)); }, 56);
     ShiftOrder(page, 300);
     page->SetActive(false);

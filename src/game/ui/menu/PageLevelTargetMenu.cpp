@@ -13,6 +13,7 @@
 #include "game/data/SceneName.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/framework/UIManagerMenu.h"
 #include "game/ui/level/PowerUpArt.h"
 #include "game/level/LevelHandOver.h"
@@ -171,19 +172,19 @@ SceneObject* PageLevelTargetMenu::Build(SceneObject* canvas, UIManagerMenu* mana
 
     // Right: conditions in words, the level's default power-ups and the sub-level's free ones.
     SceneObject* right = Node(pop, "Right", {330, 0});
-    Label(right, "RulesTitle", L("RULES"), {0, 280}, 40, Theme::kBrown, Theme::kCream, 0);
+    Label(right, "RulesTitle", TextKey{"RULES"}, {0, 280}, 40, Theme::kBrown, Theme::kCream, 0);
     const Buttons condButtons[] = {Buttons::NoThrow, Buttons::NoBurn, Buttons::NoAngry};
     for (int c = 0; c < 3; ++c) {
         Button* row = ButtonBox(right, "Condition", "", {0, 210 - 86.0f * float(c)}, {560, 76}, {255, 236, 232, 255},
                                 {250, 214, 206, 255}, press(condButtons[c]));
         Emoji(row->Object(), "Icon", kConditionGlyph[c], {-230, 0}, 56);
         Emoji(row->Object(), "No", "🚫", {-230, 0}, 66)->mColor = {255, 255, 255, 200};
-        Text* t = Label(row->Object(), "Words", L(kConditionText[c]), {40, 0}, 36, Theme::kRedDark, Theme::kCream, 0);
+        Text* t = Label(row->Object(), "Words", TextKey{kConditionText[c]}, {40, 0}, 36, Theme::kRedDark, Theme::kCream, 0);
         t->mSize = {440, 60};
         t->mBestFit = true;
         self->mConditions[size_t(c)] = row->Object();
     }
-    self->mConditionsNone = Label(right, "NoRules", L("Serve them all!"), {0, 170}, 40, Theme::kGreenDark, Theme::kCream, 0)->Object();
+    self->mConditionsNone = Label(right, "NoRules", TextKey{"Serve them all!"}, {0, 170}, 40, Theme::kGreenDark, Theme::kCream, 0)->Object();
     self->mPanelDefaultPower = Node(right, "DefaultPower", {0, -60});
     for (int l = 0; l < 3; ++l) {
         Image* p = Circle(self->mPanelDefaultPower, "Slot", {-90.0f + 90.0f * float(l), 0}, 84, Theme::kBlue, Theme::kBlueDark, true);
@@ -191,7 +192,7 @@ SceneObject* PageLevelTargetMenu::Build(SceneObject* canvas, UIManagerMenu* mana
         self->mDefaultPowerData.push_back(p->Object());
     }
     self->mPanelPowerFree = Panel(right, "FreePower", {0, -150}, {560, 110}, {222, 246, 206, 255}, {190, 228, 170, 255}, 40)->Object();
-    Label(self->mPanelPowerFree, "Title", L("FREE"), {-210, 0}, 40, Theme::kGreenDark, Theme::kCream, 0);
+    Label(self->mPanelPowerFree, "Title", TextKey{"FREE"}, {-210, 0}, 40, Theme::kGreenDark, Theme::kCream, 0);
     for (int f = 0; f < 5; ++f) {
         SceneObject* s = Node(self->mPanelPowerFree, "Slot", {-120.0f + 62.0f * float(f), 0});
         Emoji(s, "Icon", "⭐", {0, 0}, 56);
@@ -201,7 +202,7 @@ SceneObject* PageLevelTargetMenu::Build(SceneObject* canvas, UIManagerMenu* mana
     self->mTextFreePowerCount = Label(self->mPanelPowerFree, "Count", "", {200, -22}, 30, Theme::kBrown, Theme::kCream, 0);
 
     // Bottom: the boosters from stock, Upgrade and Play.
-    Label(pop, "PowerTitle", L("BOOSTERS"), {-320, -222}, 36, Theme::kBrown, Theme::kCream, 0);
+    Label(pop, "PowerTitle", TextKey{"BOOSTERS"}, {-320, -222}, 36, Theme::kBrown, Theme::kCream, 0);
     for (size_t i = 0; i < std::size(kSelectable); ++i) {
         const float x = -560.0f + 150.0f * float(i);
         Button* b = ButtonBox(pop, "Power", "", {x, -320}, {136, 136}, {255, 255, 255, 255}, {236, 228, 216, 255}, nullptr);
@@ -223,10 +224,10 @@ SceneObject* PageLevelTargetMenu::Build(SceneObject* canvas, UIManagerMenu* mana
         });
         self->mItemPowerData.push_back(item);
     }
-    self->mButtonUpgrade = ButtonBox(pop, "Upgrade", L("UPGRADE"), {250, -330}, {240, 120}, Theme::kBlue,
+    self->mButtonUpgrade = ButtonBox(pop, "Upgrade", TextKey{"UPGRADE"}, {250, -330}, {240, 120}, Theme::kBlue,
                                      Theme::kBlueDark, press(Buttons::Upgrade), 44);
     self->mTextUpgrade = self->mButtonUpgrade->Object()->GetComponentInChildren<Text>(true);
-    ButtonBox(pop, "Play", L("PLAY"), {510, -330}, {250, 130}, Theme::kGreen, Theme::kGreenDark, press(Buttons::Play), 60);
+    ButtonBox(pop, "Play", TextKey{"PLAY"}, {510, -330}, {250, 130}, Theme::kGreen, Theme::kGreenDark, press(Buttons::Play), 60);
     ShiftOrder(page, 300);
     page->SetActive(false);
     return page;
@@ -254,9 +255,9 @@ void PageLevelTargetMenu::FPageData() {
     const int S = std::clamp(Modules::Save().mSubLevelCompleted[size_t(L0)], 0, Modules::mSubLevelsInEachLevel - 1);
     const SubLevelData& sub = level.mSubLevelData[size_t(S)];
 
-    mTextLevelNo->mText = L("LEVEL") + " " + std::to_string(L0 + 1) + "-" + std::to_string(S + 1);
+    UIFormatObserver::Attach(mTextLevelNo, "LEVEL {0}-{1}", {std::to_string(L0 + 1), std::to_string(S + 1)});
     mTextTarget->mText = std::to_string(sub.mTarget);
-    mTextTargetKind->mText = L(kTargetWords[int(sub.mTargetType)]);
+    UITextObserver::Attach(mTextTargetKind, kTargetWords[int(sub.mTargetType)]);
     for (int t = 0; t < 3; ++t) mIconTarget[size_t(t)]->SetActive(t == int(sub.mTargetType));
     for (SceneObject* s : mStarsFill) s->SetActive(false);
     mStarsFilled = 0;

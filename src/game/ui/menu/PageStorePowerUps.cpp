@@ -9,6 +9,7 @@
 #include "game/data/Modules.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/framework/UIManagerMenu.h"
 #include "game/ui/level/PowerUpArt.h"
 #include "game/ui/menu/MenuWidgets.h"
@@ -67,7 +68,7 @@ SceneObject* PageStorePowerUps::Build(SceneObject* canvas, UIManagerMenu* manage
     self->mManager = manager;
     Panel(pop, "Card", {0, -10}, {1500, 680}, Theme::kCream, Theme::kCreamDark, 64);
     Image* ribbon = Panel(pop, "Ribbon", {0, 340}, {760, 140}, Theme::kPurple, Theme::kPurpleDark, 66, true, true);
-    Label(ribbon->Object(), "Title", L("BOOSTER SHOP"), {0, 6}, 66, Color::White(), Theme::kBrownDark, 7);
+    Label(ribbon->Object(), "Title", TextKey{"BOOSTER SHOP"}, {0, 6}, 66, Color::White(), Theme::kBrownDark, 7);
     CloseButton(pop, {700, 340}, {110, 110}, [self] { self->FButtons(int(Buttons::Close)); });
     for (size_t i = 0; i < std::size(kOffers); ++i) {
         const Offer& o = kOffers[i];
@@ -80,7 +81,7 @@ SceneObject* PageStorePowerUps::Build(SceneObject* canvas, UIManagerMenu* manage
         item->mDescription = o.mDescription;
         Image* glow = Circle(card, "Glow", {0, 140}, 170, {255, 244, 200, 255}, {255, 214, 120, 255}, true);
         Emoji(glow->Object(), "Icon", PowerUpArt::Glyph(o.mPowerUp), {0, 0}, 120);
-        Text* name = Label(card, "Name", L(o.mTitle), {0, 20}, 34, Theme::kBrown, Theme::kCream, 0);
+        Text* name = Label(card, "Name", TextKey{o.mTitle}, {0, 20}, 34, Theme::kBrown, Theme::kCream, 0);
         name->mSize = {230, 50};
         name->mBestFit = true;
         item->mTextRewardCount = Label(card, "Count", "", {0, -40}, 48, Theme::kOrange, Theme::kBrownDark, 4);
@@ -135,8 +136,8 @@ SceneObject* PageBoosterInfo::Build(SceneObject* canvas, UIManagerMenu* manager)
 }
 
 void PageBoosterInfo::FPageData() {
-    mTextTitleInfo->mText = L(Modules::mBoosterInfoTitle);
-    mTextDescriptionInfo->mText = L(Modules::mBoosterInfoDescription);
+    UITextObserver::Attach(mTextTitleInfo, Modules::mBoosterInfoTitle);
+    UITextObserver::Attach(mTextDescriptionInfo, Modules::mBoosterInfoDescription);
     mIcon->mSprite = Sprite::Emoji(PowerUpArt::Glyph(Modules::mInfoPowerUp));
 }
 

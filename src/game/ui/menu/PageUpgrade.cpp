@@ -11,6 +11,7 @@
 #include "game/data/Modules.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/framework/UIManagerMenu.h"
 #include "game/ui/menu/MenuArt.h"
 #include "game/ui/menu/UpgradeRules.h"
@@ -23,6 +24,13 @@ using MenuWidgets::CloseButton;
 
 namespace {
 std::string L(const std::string& key) { return LanguageHandler::GetCurrentLanguageText(key); }
+// Items without a translated name yet show their own.
+void ShowItemName(Text* text, const std::string& item) {
+    UIFillObserver::Attach(text, [item] {
+        const std::string name = L(item);
+        return name.empty() ? item : name;
+    });
+}
 
 // "BurgerShopHotdogHeaters" -> "Hotdog Heaters"
 std::string ItemName(TableDishes item) {
@@ -114,7 +122,7 @@ SceneObject* PageUpgrade::Build(SceneObject* canvas, UIManagerMenu* manager,
     self->mManager = manager;
     Panel(pop, "Card", {0, -20}, {1560, 900}, Theme::kCream, Theme::kCreamDark, 64);
     Image* ribbon = Panel(pop, "Ribbon", {0, 410}, {900, 140}, Theme::kBlue, Theme::kBlueDark, 66, true, true);
-    Label(ribbon->Object(), "Title", L("KITCHEN UPGRADES"), {0, 6}, 64, Color::White(), Theme::kBrownDark, 7);
+    Label(ribbon->Object(), "Title", TextKey{"KITCHEN UPGRADES"}, {0, 6}, 64, Color::White(), Theme::kBrownDark, 7);
     self->mTextRestaurant = Label(pop, "Restaurant", "", {0, 300}, 44, Theme::kBrown, Theme::kCream, 0);
     CloseButton(pop, {720, 410}, {110, 110}, [self] { self->FButtons(int(Buttons::Close)); });
     for (size_t r = 0; r < cards.size(); ++r) {
@@ -133,7 +141,8 @@ SceneObject* PageUpgrade::Build(SceneObject* canvas, UIManagerMenu* manager,
             item->mName = ItemName(e.mTableDish);
             item->mFrame = b->Object()->GetComponent<Image>();
             item->mIcon = Emoji(b->Object(), "Icon", MenuArt::ItemGlyph(e.mTableDish), {0, 34}, 88);
-            Text* name = Label(b->Object(), "Name", item->mName, {0, -28}, 26, Theme::kBrownDark, Theme::kCream, 0);
+            Text* name = Label(b->Object(), "Name", "", {0, -28}, 26, Theme::kBrownDark, Theme::kCream, 0);
+            ShowItemName(name, item->mName);
             name->mSize = {176, 34};
             name->mBestFit = true;
             Image* badge = Circle(b->Object(), "LevelBadge", {-70, 68}, 50, Theme::kPurple, Theme::kPurpleDark, true);
@@ -143,12 +152,13 @@ SceneObject* PageUpgrade::Build(SceneObject* canvas, UIManagerMenu* manager,
             item->mTextCost = Label(price, "Cost", "", {14, 1}, 30, Color::White(), Theme::kGreenDark, 2);
             item->mPanelPurchase = price;
             SceneObject* max = Panel(b->Object(), "Max", {0, -68}, {150, 44}, Theme::kYellow, Theme::kYellowDark, 22)->Object();
-            Label(max, "Text", "MAX", {0, 1}, 30, Color::White(), Theme::kYellowDark, 3);
+            Label(max, "Text", TextKey{"MAX"}, {0, 1}, 30, Color::White(), Theme::kYellowDark, 3);
             item->mPanelMaxLevel = max;
             SceneObject* packed = Node(b->Object(), "Packed", {0, 0});
             Emoji(packed, "Box", "📦", {0, 14}, 100);
             Emoji(packed, "Lock", "🔒", {52, -44}, 50);
-            Label(packed, "Level", L("LEVEL") + " " + std::to_string(e.mUnlockLevel), {-10, -68}, 26, Theme::kBrown, Theme::kCream, 0);
+            Text* unlock = Label(packed, "Level", "", {-10, -68}, 26, Theme::kBrown, Theme::kCream, 0);
+            UIFormatObserver::Attach(unlock, "LEVEL {0}", {std::to_string(e.mUnlockLevel)});
             item->mBoxPacked = packed;
             b->mOnClick.Subscribe([item] {
                 if (item->mPacked) item->ButtonLockClick();
@@ -171,7 +181,7 @@ void PageUpgrade::FPageData() {
         if (int(r) == shown)
             for (ItemDishData* c : mItemDishData[r]) c->FCallStart();
     }
-    if (mTextRestaurant) mTextRestaurant->mText = L(MenuArt::RestaurantName(static_cast<Restaurant>(shown)));
+    UITextObserver::Attach(mTextRestaurant, MenuArt::RestaurantName(static_cast<Restaurant>(shown)));
 }
 
 void PageUpgrade::FButtons(int button) {
@@ -214,7 +224,7 @@ SceneObject* PagePurchase::Build(SceneObject* canvas, UIManagerMenu* manager) {
     self->mPanelUpgradePriceMax = Node(self->mPanelPrice, "UpgradePriceMax", {0, -80});
     Emoji(self->mPanelUpgradePriceMax, "Coin", "🪙", {-60, 0}, 60);
     self->mTextPayCurrentMax = Label(self->mPanelUpgradePriceMax, "Pay", "", {40, 0}, 56, Theme::kBrown, Theme::kCream, 0);
-    Label(self->mPanelPrice, "PerDish", L("per dish"), {0, -140}, 34, Theme::kBrown, Theme::kCream, 0);
+    Label(self->mPanelPrice, "PerDish", TextKey{"per dish"}, {0, -140}, 34, Theme::kBrown, Theme::kCream, 0);
     self->mPanelLevel = Node(pop, "Level");
     self->mPanelUpgradeLevel = row(self->mPanelLevel, "UpgradeLevel", &self->mTextLevelCurrent, &self->mTextLevelUpgrade, "⭐");
     self->mPanelUpgradeLevelMax = Node(self->mPanelLevel, "UpgradeLevelMax", {0, -80});
@@ -226,7 +236,7 @@ SceneObject* PagePurchase::Build(SceneObject* canvas, UIManagerMenu* manager) {
     Emoji(self->mPanelPurchase, "Coin", "🪙", {-80, 0}, 64);
     self->mTextCost = Label(self->mPanelPurchase, "Cost", "", {30, 2}, 56, Color::White(), Theme::kGreenDark, 4);
     self->mPanelMaxLevel = Node(buy->Object(), "MaxLevel");
-    Label(self->mPanelMaxLevel, "Ok", L("OK"), {0, 2}, 56, Color::White(), Theme::kGreenDark, 4);
+    Label(self->mPanelMaxLevel, "Ok", TextKey{"OK"}, {0, 2}, 56, Color::White(), Theme::kGreenDark, 4);
     ShiftOrder(page, 500);
     page->SetActive(false);
     return page;
@@ -237,9 +247,7 @@ void PagePurchase::FPageData() {
     // The look the item will have after the upgrade (its top look at level 3).
     mFrame->mSprite = LevelFrame(std::min(level + 1, Modules::mMaxUpgradeLevel), 40);
     mIcon->mSprite = Sprite::Emoji(MenuArt::ItemGlyph(Modules::mItemSelected));
-    // Items without a translated name yet show their own.
-    const std::string name = L(Modules::mItemName);
-    mTextName->mText = name.empty() ? Modules::mItemName : name;
+    ShowItemName(mTextName, Modules::mItemName);
     for (SceneObject* o : {mPanelPrice, mPanelLevel, mPanelUpgradePrice, mPanelUpgradePriceMax, mPanelUpgradeLevel,
                            mPanelUpgradeLevelMax, mPanelPurchase, mPanelMaxLevel})
         o->SetActive(false);
@@ -260,7 +268,7 @@ void PagePurchase::FPageData() {
     } else {
         mPanelLevel->SetActive(true);
         if (max) {
-            mTextLevelMax->mText = L("MAX LEVEL");
+            UITextObserver::Attach(mTextLevelMax, "MAX LEVEL");
             mPanelUpgradeLevelMax->SetActive(true);
             mPanelMaxLevel->SetActive(true);
         } else {
@@ -307,7 +315,7 @@ SceneObject* PageUpgradeItemUnlock::Build(SceneObject* canvas, UIManagerMenu* ma
     self->mTextUpgradeItemUnlock = Label(pop, "Text", "", {0, -40}, 46, Theme::kBrown, Theme::kCream, 0);
     self->mTextUpgradeItemUnlock->mSize = {680, 80};
     self->mTextUpgradeItemUnlock->mBestFit = true;
-    ButtonBox(pop, "Ok", L("OK"), {0, -160}, {280, 110}, Theme::kGreen, Theme::kGreenDark,
+    ButtonBox(pop, "Ok", TextKey{"OK"}, {0, -160}, {280, 110}, Theme::kGreen, Theme::kGreenDark,
               [self] { self->FButtons(int(Buttons::Ok)); });
     ShiftOrder(page, 500);
     page->SetActive(false);

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/meta/AchievementBoard.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/meta/MetaPageKit.h"
 
 using namespace PageBuilder;
@@ -35,7 +36,7 @@ SceneObject* ItemAchievement::Build(SceneObject* parent, Vec2 pos, int id) {
     self->mTextCollectedData = Label(self->mBar.Get(), "Count", "0/1", {0, 2}, 28, Color::White(), Theme::kBrownDark, 3);
     self->mTextReward = Chip(o, "Reward", {250, 0}, 170, "💎", "5", 42);
     self->mReward = self->mTextReward->Object()->Parent();
-    Button* take = ButtonBox(o, "Take", T("COLLECT"), {480, 0}, {250, 100}, Theme::kGreen, Theme::kGreenDark,
+    Button* take = ButtonBox(o, "Take", TextKey{"COLLECT"}, {480, 0}, {250, 100}, Theme::kGreen, Theme::kGreenDark,
                              [self] { self->ButtonTakeRewardClick(); }, 42);
     self->mButtonTakeReward = take->Object();
     self->FCallStart(id);
@@ -54,14 +55,14 @@ void ItemAchievement::FCallStart(int id) {
     if (mFillBar) mFillBar->mFillAmount = 0;
     if (c.mComplete) {
         // A finished card keeps its name, with all three cups and stars earned.
-        if (mTextTitle) mTextTitle->mText = T(c.mTitle);
-        if (mTextDescription) mTextDescription->mText = T("Achievement Completed");
+        UITextObserver::Attach(mTextTitle, c.mTitle);
+        UITextObserver::Attach(mTextDescription, "Achievement Completed");
         Show(mCups[2].Get(), true);
         for (auto& r : mStars) Show(r.Get(), true);
         return;
     }
-    if (mTextTitle) mTextTitle->mText = T(c.mTitle);
-    if (mTextDescription) mTextDescription->mText = T0(c.mDescription, std::to_string(c.mTarget));
+    UITextObserver::Attach(mTextTitle, c.mTitle);
+    MetaKit::Show0(mTextDescription, c.mDescription, std::to_string(c.mTarget));
     Show(mReward.Get(), true);
     if (mTextReward) mTextReward->mText = std::to_string(c.mReward);
     if (c.mTier > 0) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/meta/DailyTaskBoard.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"
 
@@ -61,15 +62,15 @@ void ItemTask::FCallStart() {
     mDailyTasksType = s.mType;
     mCollected = s.mCollected;
     mTarget = s.mTarget;
-    if (mTitle) mTitle->mText = T(s.mTitle);
-    if (mDescription) mDescription->mText = T0(s.mDescription, std::to_string(s.mTarget));
+    UITextObserver::Attach(mTitle, s.mTitle);
+    MetaKit::Show0(mDescription, s.mDescription, std::to_string(s.mTarget));
     if (mTextReward) mTextReward->mText = std::to_string(DailyTaskBoard::kTaskReward);
     // A paid task reads as done, even after its type's count was cleared by a switch elsewhere.
     const int shown = s.mStatus == DailyTaskBoard::Status::Achieved ? s.mTarget : std::min(s.mCollected, s.mTarget);
     if (mTextData) mTextData->mText = std::to_string(shown) + "/" + std::to_string(s.mTarget);
     if (mFillData) mFillData->mFillAmount = float(shown) / float(s.mTarget);
     const StatusLook look = LookOf(s.mStatus);
-    if (mTextStatus) mTextStatus->mText = T(look.key);
+    UITextObserver::Attach(mTextStatus, look.key);
     if (mStatusFace) mStatusFace->mSprite = Sprite::Shape(Shapes::Panel(look.top, look.bottom, 84 * 0.45f, Trim::None, true));
     // A running or paid task shows its state on a face that takes no taps, in colour rather than greyed.
     if (mButtonStart) {

@@ -14,8 +14,6 @@ using B = UIManagerMenu::ButtonsLevelSelection;
 
 namespace {
 
-std::string L(const char* key) { return LanguageHandler::GetCurrentLanguageText(key); }
-
 std::function<void()> Press(UIManagerMenu* ui, B which) {
     return [ui, which] { ui->FButtonsLevelSelection(int(which)); };
 }
@@ -26,7 +24,7 @@ Button* RoundButton(SceneObject* parent, const char* name, Vec2 pos, float size,
     Button* b = ButtonBox(parent, name, "", pos, {size, size}, top, bottom, std::move(onClick));
     Emoji(b->Object(), "Icon", glyph, {0, 6}, size * 0.62f);
     if (caption) {
-        Text* t = Label(b->Object(), "Caption", L(caption), {0, -size * 0.5f + 4}, 28, Color::White(), Theme::kInk, 4);
+        Text* t = Label(b->Object(), "Caption", TextKey{caption}, {0, -size * 0.5f + 4}, 28, Color::White(), Theme::kInk, 4);
         t->mSize = {size + 40, 40};
         t->mBestFit = true;
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/LanguageHandler.h"
+#include "game/presentation/Observers.h"
 
 using namespace PageBuilder;
 
@@ -23,7 +24,7 @@ Frame PopupFrame(SceneObject* canvas, const char* name, const std::string& title
           false);
     const float ribbonW = std::min(size.x - 160, 760.0f);
     Image* ribbon = Panel(f.card, "Ribbon", {0, size.y / 2 - 6}, {ribbonW, 130}, top, bottom, 62, true, true);
-    f.title = Label(ribbon->Object(), "Title", T(titleKey), {0, 6}, 68, Color::White(), Theme::kBrownDark, 7);
+    f.title = Label(ribbon->Object(), "Title", TextKey{titleKey}, {0, 6}, 68, Color::White(), Theme::kBrownDark, 7);
     f.title->mSize = {ribbonW - 60, 110};
     f.title->mBestFit = true;
     return f;
@@ -55,6 +56,13 @@ Text* Body(SceneObject* parent, const char* name, const std::string& text, Vec2 
     return t;
 }
 
+Text* Body(SceneObject* parent, const char* name, const TextKey& key, Vec2 pos, Vec2 size, int fontSize,
+           Color colour) {
+    Text* t = Body(parent, name, std::string(), pos, size, fontSize, colour);
+    UITextObserver::Attach(t, key.key);
+    return t;
+}
+
 Button* IconButton(SceneObject* parent, const char* name, const std::string& glyph, Vec2 pos, float diameter,
                    Color top, Color bottom, std::function<void()> onClick) {
     Image* disc = Circle(parent, name, pos, diameter, top, bottom, true, true);
@@ -74,6 +82,10 @@ std::string T0(const std::string& key, const std::string& value) {
         else out += c;
     }
     return out;
+}
+
+void Show0(Text* text, const std::string& key, const std::string& value) {
+    UIFillObserver::Attach(text, [key, value] { return T0(key, value); });
 }
 
 void Show(SceneObject* o, bool on) {

@@ -41,6 +41,8 @@ Text* Chip(SceneObject* parent, const char* name, Vec2 pos, float width, const s
 // Brown wrapped text in a box of `size`.
 Text* Body(SceneObject* parent, const char* name, const std::string& text, Vec2 pos, Vec2 size, int fontSize = 42,
            Color colour = Theme::kBrown);
+Text* Body(SceneObject* parent, const char* name, const PageBuilder::TextKey& key, Vec2 pos, Vec2 size,
+           int fontSize = 42, Color colour = Theme::kBrown);
 // A round icon button (emoji on a glossy disc).
 Button* IconButton(SceneObject* parent, const char* name, const std::string& glyph, Vec2 pos, float diameter,
                    Color top, Color bottom, std::function<void()> onClick);
@@ -49,6 +51,8 @@ Button* IconButton(SceneObject* parent, const char* name, const std::string& gly
 std::string T(const std::string& key);
 // The localized text of key with every "0" replaced by value ("DAY 0" -> "DAY 12").
 std::string T0(const std::string& key, const std::string& value);
+// Shows T0(key, value) in `text` now and after every change of language.
+void Show0(Text* text, const std::string& key, const std::string& value);
 // Shows an object (when it exists) exactly when `on`.
 void Show(SceneObject* o, bool on);
 // Ends the build of a page: lifts it above the map and hides it until shown.

@@ -9,6 +9,7 @@
 #include "game/data/Modules.h"
 #include "game/data/meta/CupCakeStore.h"
 #include "game/data/meta/StoredTime.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"
 
@@ -30,13 +31,13 @@ SceneObject* PageCupCake::Build(SceneObject* canvas) {
     self->mTimer = timer->Object();
     self->mButtonGetCupCakes = ButtonBox(f.card, "Get", "", {-330, -290}, {460, 120}, Theme::kGreen, Theme::kGreenDark,
                                          [self] { self->FButtons(int(ButtonsCake::Get)); });
-    Label(self->mButtonGetCupCakes->Object(), "Caption", T("REFILL"), {-70, 4}, 50, Color::White(), Theme::kInk, 5);
+    Label(self->mButtonGetCupCakes->Object(), "Caption", TextKey{"REFILL"}, {-70, 4}, 50, Color::White(), Theme::kInk, 5);
     Emoji(self->mButtonGetCupCakes->Object(), "Diamond", "💎", {90, 2}, 64);
     self->mTextCostGet = Label(self->mButtonGetCupCakes->Object(), "Cost", "35", {160, 4}, 50, Color::White(), Theme::kInk, 5);
 
     // Right: the storage levels, one marker a level, the current one labelled.
     Image* storage = Panel(f.card, "Storage", {330, 60}, {560, 440}, Color::White(), Theme::kCreamDark, 44);
-    Label(storage->Object(), "Heading", T("STORAGE"), {0, 170}, 48, Theme::kOrangeDark, Theme::kCream, 0);
+    Label(storage->Object(), "Heading", TextKey{"STORAGE"}, {0, 170}, 48, Theme::kOrangeDark, Theme::kCream, 0);
     for (int l = 0; l < Modules::mTotalCupCakeLevels; ++l) {
         const Vec2 at{-200.0f + 80.0f * l, 40};
         Circle(storage->Object(), "Slot", at, 70, Theme::kTrack, Theme::kTrackDark, false, false);
@@ -54,21 +55,21 @@ SceneObject* PageCupCake::Build(SceneObject* canvas) {
     self->mTextStorageCurrent = Label(update, "Current", "5", {-120, 0}, 72, Theme::kYellow, Theme::kBrownDark, 6);
     Emoji(update, "Arrow", "➡️", {0, 0}, 80);
     self->mTextStorageUpdate = Label(update, "Next", "10", {120, 0}, 72, Theme::kYellow, Theme::kBrownDark, 6);
-    Label(update, "Note", T("MORE SPACE"), {0, -80}, 36, Theme::kBrown, Theme::kCream, 0);
+    Label(update, "Note", TextKey{"MORE SPACE"}, {0, -80}, 36, Theme::kBrown, Theme::kCream, 0);
 
     SceneObject* updated = Node(storage->Object(), "Updated", {0, -70});
     self->mPanelUpdated = updated;
-    Label(updated, "Max", T("MAX"), {0, 20}, 72, Theme::kGreen, Theme::kGreenDark, 6);
+    Label(updated, "Max", TextKey{"MAX"}, {0, 20}, 72, Theme::kGreen, Theme::kGreenDark, 6);
     self->mTextStorageMax = Label(updated, "Capacity", "30", {0, -60}, 56, Theme::kYellow, Theme::kBrownDark, 5);
 
     Button* up = ButtonBox(f.card, "Update", "", {330, -290}, {460, 120}, Theme::kBlue, Theme::kBlueDark,
                            [self] { self->FButtons(int(ButtonsCake::Update)); });
     SceneObject* cost = Node(up->Object(), "Cost");
     self->mPanelTextCost = cost;
-    Label(cost, "Caption", T("UPGRADE"), {-85, 4}, 44, Color::White(), Theme::kInk, 5);
+    Label(cost, "Caption", TextKey{"UPGRADE"}, {-85, 4}, 44, Color::White(), Theme::kInk, 5);
     Emoji(cost, "Diamond", "💎", {75, 2}, 56);
     self->mTextCostUpdate = Label(cost, "Price", "150", {165, 4}, 46, Color::White(), Theme::kInk, 5);
-    self->mPanelTextMax = Label(up->Object(), "Full", T("FULLY UPGRADED"), {0, 4}, 44, Color::White(), Theme::kInk, 5)->Object();
+    self->mPanelTextMax = Label(up->Object(), "Full", TextKey{"FULLY UPGRADED"}, {0, 4}, 44, Color::White(), Theme::kInk, 5)->Object();
 
     CloseButton(f.card, CloseSpot(f), [self] { self->FButtons(int(ButtonsCake::Close)); });
     return Finish(f);
@@ -101,7 +102,7 @@ void PageCupCake::FPageData() {
 
 void PageCupCake::FLevelCupCake() {
     const int l = CupCakeStore::Level();
-    if (mTextLevelCupCakes) mTextLevelCupCakes->mText = T("level") + " " + std::to_string(l);
+    UIFormatObserver::Attach(mTextLevelCupCakes, "level {0}", {std::to_string(l)});
     for (size_t i = 0; i < mStorageLevel.size(); ++i) Show(mStorageLevel[i].Get(), int(i) < l);
     // The tag sits over the newest marker and stays inside the panel at both ends.
     if (SceneObject* tag = mPanelLevelCupCakes.Get()) tag->SetLocalPosition({std::clamp(-200.0f + 80.0f * (l - 1), -180.0f, 180.0f), 100});

@@ -63,7 +63,7 @@ SceneObject* PageDailyBonus::Build(SceneObject* canvas) {
     Emoji(f.card, "Gift", "🎁", {600, -150}, 170);
     SceneObject* collect = Node(f.card, "CollectButtons", {0, -350});
     self->mButtonsCollect = collect;
-    self->mButtonCollectDB = ButtonBox(collect, "Collect", T("COLLECT"), {-190, 0}, {340, 120}, Theme::kGreen,
+    self->mButtonCollectDB = ButtonBox(collect, "Collect", TextKey{"COLLECT"}, {-190, 0}, {340, 120}, Theme::kGreen,
                                        Theme::kGreenDark, [self] { self->FButtons(int(ButtonsDailyBonus::Collect)); }, 56);
     self->mButtonX2DB = ButtonBox(collect, "X2", "", {190, 0}, {340, 120}, Theme::kPurple, Theme::kPurpleDark,
                                   [self] { self->FButtons(int(ButtonsDailyBonus::X2)); });
@@ -74,7 +74,7 @@ SceneObject* PageDailyBonus::Build(SceneObject* canvas) {
     self->mButtonsClose = close;
     Image* timer = Panel(close, "Timer", {0, 0}, {720, 110}, Theme::kBrown, Theme::kBrownDark, 55, false);
     Emoji(timer->Object(), "Clock", "⏰", {-300, 0}, 80);
-    Text* next = Label(timer->Object(), "Next", T("NEXT BONUS"), {-100, 4}, 40, Theme::kCream, Theme::kBrownDark, 3);
+    Text* next = Label(timer->Object(), "Next", TextKey{"NEXT BONUS"}, {-100, 4}, 40, Theme::kCream, Theme::kBrownDark, 3);
     next->mSize = {270, 60};
     next->mBestFit = true;
     self->mTextRewardTimer = Label(timer->Object(), "Time", "00:00:00", {200, 4}, 52, Theme::kYellow,
@@ -101,7 +101,7 @@ void PageDailyBonus::FPageData() {
     if (mButtonCollectDB) mButtonCollectDB->Object()->SetLocalPosition({video ? -190.0f : 0.0f, 0});
     for (int i = 0; i < 7; ++i) {
         Cell& c = mCells[size_t(i)];
-        if (c.mTextDay) c.mTextDay->mText = T0("DAY 0", std::to_string(DailyBonus::DayNumber(i)));
+        MetaKit::Show0(c.mTextDay, "DAY 0", std::to_string(DailyBonus::DayNumber(i)));
         Show(c.mTextReward ? c.mTextReward->Object() : nullptr, false);
         Show(c.mIconHighlighter.Get(), false);
         Show(c.mIconLock.Get(), false);

@@ -28,7 +28,7 @@ SceneObject* PageDailyTasks::Build(SceneObject* canvas) {
         Image* cover = Circle(bar, "Cover", {x - 20, 0}, 86, Theme::kTrack, Theme::kTrackDark, false);
         Emoji(cover->Object(), "Lock", "🔒", {0, 0}, 48);
         self->mTasksLocked.push_back(cover->Object());
-        Text* t = Label(bar, "Label", T(labels[i]), {x - 20, -70}, 32, Theme::kBrown, Theme::kCream, 0);
+        Text* t = Label(bar, "Label", TextKey{labels[i]}, {x - 20, -70}, 32, Theme::kBrown, Theme::kCream, 0);
         self->mTextTasks.push_back(t);
     }
     Image* giftBack = Circle(f.card, "GiftBack", {560, 280}, 170, Theme::kPurple, Theme::kPurpleDark, true, true);
@@ -102,7 +102,7 @@ SceneObject* PageReward::Build(SceneObject* canvas) {
     Circle(f.card, "Shine", {0, 50}, 360, {255, 240, 170, 200}, {255, 200, 90, 40}, false, false);
     Emoji(f.card, "Diamond", "💎", {0, 60}, 220);
     self->mTextReward = Label(f.card, "Amount", "1", {0, -90}, 90, Theme::kYellow, Theme::kBrownDark, 7);
-    self->mButtonCollect = ButtonBox(f.card, "Collect", T("COLLECT"), {0, -220}, {360, 120}, Theme::kGreen,
+    self->mButtonCollect = ButtonBox(f.card, "Collect", TextKey{"COLLECT"}, {0, -220}, {360, 120}, Theme::kGreen,
                                      Theme::kGreenDark, [self] { self->FButtons(int(ButtonsReward::Collect)); }, 56);
     SceneObject* page = Finish(f);
     // Above the board it pays for.

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/data/Modules.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/meta/GuideEntries.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"
@@ -60,7 +61,7 @@ SceneObject* PageGuide::Build(SceneObject* canvas) {
         entry.mSelection = Panel(item->Object(), "Selection", {0, 0}, {kList.x - 20, kRow - 14}, Theme::kYellow,
                                  Theme::kYellowDark, 30, false, true)->Object();
         Emoji(item->Object(), "Dish", e.mDish, {-150, 0}, 84);
-        Text* name = Label(item->Object(), "Name", T(e.mName), {50, 2}, 40, Theme::kBrownDark, Theme::kCream, 0);
+        Text* name = Label(item->Object(), "Name", TextKey{e.mName}, {50, 2}, 40, Theme::kBrownDark, Theme::kCream, 0);
         name->mSize = {280, 60};
         name->mBestFit = true;
         auto* b = item->Object()->AddComponent<Button>();
@@ -113,9 +114,9 @@ void PageGuide::ShowGuideDetail(int index) {
         Show(mEntries[i].mDetail.Get(), int(i) == index);
     }
     const GuideDetails& e = entries[size_t(index)];
-    if (mTitleWorldName) mTitleWorldName->mText = T(LookOf(e.mRestaurant).mNameKey);
-    if (mTitleGuide) mTitleGuide->mText = T(e.mName);
-    if (mDescriptionGuide) mDescriptionGuide->mText = T(e.mDescription);
+    UITextObserver::Attach(mTitleWorldName, LookOf(e.mRestaurant).mNameKey);
+    UITextObserver::Attach(mTitleGuide, e.mName);
+    UITextObserver::Attach(mDescriptionGuide, e.mDescription);
     mShown = index;
 }
 

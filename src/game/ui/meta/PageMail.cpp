@@ -13,8 +13,8 @@ SceneObject* PageMail::Build(SceneObject* canvas) {
     SceneObject* none = Node(f.card, "NoMail");
     Circle(none, "Halo", {0, 90}, 330, {214, 236, 255, 255}, {170, 210, 246, 255}, false, false);
     Emoji(none, "Mailbox", "📭", {0, 100}, 240);
-    Label(none, "Heading", T("No mail yet"), {0, -120}, 64, Theme::kOrangeDark, Theme::kCream, 0);
-    Body(none, "Hint", T("Gifts and news from friends will arrive here."), {0, -210}, {860, 110}, 42);
+    Label(none, "Heading", TextKey{"No mail yet"}, {0, -120}, 64, Theme::kOrangeDark, Theme::kCream, 0);
+    Body(none, "Hint", TextKey{"Gifts and news from friends will arrive here."}, {0, -210}, {860, 110}, 42);
     self->mPanelNoMail = none;
     self->mPanelMails = Node(f.card, "Mails");
     CloseButton(f.card, CloseSpot(f), [self] { self->FButtons(int(ButtonsMail::Close)); });

@@ -16,11 +16,11 @@ SceneObject* PageMoreDiamonds::Build(SceneObject* canvas) {
     Circle(f.card, "Shine", {0, 110}, 380, {230, 210, 255, 255}, {190, 150, 250, 60}, false, false);
     Emoji(f.card, "Diamond", "💎", {-40, 110}, 240);
     Label(f.card, "Amount", "+" + std::to_string(kReward), {150, 40}, 96, Theme::kYellow, Theme::kBrownDark, 8);
-    Body(f.card, "Text", T("Watch a short video and get 2 free diamonds!"), {0, -110}, {880, 120}, 46);
+    Body(f.card, "Text", TextKey{"Watch a short video and get 2 free diamonds!"}, {0, -110}, {880, 120}, 46);
     Button* ok = ButtonBox(f.card, "Ok", "", {0, -260}, {440, 130}, Theme::kGreen, Theme::kGreenDark,
                            [self] { self->FButtons(int(ButtonsMoreDiamonds::Ok)); });
     Emoji(ok->Object(), "Video", "🎬", {-120, 2}, 84);
-    Label(ok->Object(), "Caption", T("WATCH"), {50, 4}, 60, Color::White(), Theme::kInk, 5);
+    Label(ok->Object(), "Caption", TextKey{"WATCH"}, {50, 4}, 60, Color::White(), Theme::kInk, 5);
     CloseButton(f.card, CloseSpot(f), [self] { self->FButtons(int(ButtonsMoreDiamonds::Close)); });
     return Finish(f);
 }

@@ -19,7 +19,7 @@ using namespace MetaKit;
 
 namespace {
 
-Image* TabHeader(SceneObject* parent, const char* name, const std::string& caption, Vec2 pos, std::function<void()> onClick) {
+Image* TabHeader(SceneObject* parent, const char* name, const TextKey& caption, Vec2 pos, std::function<void()> onClick) {
     Button* b = ButtonBox(parent, name, caption, pos, {360, 96}, Theme::kOrange, Theme::kOrangeDark, std::move(onClick), 44);
     return b->Object()->GetComponent<Image>();
 }
@@ -70,12 +70,12 @@ SceneObject* PageProfile::Build(SceneObject* canvas) {
     input->mPlaceholder = T("Your name");
     input->mOnValueChanged.Subscribe([self](const std::string& t) { self->FOnNameEdit(t); });
     self->mNameInput = input;
-    ButtonBox(left->Object(), "Save", T("SAVE"), {0, -270}, {320, 110}, Theme::kGreen, Theme::kGreenDark,
+    ButtonBox(left->Object(), "Save", TextKey{"SAVE"}, {0, -270}, {320, 110}, Theme::kGreen, Theme::kGreenDark,
               [self] { self->FAvatarUploadClick(); }, 54);
 
     // Right: the tabs and their grids.
-    self->mHeaderAvatar = TabHeader(f.card, "AvatarTab", T("AVATARS"), {0, 300}, [self] { self->FPanelAvatarClick(); });
-    self->mHeaderAvatarFrame = TabHeader(f.card, "FrameTab", T("FRAMES"), {400, 300}, [self] { self->FPanelFramesClick(); });
+    self->mHeaderAvatar = TabHeader(f.card, "AvatarTab", TextKey{"AVATARS"}, {0, 300}, [self] { self->FPanelAvatarClick(); });
+    self->mHeaderAvatarFrame = TabHeader(f.card, "FrameTab", TextKey{"FRAMES"}, {400, 300}, [self] { self->FPanelFramesClick(); });
     SceneObject* avatars = Node(f.card, "Avatars", {270, -90});
     self->mPanelAvatars = avatars;
     for (int i = 0; i < Modules::mTotalAvatars; ++i) {

@@ -11,6 +11,8 @@
 #include "game/data/Modules.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
+#include "game/presentation/LanguageNames.h"
+#include "game/presentation/Observers.h"
 #include "game/presentation/Localization.h"
 #include "game/ui/framework/PageBackHandler.h"
 #include "game/ui/framework/UIManagerMain.h"
@@ -22,7 +24,7 @@ using namespace MetaKit;
 
 namespace {
 
-SceneObject* Row(SceneObject* card, const char* name, const char* glyph, const std::string& caption, float y) {
+SceneObject* Row(SceneObject* card, const char* name, const char* glyph, const TextKey& caption, float y) {
     SceneObject* row = Node(card, name, {0, y});
     Panel(row, "Back", {0, 0}, {1040, 120}, Color::White(), Theme::kCreamDark, 40, false);
     Circle(row, "IconBack", {-440, 0}, 96, Theme::kYellow, Theme::kYellowDark, false, true);
@@ -33,10 +35,11 @@ SceneObject* Row(SceneObject* card, const char* name, const char* glyph, const s
     return row;
 }
 
-std::vector<std::string> LanguageNames() {
+// Each language in its own name, as the chooser shows them everywhere.
+std::vector<std::string> LanguageChoices() {
     std::vector<std::string> names;
     if (auto* reader = Localization::TextReader::Instance())
-        for (const auto& l : reader->allLanguages) names.push_back(l.name);
+        for (const auto& l : reader->allLanguages) names.push_back(LanguageNames::Endonym(l.name));
     if (names.empty()) names.push_back("English");
     return names;
 }
@@ -48,22 +51,22 @@ SceneObject* PageSettings::Build(SceneObject* canvas, Scene scene) {
     auto* self = f.page->AddComponent<PageSettings>();
     self->mScene = scene;
 
-    SceneObject* music = Row(f.card, "Music", "🎵", T("Music"), 290);
+    SceneObject* music = Row(f.card, "Music", "🎵", TextKey{"Music"}, 290);
     self->mSliderMusic = Node(music, "Slider", {250, 0})->AddComponent<Slider>();
     self->mSliderMusic->mSize = {440, 56};
     self->mSliderMusic->mOnValueChanged.Subscribe([self](float) { self->FButtons(int(ButtonsSettings::Music)); });
 
-    SceneObject* sound = Row(f.card, "Sound", "🔊", T("Sound"), 150);
+    SceneObject* sound = Row(f.card, "Sound", "🔊", TextKey{"Sound"}, 150);
     self->mSliderSound = Node(sound, "Slider", {250, 0})->AddComponent<Slider>();
     self->mSliderSound->mSize = {440, 56};
     self->mSliderSound->mOnValueChanged.Subscribe([self](float) { self->FButtons(int(ButtonsSettings::Sound)); });
 
-    SceneObject* vibration = Row(f.card, "Vibration", "📳", T("Vibration"), 10);
+    SceneObject* vibration = Row(f.card, "Vibration", "📳", TextKey{"Vibration"}, 10);
     self->mToggleVibration = Node(vibration, "Switch", {390, 0})->AddComponent<Toggle>();
     self->mToggleVibration->mSize = {150, 76};
     self->mToggleVibration->mOnValueChanged.Subscribe([self](bool) { self->FButtons(int(ButtonsSettings::Vibration)); });
 
-    SceneObject* language = Row(f.card, "Language", "🌐", T("Language"), -130);
+    SceneObject* language = Row(f.card, "Language", "🌐", TextKey{"Language"}, -130);
     self->mDropdownLanguage = Node(language, "Dropdown", {250, 0})->AddComponent<Dropdown>();
     self->mDropdownLanguage->mSize = {440, 76};
     self->mDropdownLanguage->mFontSize = 38;
@@ -75,13 +78,13 @@ SceneObject* PageSettings::Build(SceneObject* canvas, Scene scene) {
               [self] { self->FButtons(int(ButtonsSettings::Share)); });
     if (SceneObject* share = f.card->Find("Share")) {
         Emoji(share, "Icon", "📤", {-140, 2}, 70);
-        Label(share, "Caption", T("SHARE"), {40, 4}, 52, Color::White(), Theme::kInk, 5);
+        Label(share, "Caption", TextKey{"SHARE"}, {40, 4}, 52, Color::White(), Theme::kInk, 5);
     }
     Button* login = ButtonBox(f.card, "FbLogin", "", {270, -290}, {420, 110}, Theme::kBlue, Theme::kBlueDark,
                               [self] { self->FButtons(int(ButtonsSettings::FbLogin)); });
-    self->FacebookText = Label(login->Object(), "Caption", T("Log in"), {0, 4}, 50, Color::White(), Theme::kInk, 5);
+    self->FacebookText = Label(login->Object(), "Caption", TextKey{"Log in"}, {0, 4}, 50, Color::White(), Theme::kInk, 5);
     self->mLoginButton = login->Object();
-    ButtonBox(f.card, "Ok", T("OK"), {0, -410}, {300, 110}, Theme::kGreen, Theme::kGreenDark,
+    ButtonBox(f.card, "Ok", TextKey{"OK"}, {0, -410}, {300, 110}, Theme::kGreen, Theme::kGreenDark,
               [self] { self->FButtons(int(ButtonsSettings::Ok)); }, 56);
     CloseButton(f.card, CloseSpot(f), [self] { self->FButtons(int(ButtonsSettings::Close)); });
     SceneObject* page = Finish(f);
@@ -106,7 +109,7 @@ void PageSettings::FPageData() {
     if (mSliderSound) mSliderSound->SetValue(save.mVolumeSound, false);
     if (mToggleVibration) mToggleVibration->SetIsOn(save.mVibrationStatus, false);
     if (mDropdownLanguage) {
-        mDropdownLanguage->mOptions = LanguageNames();
+        mDropdownLanguage->mOptions = LanguageChoices();
         mDropdownLanguage->SetValue(LanguageHandler::currentLanguageIndex(), false);
         if (mTextLanguage) mTextLanguage->mText = mDropdownLanguage->SelectedText();
     }
@@ -120,7 +123,7 @@ void PageSettings::SetLoginCaption() {
     // Centre Share when it is the only button of its row.
     if (SceneObject* share = Object() ? Object()->Find("Pop/Card/Share") : nullptr)
         share->SetLocalPosition({social ? -270.0f : 0.0f, -290});
-    if (social && FacebookText) FacebookText->mText = T(sSocialLogin.mIsLoggedIn() ? "Log out" : "Log in");
+    if (social) UITextObserver::Attach(FacebookText, sSocialLogin.mIsLoggedIn() ? "Log out" : "Log in");
 }
 
 void PageSettings::FButtons(int button) {
@@ -144,7 +147,7 @@ void PageSettings::FButtons(int button) {
             Ref<PageSettings> self(this);
             auto caption = [self](const char* key) {
                 if (PageSettings* p = self.Get())
-                    if (p->FacebookText) p->FacebookText->mText = T(key);
+                    UITextObserver::Attach(p->FacebookText, key);
             };
             if (sSocialLogin.mIsLoggedIn()) sSocialLogin.mSignOut([caption] { caption("Log in"); });
             else sSocialLogin.mLogin([caption](bool ok) { if (ok) caption("Log out"); });

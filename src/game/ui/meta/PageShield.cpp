@@ -23,29 +23,29 @@ SceneObject* PageShield::Build(SceneObject* canvas) {
         const Vec2 at{-440.0f + 440.0f * i, 300};
         Panel(f.card, "Tab", at, {400, 100}, Theme::kTrack, Theme::kTrackDark, 45, false, true);
         self->mHighlights[size_t(i)] = Panel(f.card, "TabOn", at, {400, 100}, Theme::kOrange, Theme::kOrangeDark, 45, true, true)->Object();
-        Button* b = ButtonBox(f.card, "TabButton", T(tabs[i]), at, {400, 100}, {0, 0, 0, 0}, {0, 0, 0, 0},
+        Button* b = ButtonBox(f.card, "TabButton", TextKey{tabs[i]}, at, {400, 100}, {0, 0, 0, 0}, {0, 0, 0, 0},
                               [self, i] { self->FButtons(i); }, 44);
         b->Object()->GetComponent<Image>()->mShadow = false;
     }
     // Teams: the search and what a team is for.
     SceneObject* teams = Node(f.card, "Teams", {0, -60});
     Emoji(teams, "Shield", "🛡️", {-420, 40}, 280);
-    Label(teams, "Heading", T("Cook together!"), {200, 150}, 64, Theme::kOrangeDark, Theme::kCream, 0);
-    Body(teams, "Text", T("Join a team to share tips and help each other with energy."), {200, 30}, {760, 150}, 44);
-    ButtonBox(teams, "Search", T("SEARCH"), {60, -160}, {320, 110}, Theme::kGreen, Theme::kGreenDark,
+    Label(teams, "Heading", TextKey{"Cook together!"}, {200, 150}, 64, Theme::kOrangeDark, Theme::kCream, 0);
+    Body(teams, "Text", TextKey{"Join a team to share tips and help each other with energy."}, {200, 30}, {760, 150}, 44);
+    ButtonBox(teams, "Search", TextKey{"SEARCH"}, {60, -160}, {320, 110}, Theme::kGreen, Theme::kGreenDark,
               [self] { self->FButtons(int(ButtonsShield::Search)); }, 50);
     IconButton(teams, "Info", "ℹ️", {340, -160}, 110, Theme::kBlue, Theme::kBlueDark,
                [self] { self->FButtons(int(ButtonsShield::Info)); });
     self->mPages[0] = teams;
     // Create: the team's badge choices.
     SceneObject* create = Node(f.card, "CreateTeam", {0, -60});
-    Label(create, "Heading", T("Start your own team"), {0, 170}, 60, Theme::kOrangeDark, Theme::kCream, 0);
+    Label(create, "Heading", TextKey{"Start your own team"}, {0, 170}, 60, Theme::kOrangeDark, Theme::kCream, 0);
     const char* badges[] = {"🛡️", "🔥", "⭐", "🍔", "👑"};
     for (int i = 0; i < 5; ++i) {
         Circle(create, "Badge", {-440.0f + 220.0f * i, 20}, 170, Color::White(), Theme::kCreamDark, true, false);
         Emoji(create, "Icon", badges[i], {-440.0f + 220.0f * i, 24}, 110);
     }
-    Body(create, "Text", T("Pick a badge for your team."), {0, -120}, {900, 70}, 42);
+    Body(create, "Text", TextKey{"Pick a badge for your team."}, {0, -120}, {900, 70}, 42);
     self->mPages[1] = create;
     // Rating: where the player stands.
     SceneObject* rating = Node(f.card, "Rating", {0, -60});
@@ -57,7 +57,7 @@ SceneObject* PageShield::Build(SceneObject* canvas) {
     self->mRatingName->mSize = {460, 70};
     self->mRatingName->mAlignment = TextAlign::Left;
     self->mRatingStars = Chip(row->Object(), "Stars", {420, 0}, 280, "⭐", "0", 48);
-    Body(rating, "Text", T("Earn stars in every restaurant to climb the rating."), {0, -120}, {1000, 80}, 42);
+    Body(rating, "Text", TextKey{"Earn stars in every restaurant to climb the rating."}, {0, -120}, {1000, 80}, 42);
     self->mPages[2] = rating;
     CloseButton(f.card, CloseSpot(f), [self] { self->FButtons(int(ButtonsShield::Close)); });
     return Finish(f);

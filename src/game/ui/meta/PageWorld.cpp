@@ -44,7 +44,7 @@ SceneObject* PageWorld::Build(SceneObject* canvas) {
         Panel(card, "Face", {0, 0}, kCard, Color::White(), Theme::kCreamDark, 50);
         Panel(card, "Top", {0, 130}, {kCard.x - 30, 310}, look.mTop, look.mBottom, 40, false, true);
         Emoji(card, "Emblem", look.mGlyph, {0, 140}, 220);
-        Text* name = Label(card, "Name", T(look.mNameKey), {0, -60}, 50, Theme::kOrangeDark, Theme::kCream, 0);
+        Text* name = Label(card, "Name", TextKey{look.mNameKey}, {0, -60}, 50, Theme::kOrangeDark, Theme::kCream, 0);
         name->mSize = {kCard.x - 40, 70};
         name->mBestFit = true;
         SceneObject* open = Node(card, "Unlocked");
@@ -53,7 +53,7 @@ SceneObject* PageWorld::Build(SceneObject* canvas) {
         w.mTextTickets = Chip(open, "Tickets", {0, -240}, 300, "🎟️", "0/0", 44);
         Image* shut = Panel(card, "Locked", {0, 0}, kCard, {70, 50, 40, 190}, {40, 28, 20, 210}, 50, false);
         Emoji(shut->Object(), "Lock", "🔒", {0, 60}, 170);
-        Label(shut->Object(), "Caption", T("LOCKED"), {0, -90}, 56, Color::White(), Theme::kBrownDark, 6);
+        Label(shut->Object(), "Caption", TextKey{"LOCKED"}, {0, -90}, 56, Color::White(), Theme::kBrownDark, 6);
         w.mLocked = shut->Object();
         // The locked face still names the tickets that open it.
         Chip(shut->Object(), "Target", {0, -200}, 300, "🎟️", std::to_string(Modules::mTargetLocker[size_t(i)]), 44);

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/framework/PopUpAnimation.h"
 
 namespace PageBuilder {
@@ -73,6 +74,20 @@ Text* Label(SceneObject* parent, const char* name, const std::string& text, Vec2
     t->mOutlineWidth = outlineWidth;
     t->mSize = {fontSize * 14.0f, fontSize * 1.4f};
     return t;
+}
+
+Text* Label(SceneObject* parent, const char* name, const TextKey& key, Vec2 pos, int fontSize, Color colour,
+            Color outline, int outlineWidth) {
+    Text* t = Label(parent, name, std::string(), pos, fontSize, colour, outline, outlineWidth);
+    UITextObserver::Attach(t, key.key);
+    return t;
+}
+
+Button* ButtonBox(SceneObject* parent, const char* name, const TextKey& caption, Vec2 pos, Vec2 size, Color top,
+                  Color bottom, std::function<void()> onClick, int fontSize) {
+    Button* b = ButtonBox(parent, name, caption.key, pos, size, top, bottom, std::move(onClick), fontSize);
+    UITextObserver::AttachCaption(b->Object(), caption.key);
+    return b;
 }
 
 Button* ButtonBox(SceneObject* parent, const char* name, const std::string& caption, Vec2 pos, Vec2 size, Color top,

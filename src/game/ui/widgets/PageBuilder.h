@@ -3,9 +3,12 @@
 //
 //   SceneObject* page = PageBuilder::PageRoot(canvas, "LevelComplete", /*dim*/ true);
 //   SceneObject* card = PageBuilder::Panel(page, "Card", {0, 0}, {900, 640}, Theme::kCream, Theme::kCreamDark);
-//   PageBuilder::Label(card, "Title", LanguageHandler::GetCurrentLanguageText("LEVEL COMPLETE"), {0, 250}, 84);
-//   PageBuilder::ButtonBox(card, "Next", "NEXT", {0, -240}, {360, 120}, Theme::kGreen, Theme::kGreenDark,
+//   PageBuilder::Label(card, "Title", TextKey{"LEVEL COMPLETE"}, {0, 250}, 84);
+//   PageBuilder::ButtonBox(card, "Next", TextKey{"NEXT"}, {0, -240}, {360, 120}, Theme::kGreen, Theme::kGreenDark,
 //                          [] { ... });
+//
+// A caption given as a TextKey is looked up in the selected language and follows every change of
+// language while it shows; a plain string is shown as written (numbers, names, "Sizzle Street").
 //
 // The look is the game's own: warm cream panels with soft shadows and gloss, big rounded outlined type.
 #pragma once
@@ -36,6 +39,11 @@ constexpr Color kDim{24, 12, 6, 150};
 
 namespace PageBuilder {
 
+// The English text of a table key, for a label that shows it in the selected language.
+struct TextKey {
+    std::string key;
+};
+
 // Moves an object and everything under it up the drawing order by delta (a page over other pages:
 // children sort by their own order, so the whole subtree must move together).
 void ShiftOrder(SceneObject* obj, int delta);
@@ -54,8 +62,12 @@ Image* Emoji(SceneObject* parent, const char* name, const std::string& glyph, Ve
 // Outlined label in the game font.
 Text* Label(SceneObject* parent, const char* name, const std::string& text, Vec2 pos, int fontSize,
             Color colour = Color::White(), Color outline = Theme::kInk, int outlineWidth = 4);
+Text* Label(SceneObject* parent, const char* name, const TextKey& key, Vec2 pos, int fontSize,
+            Color colour = Color::White(), Color outline = Theme::kInk, int outlineWidth = 4);
 // A glossy pill button with a caption; onClick runs on a tap.
 Button* ButtonBox(SceneObject* parent, const char* name, const std::string& caption, Vec2 pos, Vec2 size,
+                  Color top, Color bottom, std::function<void()> onClick, int fontSize = 52);
+Button* ButtonBox(SceneObject* parent, const char* name, const TextKey& caption, Vec2 pos, Vec2 size,
                   Color top, Color bottom, std::function<void()> onClick, int fontSize = 52);
 // A bar: a dark track with an inset fill whose amount the caller animates (returned).
 Image* Bar(SceneObject* parent, const char* name, Vec2 pos, Vec2 size, Color fillTop, Color fillBottom);
