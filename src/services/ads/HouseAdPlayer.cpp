@@ -144,7 +144,8 @@ void HouseAdPlayer::Fill(const HouseAdCreative& c, bool rewarded) {
         return;
     }
     mVideoStage->mSprite = Sprite::Shape(Shapes::Panel(Lighter(c.mColor, 0.3f), Darker(c.mColor, 0.8f), 50));
-    mVideoName->mText = c.mName;
+    // A promotion picture comes without a name; the stage still needs its heading.
+    mVideoName->mText = c.mName.empty() ? LanguageHandler::GetCurrentLanguageText("NEW GAME") : c.mName;
     mVideoTagline->mText = c.mTagline;
     const bool media = ShowMedia(c, mVideoMedia);
     mVideoHeroBack->Object()->SetActive(!media);
