@@ -21,7 +21,7 @@ constexpr const char* kStartSceneName = "Start";
 
 const bool kRegistered = [] {
     App::AddOptions([](CommandLine& cl) {
-        cl.AddOption("service-preview", "PAGE", "after start-up show a service page: dialog, promo, loading, interstitial, rewarded, toast, rate, rate-stars, update, share, menu-ad, exit, more-games, video-ad");
+        cl.AddOption("service-preview", "PAGE", "after start-up show a service page: dialog, promo, loading, interstitial, rewarded, toast, rate, rate-stars, update, share, menu-ad, exit, more-games, video-ad, promo-interstitial, promo-rewarded");
     });
     App::AddSceneRegistrar([](App& app) {
         const std::string content = app.ContentDir();

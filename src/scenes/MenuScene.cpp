@@ -306,7 +306,7 @@ void Build(Scene&) {
     // The maker's other games on the title: the more-games icon and slider and the video panel show
     // themselves only once their downloads are complete (never offline).
     SliderMenuAdHandler::Build(title);
-    GifAdShowingHandler::Build(title, {700, -120});
+    GifAdShowingHandler::Build(title, {660, -120});  // clear of the right edge, shadow included
     set(PagesMenu::LevelSelection, BuildLevelSelection(canvas, ui));
     std::vector<std::vector<UpgradeDishEntry>> cards;
     for (const auto& e : Store().mEnvironments) cards.push_back(e.mUpgradeDishes);

@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/audio/AudioStream.h"
 #include "engine/render/VideoDecoder.h"
 
 #include "support/TestClip.h"
@@ -22,7 +23,7 @@ protected:
         mClip = (mDir / "clip.mp4").string();
         ASSERT_TRUE(MakeClip(mClip));
         // A developer who wants to look at the video panel can have the clip kept where the game reads it.
-        if (const char* keep = std::getenv("SIZZLE_WRITE_CLIP")) MakeClip(keep, 40);
+        if (const char* keep = std::getenv("SIZZLE_WRITE_CLIP")) MakeClip(keep, 40, true);
     }
     void TearDown() override { std::filesystem::remove_all(mDir); }
     std::filesystem::path mDir;
@@ -114,6 +115,98 @@ TEST_F(VideoDecoderTest, MutatedClipsNeverCrash) {
         }
     }
     EXPECT_GT(opened, 0);
+}
+
+// Plays `v` from `from` to `to` seconds in 50 ms steps, keeping what reaches the sink (when given).
+void PlayFor(VideoDecoder& v, double from, double to, AudioStream* sink = nullptr, std::vector<int16_t>* heard = nullptr) {
+    for (double t = from; t < to; t += 0.05) {
+        WaitDecoded(v, int(t * 10) + 1);
+        v.FrameAt(t);
+        if (sink && heard) {
+            std::vector<int16_t> chunk(sink->QueuedFrames() * size_t(sink->Channels()));
+            sink->Pull(chunk.data(), chunk.size() / size_t(sink->Channels()));
+            heard->insert(heard->end(), chunk.begin(), chunk.end());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+TEST_F(VideoDecoderTest, TheSoundTrackArrivesInTheOutputsShapeAndLoopsWithThePictures) {
+    const std::string clip = (mDir / "sound.mp4").string();
+    ASSERT_TRUE(MakeClip(clip, 10, true));
+    auto sink = std::make_shared<AudioStream>(44100, 2);
+    VideoDecoder v;
+    v.SetSound(sink);
+    std::string why;
+    ASSERT_TRUE(v.Open(clip, &why)) << why;
+    EXPECT_TRUE(v.HasSound());
+    std::vector<int16_t> heard;
+    PlayFor(v, 0, 1.6, sink.get(), &heard);
+    // A 1 s mono tone at 22050 Hz, heard as stereo at 44100 Hz, past the end of the clip.
+    EXPECT_GT(sink->PushedFrames(), uint64_t(44100 * 1.3));
+    ASSERT_GT(heard.size(), size_t(2 * 44100));
+    int peak = 0;
+    bool sameBothSides = true;
+    for (size_t i = 0; i + 1 < heard.size(); i += 2) {
+        peak = std::max(peak, std::abs(int(heard[i])));
+        sameBothSides = sameBothSides && heard[i] == heard[i + 1];
+    }
+    EXPECT_GT(peak, 10000) << "a tone at half scale";
+    EXPECT_LT(peak, 20000);
+    EXPECT_TRUE(sameBothSides) << "mono spread over both channels";
+    EXPECT_TRUE(v.Failure().empty());
+}
+
+TEST_F(VideoDecoderTest, WithoutATrackOrASinkThePicturesPlayAlone) {
+    const std::string withSound = (mDir / "sound.mp4").string();
+    ASSERT_TRUE(MakeClip(withSound, 10, true));
+    struct Case {
+        const char* mName;
+        std::string mClip;
+        bool mSink;
+    } cases[] = {{"silent clip, sink given", mClip, true}, {"clip with a track, no sink", withSound, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        auto sink = c.mSink ? std::make_shared<AudioStream>(44100, 2) : nullptr;
+        VideoDecoder v;
+        v.SetSound(sink);
+        ASSERT_TRUE(v.Open(c.mClip));
+        EXPECT_FALSE(v.HasSound());
+        PlayFor(v, 0, 0.5);
+        EXPECT_GE(v.DecodedFrames(), 5);
+        if (sink) EXPECT_EQ(sink->PushedFrames(), 0u);
+    }
+}
+
+// The sound track's decoder and converter see the mutated bytes too.
+TEST_F(VideoDecoderTest, MutatedClipsWithSoundNeverCrash) {
+    const std::string clip = (mDir / "sound.mp4").string();
+    ASSERT_TRUE(MakeClip(clip, 10, true));
+    std::ifstream in(clip, std::ios::binary);
+    const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::mt19937 rng(7);
+    int withSound = 0;
+    for (int round = 0; round < 60; ++round) {
+        std::string bytes = original;
+        if (round % 4 == 0) bytes.resize(rng() % bytes.size());
+        else
+            for (int k = 0; k < 1 + round % 11; ++k) bytes[rng() % bytes.size()] ^= char(1 + rng() % 255);
+        const std::string path = (mDir / "mutant.mp4").string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        auto sink = std::make_shared<AudioStream>(round % 2 ? 48000 : 44100, round % 3 ? 2 : 1);
+        VideoDecoder v;
+        v.SetSound(sink);
+        if (!v.Open(path)) continue;
+        withSound += v.HasSound();
+        std::vector<int16_t> heard;
+        for (int i = 0; i < 15; ++i) {
+            v.FrameAt(i * 0.1);
+            std::vector<int16_t> chunk(sink->QueuedFrames() * size_t(sink->Channels()));
+            sink->Pull(chunk.data(), chunk.size() / size_t(sink->Channels()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    EXPECT_GT(withSound, 0);
 }
 
 }  // namespace

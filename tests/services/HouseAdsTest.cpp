@@ -2,10 +2,19 @@
 // end pays one energy, one closed early pays nothing; the interstitial card cannot be closed for 5 s.
 #include "ServicesFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "services/ads/HouseAdPlayer.h"
 #include "services/ads/HouseAds.h"
 #include "engine/SceneObject.h"
 #include "game/ui/menu/PageEnergy.h"
+#include "services/ads/PromotionCreatives.h"
+#include "services/promo/GifAdLoadingHandler.h"
+#include "services/promo/PromoFiles.h"
+#include "services/promo/PromoVideo.h"
+#include "support/TestClip.h"
+#include "support/TestPicture.h"
+
+#include <fstream>
 
 namespace {
 
@@ -84,6 +93,113 @@ TEST_F(HouseAdsTest, InterstitialCardIsLockedForFiveSeconds) {
     player->mInterstitialClose->Click();
     EXPECT_FALSE(player->mInterstitialPage.Get()->ActiveSelf());
     EXPECT_EQ(plugin->LoadedAd, ADS::NONE);
+}
+
+// The promotion's downloads in the data folder, as its handlers leave them.
+class HouseAdsPromotionTest : public HouseAdsTest {
+protected:
+    void SetUp() override {
+        HouseAdsTest::SetUp();
+        PromotionCreatives::ForgetPictures();
+        std::filesystem::create_directories(mDir);
+    }
+    void Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(PromoFiles::PathOf(name), std::ios::binary) << bytes;
+    }
+    void RecordSet(std::vector<std::string> set) {
+        GameDataHandler::Instance()->GameData->miniMoregames = std::move(set);
+    }
+    HouseAdPlayer* ShowCard() {
+        plugin->RequestInterstitial();
+        Run(0.1f);
+        plugin->ShowInterstialAd();
+        return house->Player();
+    }
+    void CloseCard(HouseAdPlayer* player) {
+        Run(HouseAds::kInterstitialLockSeconds + 0.1f);
+        player->Close();
+    }
+};
+
+TEST_F(HouseAdsPromotionTest, TheCardShowsTheMoreGamesBannersThatDecodeAndNotInstalledGames) {
+    Write(PromoFiles::Banner(0), PngBytes(90, 40));
+    Write(PromoFiles::Icon(0), PngBytes(20, 20));
+    Write(PromoFiles::Banner(1), "<html>not a picture</html>");
+    Write(PromoFiles::Banner(2), PngBytes(90, 40));
+    RecordSet({"com.maker.pizza", "com.maker.sushi", "com.maker.tacos"});
+    mBridge->mInstalled.insert("com.maker.tacos");
+    const auto offered = house->Offered();
+    ASSERT_EQ(offered.size(), 1u) << "a broken banner and an installed game are left out";
+    EXPECT_EQ(offered[0].mPackage, "com.maker.pizza");
+
+    HouseAdPlayer* player = ShowCard();
+    ASSERT_TRUE(player && player->mInterstitialPage.Get()->ActiveSelf());
+    ASSERT_TRUE(player->mCardMedia->Object()->ActiveSelf());
+    ASSERT_EQ(player->mCardMedia->mSprite.mKind, Sprite::Kind::Picture);
+    EXPECT_EQ(player->mCardMedia->mSprite.mPicture->mWidth, 90);
+    mBridge->mCalls.clear();
+    player->mInterstitialPage.Get()->Find("Pop/Card/Play")->GetComponent<Button>()->Click();
+    EXPECT_EQ(mBridge->mCalls, std::vector<std::string>{"openUrl market://details?id=com.maker.pizza"});
+    CloseCard(player);
+
+    // Every game of the set installed: back to the packaged cards, with their emoji and no picture.
+    mBridge->mInstalled.insert("com.maker.pizza");
+    EXPECT_EQ(house->Offered().size(), house->Creatives().size());
+    player = ShowCard();
+    ASSERT_TRUE(player->mInterstitialPage.Get()->ActiveSelf());
+    EXPECT_FALSE(player->mCardMedia->Object()->ActiveSelf());
+    EXPECT_TRUE(player->mInterstitialPage.Get()->Find("Pop/Card/Icon")->ActiveSelf());
+}
+
+TEST_F(HouseAdsPromotionTest, WithoutARecordedSetOrAConfiguredGameNothingOnDiskIsShown) {
+    // Files lying in the folder do not make a creative: the set must be recorded, the menu ad configured.
+    auto& common = ServerDataHandler::Instance()->CommonData;
+    common.MenuAd.reset();
+    common.GifAd.reset();
+    Write(PromoFiles::Banner(0), PngBytes());
+    Write(PromoFiles::kMenuAd, PngBytes());
+    Write(GifAdLoadingHandler::kFile, "not looked at");
+    EXPECT_TRUE(PromotionCreatives::OnDisk().empty());
+    // Configured menu ad with its picture: one creative; a package that is no package id: none.
+    common.MenuAd = MenuAd{{}, Torvane{"", "", "com.maker.pizza"}};
+    ASSERT_EQ(PromotionCreatives::OnDisk().size(), 1u);
+    EXPECT_EQ(PromotionCreatives::OnDisk()[0].mPackage, "com.maker.pizza");
+    common.MenuAd->TorvaneAd->PackageName = "x&evil=1";
+    EXPECT_TRUE(PromotionCreatives::OnDisk().empty());
+    // A picture replaced by a broken file is noticed, not served from memory.
+    common.MenuAd->TorvaneAd->PackageName = "com.maker.pizza";
+    Write(PromoFiles::kMenuAd, PngBytes().substr(0, 60));
+    std::filesystem::last_write_time(PromoFiles::PathOf(PromoFiles::kMenuAd),
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
+    EXPECT_TRUE(PromotionCreatives::OnDisk().empty());
+}
+
+TEST_F(HouseAdsPromotionTest, TheRewardedVideoPlaysTheVideoAdAndStillPaysOnlyAtTheEnd) {
+    ASSERT_TRUE(MakeClip(PromoFiles::PathOf(GifAdLoadingHandler::kFile), 20));
+    ServerDataHandler::Instance()->CommonData.GifAd = GifAd{"", "com.maker.pizza", "Pizza Party"};
+    GifAdLoadingHandler::Instance()->isDownloaded = true;
+    Modules::FTotalEnergy(2);
+    plugin->ShowRewardedVideoAd(RewardType_Torvane::Energy);
+    HouseAdPlayer* player = house->Player();
+    ASSERT_TRUE(player && player->mRewardedPage.Get()->ActiveSelf());
+    ASSERT_TRUE(player->mClip && player->mClip->IsOpen());
+    ASSERT_TRUE(RunUntil([&] { return player->mVideoMedia->mSprite.mKind == Sprite::Kind::Picture; }));
+    EXPECT_EQ(player->mVideoMedia->mSprite.mPicture->mWidth, 64);
+    EXPECT_FALSE(player->mRewardedPage.Get()->Find("Pop/Stage/Hero")->ActiveSelf());
+    Run(HouseAds::kVideoSeconds);
+    EXPECT_TRUE(player->mRewardEarned) << "a 2 s clip loops for the whole promotion";
+    player->mRewardedClose->Click();
+    Run(0.2f);
+    EXPECT_EQ(Modules::FTotalEnergy(), 3);
+    EXPECT_FALSE(player->mClip->IsOpen()) << "the clip stops with the page";
+
+    // A clip that no longer opens leaves the stage's own art with the game's name, never a blank stage.
+    std::ofstream(PromoFiles::PathOf(GifAdLoadingHandler::kFile), std::ios::binary) << "garbage";
+    Run(0.2f);
+    plugin->ShowRewardedVideoAd(RewardType_Torvane::Energy);
+    ASSERT_TRUE(player->mRewardedPage.Get()->ActiveSelf());
+    EXPECT_FALSE(player->mVideoMedia->Object()->ActiveSelf());
+    EXPECT_TRUE(player->mRewardedPage.Get()->Find("Pop/Stage/Hero")->ActiveSelf());
 }
 
 }  // namespace

@@ -20,20 +20,9 @@
 #include "services/promo/PromoFiles.h"
 #include "services/promo/TorvaneAdHandler_Torvane.h"
 #include "support/LoopbackServer.h"
+#include "support/TestPicture.h"
 
 namespace {
-
-std::string PngBytes(int w = 60, int h = 36) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 250, 120, 40, 255));
-    const auto path = std::filesystem::temp_directory_path() / ("sizzle-promo-" + std::to_string(::getpid()) + ".png");
-    IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(path);
-    return bytes;
-}
 
 // The services against one loopback server that is both the web host and the file host.
 class PromotionTest : public ServicesTest {
@@ -288,6 +277,32 @@ TEST_F(PromotionTest, ABrokenVideoIsNotKeptAndThePanelStaysHidden) {
     menu->SetActive(true);
     Run(0.1f);
     EXPECT_FALSE(panel->Object()->Parent()->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PromotionTest, ComingBackToTheGameClosesTheMenuAdButAFirstFocusDoesNot) {
+    StartRun();  // fetches the picture
+    StartRun();
+    auto* menuAd = MenuAdHandler_Torvane::Instance();
+    ASSERT_TRUE(menuAd->IsShown());
+    Engine::SetFocus(true);  // a window focused for the first time is no return
+    EXPECT_TRUE(menuAd->IsShown());
+    menuAd->OnAdClick();  // the store page takes the player away...
+    Engine::SetFocus(false);
+    Run(0.1f);
+    EXPECT_TRUE(menuAd->IsShown()) << "the ad waits while the game is away";
+    Engine::SetFocus(true);  // ...and the player comes back to the game
+    EXPECT_FALSE(menuAd->IsShown());
+    Run(0.5f);
+    EXPECT_FALSE(menuAd->MenuAd.Get()->ActiveSelf());
+    EXPECT_FALSE(BackButtonHandler::FPressBack()) << "the ad's back-key entry went with it";
+    // Later trips away and back leave a closed ad closed.
+    Engine::SetFocus(false);
+    Engine::SetFocus(true);
+    EXPECT_FALSE(menuAd->IsShown());
 }
 
 }  // namespace

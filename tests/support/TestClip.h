@@ -2,17 +2,23 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
 }
 
+// The sound track of a clip made with one: a 440 Hz tone, mono, at this rate (AAC).
+inline constexpr int kClipSoundRate = 22050;
+
 // Writes a small mp4 (MPEG-4 part 2, 64 x 48, `frames` at 10 per second) whose pictures change colour
-// from red to blue, with FFmpeg's own encoder: the test's clip is made here, never fetched.
-inline bool MakeClip(const std::string& path, int frames = 10) {
+// from red to blue, with FFmpeg's own encoders: the test's clip is made here, never fetched. With
+// `withSound` it also carries a tone as long as the pictures.
+inline bool MakeClip(const std::string& path, int frames = 10, bool withSound = false) {
     AVFormatContext* out = nullptr;
     if (avformat_alloc_output_context2(&out, nullptr, "mp4", path.c_str()) < 0) return false;
     const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
@@ -28,6 +34,22 @@ inline bool MakeClip(const std::string& path, int frames = 10) {
     if (out->oformat->flags & AVFMT_GLOBALHEADER) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     bool ok = avcodec_open2(enc, codec, nullptr) == 0 && avcodec_parameters_from_context(stream->codecpar, enc) >= 0;
     stream->time_base = enc->time_base;
+    AVStream* soundStream = nullptr;
+    AVCodecContext* soundEnc = nullptr;
+    if (withSound) {
+        const AVCodec* aac = avcodec_find_encoder(AV_CODEC_ID_AAC);
+        soundStream = avformat_new_stream(out, nullptr);
+        soundEnc = avcodec_alloc_context3(aac);
+        soundEnc->sample_fmt = AV_SAMPLE_FMT_FLTP;
+        soundEnc->sample_rate = kClipSoundRate;
+        av_channel_layout_default(&soundEnc->ch_layout, 1);
+        soundEnc->bit_rate = 64000;
+        soundEnc->time_base = {1, kClipSoundRate};
+        if (out->oformat->flags & AVFMT_GLOBALHEADER) soundEnc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        ok = ok && aac && avcodec_open2(soundEnc, aac, nullptr) == 0 &&
+             avcodec_parameters_from_context(soundStream->codecpar, soundEnc) >= 0;
+        soundStream->time_base = soundEnc->time_base;
+    }
     ok = ok && avio_open(&out->pb, path.c_str(), AVIO_FLAG_WRITE) >= 0 && avformat_write_header(out, nullptr) >= 0;
     AVFrame* f = av_frame_alloc();
     f->format = enc->pix_fmt;
@@ -58,6 +80,35 @@ inline bool MakeClip(const std::string& path, int frames = 10) {
     }
     avcodec_send_frame(enc, nullptr);
     drain();
+    if (soundEnc && ok) {
+        AVFrame* a = av_frame_alloc();
+        a->format = soundEnc->sample_fmt;
+        a->nb_samples = soundEnc->frame_size > 0 ? soundEnc->frame_size : 1024;
+        av_channel_layout_copy(&a->ch_layout, &soundEnc->ch_layout);
+        a->sample_rate = kClipSoundRate;
+        ok = av_frame_get_buffer(a, 0) >= 0;
+        auto drainSound = [&] {
+            while (avcodec_receive_packet(soundEnc, pkt) == 0) {
+                av_packet_rescale_ts(pkt, soundEnc->time_base, soundStream->time_base);
+                pkt->stream_index = soundStream->index;
+                av_interleaved_write_frame(out, pkt);
+            }
+        };
+        const int total = kClipSoundRate * frames / 10;
+        for (int at = 0; ok && at < total; at += a->nb_samples) {
+            av_frame_make_writable(a);
+            auto* samples = reinterpret_cast<float*>(a->data[0]);
+            for (int i = 0; i < a->nb_samples; ++i)
+                samples[i] = 0.5f * std::sin(2.0f * 3.14159265f * 440.0f * float(at + i) / kClipSoundRate);
+            a->pts = at;
+            avcodec_send_frame(soundEnc, a);
+            drainSound();
+        }
+        avcodec_send_frame(soundEnc, nullptr);
+        drainSound();
+        av_frame_free(&a);
+        avcodec_free_context(&soundEnc);
+    }
     if (ok) av_write_trailer(out);
     av_packet_free(&pkt);
     av_frame_free(&f);

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <vector>
+
+#include "engine/audio/AudioStream.h"
 
 namespace {
 constexpr int kChannels = 32;
@@ -31,6 +34,20 @@ bool Split(uint64_t h, int& ch, uint32_t& gen) {
     return ch < kChannels;
 }
 int ToMixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+
+// A stream plays as a looping silent chunk whose channel carries an effect that writes the stream's
+// samples over it: the channel's volume, halting and finish notice then work as for any sound.
+Mix_Chunk* SilentChunk() {
+    static std::vector<Uint8> silence(4096, 0);
+    static Mix_Chunk* chunk = Mix_QuickLoad_RAW(silence.data(), static_cast<Uint32>(silence.size()));
+    return chunk;
+}
+void StreamEffect(int, void* buffer, int bytes, void* data) {
+    auto* stream = static_cast<std::shared_ptr<AudioStream>*>(data);
+    const int frameBytes = int(sizeof(int16_t)) * (*stream)->Channels();
+    (*stream)->Pull(static_cast<int16_t*>(buffer), size_t(bytes / frameBytes));
+}
+void StreamDone(int, void* data) { delete static_cast<std::shared_ptr<AudioStream>*>(data); }
 }  // namespace
 
 bool AudioDevice::Open(bool headless) {
@@ -82,6 +99,28 @@ uint64_t AudioDevice::Play(Mix_Chunk* chunk, float volume, bool loop) {
     if (ch < 0 || ch >= kChannels) return 0;
     Mix_Volume(ch, ToMixVolume(volume));
     return MakeHandle(ch, gGeneration[ch].load());
+}
+
+uint64_t AudioDevice::PlayStream(std::shared_ptr<AudioStream> stream, float volume) {
+    // The effect writes device frames: a stream in another shape would be played as noise.
+    if (!gOpen || !stream || stream->Channels() != gOutChannels || stream->Rate() != gRate) return 0;
+    Mix_Chunk* chunk = SilentChunk();
+    if (!chunk) return 0;
+    const int ch = Mix_PlayChannel(-1, chunk, -1);
+    if (ch < 0 || ch >= kChannels) return 0;
+    auto* held = new std::shared_ptr<AudioStream>(std::move(stream));
+    if (!Mix_RegisterEffect(ch, StreamEffect, StreamDone, held)) {
+        delete held;
+        Mix_HaltChannel(ch);
+        return 0;
+    }
+    Mix_Volume(ch, ToMixVolume(volume));
+    return MakeHandle(ch, gGeneration[ch].load());
+}
+
+float AudioDevice::Volume(uint64_t h) {
+    if (!IsPlaying(h)) return 0;
+    return float(Mix_Volume(int((h - 1) & 0xFF), -1)) / MIX_MAX_VOLUME;
 }
 
 bool AudioDevice::IsPlaying(uint64_t h) {

@@ -1,11 +1,16 @@
 #include "engine/render/VideoDecoder.h"
 
+#include <algorithm>
 #include <filesystem>
+
+#include "engine/audio/AudioStream.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
 #include <libavutil/imgutils.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
@@ -15,7 +20,13 @@ struct VideoDecoder::Av {
     SwsContext* mScale = nullptr;
     int mStream = -1;
     double mTimeBase = 0;
+    // The sound track, when there is one and a sink wants it.
+    AVCodecContext* mSoundCodec = nullptr;
+    SwrContext* mResample = nullptr;
+    int mSoundStream = -1;
     ~Av() {
+        if (mResample) swr_free(&mResample);
+        if (mSoundCodec) avcodec_free_context(&mSoundCodec);
         if (mScale) sws_freeContext(mScale);
         if (mCodec) avcodec_free_context(&mCodec);
         if (mFormat) avformat_close_input(&mFormat);
@@ -59,6 +70,7 @@ bool VideoDecoder::Open(const std::string& path, std::string* why) {
     if (!(av->mTimeBase > 0)) return Fail(why, "video time base refused");
     mWidth = par->width;
     mHeight = par->height;
+    mHasSound = mSink && OpenSound(*av);
     mDuration = av->mFormat->duration > 0 ? av->mFormat->duration / double(AV_TIME_BASE) : 0;
     mAv = std::move(av);
     mStop = false;
@@ -72,6 +84,46 @@ bool VideoDecoder::Open(const std::string& path, std::string* why) {
     return true;
 }
 
+// The track is checked as the picture is: a channel count, rate or sample layout out of bounds leaves
+// the clip silent (the picture still plays).
+bool VideoDecoder::OpenSound(Av& av) {
+    const AVCodec* codec = nullptr;
+    av.mSoundStream = av_find_best_stream(av.mFormat, AVMEDIA_TYPE_AUDIO, -1, av.mStream, &codec, 0);
+    if (av.mSoundStream < 0 || !codec) return false;
+    const AVCodecParameters* par = av.mFormat->streams[av.mSoundStream]->codecpar;
+    const int channels = par->ch_layout.nb_channels;
+    if (channels < 1 || channels > kMaxSoundChannels || par->sample_rate < kMinSoundRate || par->sample_rate > kMaxSoundRate)
+        return false;
+    av.mSoundCodec = avcodec_alloc_context3(codec);
+    if (!av.mSoundCodec || avcodec_parameters_to_context(av.mSoundCodec, par) < 0) return false;
+    av.mSoundCodec->thread_count = 1;
+    if (avcodec_open2(av.mSoundCodec, codec, nullptr) < 0) return false;
+    AVCodecContext* c = av.mSoundCodec;
+    if (c->ch_layout.nb_channels != channels || c->sample_rate != par->sample_rate || c->sample_fmt == AV_SAMPLE_FMT_NONE)
+        return false;
+    AVChannelLayout out;
+    av_channel_layout_default(&out, mSink->Channels());
+    const int made = swr_alloc_set_opts2(&av.mResample, &out, AV_SAMPLE_FMT_S16, mSink->Rate(), &c->ch_layout,
+                                         c->sample_fmt, c->sample_rate, 0, nullptr);
+    av_channel_layout_uninit(&out);
+    return made >= 0 && av.mResample && swr_init(av.mResample) >= 0;
+}
+
+// Runs on the worker. A frame whose shape differs from the one the converter was made for is skipped.
+void VideoDecoder::DeliverSound(Av& av, const void* decoded) {
+    const AVFrame* f = static_cast<const AVFrame*>(decoded);
+    const AVCodecContext* c = av.mSoundCodec;
+    if (f->nb_samples <= 0 || f->nb_samples > kMaxSoundRate || f->format != c->sample_fmt ||
+        f->sample_rate != c->sample_rate || av_channel_layout_compare(&f->ch_layout, &c->ch_layout) != 0)
+        return;
+    const int room = swr_get_out_samples(av.mResample, f->nb_samples);
+    if (room <= 0 || room > 4 * kMaxSoundRate) return;
+    mSoundBuffer.resize(size_t(room) * size_t(mSink->Channels()));
+    uint8_t* out[1] = {reinterpret_cast<uint8_t*>(mSoundBuffer.data())};
+    const int made = swr_convert(av.mResample, out, room, const_cast<const uint8_t**>(f->extended_data), f->nb_samples);
+    if (made > 0) mSink->Push(mSoundBuffer.data(), size_t(made));
+}
+
 void VideoDecoder::Close() {
     {
         std::lock_guard lock(mMutex);
@@ -80,6 +132,7 @@ void VideoDecoder::Close() {
     mRoom.notify_all();
     if (mThread.joinable()) mThread.join();
     mAv.reset();
+    mHasSound = false;
 }
 
 std::string VideoDecoder::Failure() const {
@@ -141,6 +194,7 @@ void VideoDecoder::Run() {
             loopOffset += std::max(mDuration, lastTime + 0.04);
             framesThisLoop = 0;
             avcodec_flush_buffers(av.mCodec);
+            if (mHasSound) avcodec_flush_buffers(av.mSoundCodec);
             if (av_seek_frame(av.mFormat, av.mStream, 0, AVSEEK_FLAG_BACKWARD) < 0) break;
             continue;
         }
@@ -149,6 +203,13 @@ void VideoDecoder::Run() {
                 while (running && avcodec_receive_frame(av.mCodec, frame) == 0) running = deliver(frame);
             }
             // A packet the decoder refuses is skipped: one broken frame should not end the clip.
+        } else if (mHasSound && packet->stream_index == av.mSoundStream) {
+            if (avcodec_send_packet(av.mSoundCodec, packet) == 0) {
+                while (avcodec_receive_frame(av.mSoundCodec, frame) == 0) {
+                    DeliverSound(av, frame);
+                    av_frame_unref(frame);
+                }
+            }
         }
         av_packet_unref(packet);
     }

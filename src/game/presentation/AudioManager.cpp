@@ -97,7 +97,8 @@ std::vector<AudioManager::Role> AudioManager::Roles() const {
     return r;
 }
 
-float AudioManager::SoundVolume() const {
+float AudioManager::SoundVolume() const { return FSoundVolumeSetting(); }
+float AudioManager::FSoundVolumeSetting() {
     return sSavedSoundVolume ? sSavedSoundVolume() : Modules::Save().mVolumeSound;
 }
 float AudioManager::MusicVolume() const {

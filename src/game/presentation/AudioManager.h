@@ -67,6 +67,8 @@ public:
     };
     std::vector<Role> Roles() const;
 
+    // The sound volume setting in force (0 = sound off), for sound the pools do not play.
+    static float FSoundVolumeSetting();
     // Plays the click of a handled button press when a manager exists (pages call this).
     static void PlayButtonClick();
     // Plays clip (a role of the live manager) when a manager exists.

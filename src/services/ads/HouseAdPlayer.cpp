@@ -1,5 +1,6 @@
 #include "services/ads/HouseAdPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/SceneObject.h"
@@ -16,6 +17,8 @@
 #include "services/bridge/AppIdentity.h"
 #include "services/bridge/ServiceCanvas.h"
 #include "services/bridge/TorvaneLibHandler_Torvane.h"
+#include "engine/Log.h"
+#include "services/promo/PromoVideo.h"
 
 namespace {
 // Each promoted game brings its own colour; the panels shade it top to bottom.
@@ -26,7 +29,19 @@ Color Lighter(Color c, float f) {
     auto up = [f](uint8_t v) { return static_cast<uint8_t>(v + (255 - v) * f); };
     return {up(c.r), up(c.g), up(c.b), c.a};
 }
+// The boxes a promotion's picture or clip is fitted in, on the card and on the stage.
+constexpr Vec2 kCardMediaBox{1080, 460};
+constexpr Vec2 kStageMediaBox{1300, 520};
+
+void Fit(Image* image, const std::shared_ptr<const PixelBuffer>& picture, Vec2 box) {
+    image->mSprite = Sprite::Picture(picture);
+    const float scale = std::min(box.x / picture->mWidth, box.y / picture->mHeight);
+    image->mSize = {picture->mWidth * scale, picture->mHeight * scale};
+}
 }  // namespace
+
+HouseAdPlayer::HouseAdPlayer() = default;
+HouseAdPlayer::~HouseAdPlayer() = default;
 
 void HouseAdPlayer::BuildPages() {
     using namespace PageBuilder;
@@ -37,7 +52,10 @@ void HouseAdPlayer::BuildPages() {
         mCardBack = Panel(pop, "Card", {0, 0}, {1180, 820}, Theme::kOrange, Theme::kOrangeDark, 60, true, true);
         SceneObject* c = mCardBack->Object();
         Label(c, "Badge", TextKey{"NEW GAME"}, {0, 330}, 46, Theme::kYellow, Theme::kBrownDark, 5);
-        Circle(c, "IconBack", {0, 120}, 330, Theme::kCream, Theme::kCreamDark, true, true);
+        mCardIconBack = Circle(c, "IconBack", {0, 120}, 330, Theme::kCream, Theme::kCreamDark, true, true);
+        mCardMedia = Panel(c, "Media", {0, 50}, kCardMediaBox, Theme::kBrownDark, Theme::kBrownDark, 24, false);
+        mMediaBlank = mCardMedia->mSprite;
+        mCardGameIcon = Panel(c, "GameIcon", {-420, -320}, {130, 130}, Color::White(), Color::White(), 24, false);
         mCardIcon = Emoji(c, "Icon", "🍜", {0, 120}, 230);
         mCardName = Label(c, "Name", "", {0, -110}, 92, Color::White(), Theme::kBrownDark, 8);
         mCardTagline = Label(c, "Tagline", "", {0, -205}, 46, Theme::kCream, Theme::kBrownDark, 4);
@@ -66,7 +84,8 @@ void HouseAdPlayer::BuildPages() {
             Image* pic = Emoji(s, "Picture", "🍜", {-560.0f + 224.0f * i, 150}, 150);
             mVideoPictures.push_back(pic);
         }
-        Circle(s, "HeroBack", {0, -40}, 300, Theme::kCream, Theme::kCreamDark, true, true);
+        mVideoHeroBack = Circle(s, "HeroBack", {0, -40}, 300, Theme::kCream, Theme::kCreamDark, true, true);
+        mVideoMedia = Panel(s, "Media", {0, 10}, kStageMediaBox, Theme::kBrownDark, Theme::kBrownDark, 24, false);
         mVideoHero = Emoji(s, "Hero", "🍜", {0, -40}, 220);
         mVideoName = Label(s, "Name", "", {0, 330}, 88, Color::White(), Theme::kBrownDark, 8);
         mVideoTagline = Label(s, "Tagline", "", {0, -250}, 48, Color::White(), Theme::kBrownDark, 4);
@@ -81,24 +100,63 @@ void HouseAdPlayer::BuildPages() {
     }
 }
 
+bool HouseAdPlayer::ShowMedia(const HouseAdCreative& c, Image* media) {
+    if (mClip) mClip->Close();
+    media->mSprite = mMediaBlank;
+    media->mSize = media == mCardMedia ? kCardMediaBox : kStageMediaBox;
+    bool shown = false;
+    if (!c.mVideo.empty()) {
+        if (!mClip) mClip = std::make_unique<PromoVideo>();
+        std::string why;
+        shown = mClip->Open(c.mVideo, &why);
+        if (!shown) Log::Error("house ad clip not played: %s", why.c_str());
+    }
+    if (!shown && c.mPicture) {
+        Fit(media, c.mPicture, media == mCardMedia ? kCardMediaBox : kStageMediaBox);
+        shown = true;
+    }
+    media->Object()->SetActive(shown);
+    return shown;
+}
+
+Image* HouseAdPlayer::PlayingMedia() const {
+    if (!mClip || !mClip->IsOpen()) return nullptr;
+    return mShowing == Showing::Interstitial ? mCardMedia : mShowing == Showing::Rewarded ? mVideoMedia : nullptr;
+}
+
 void HouseAdPlayer::Fill(const HouseAdCreative& c, bool rewarded) {
     if (!mInterstitialPage.Get()) BuildPages();
+    mPackage = c.mPackage;
     if (!rewarded) {
+        const bool media = ShowMedia(c, mCardMedia);
+        // A promotion's picture carries its own art; the emoji card is for the packaged creatives.
+        mCardIconBack->Object()->SetActive(!media);
+        mCardIcon->Object()->SetActive(!media);
+        mCardTagline->Object()->SetActive(!media);
+        mCardName->Object()->SetLocalPosition({0, media ? -225.0f : -110.0f});
+        mCardName->mFontSize = media ? 56 : 92;
+        mCardGameIcon->Object()->SetActive(media && c.mIconPicture);
+        if (media && c.mIconPicture) Fit(mCardGameIcon, c.mIconPicture, {130, 130});
         mCardName->mText = c.mName;
-        mPackage = c.mPackage;
         mCardTagline->mText = c.mTagline;
-        mCardIcon->mSprite = Sprite::Emoji(c.mIcon);
+        if (!c.mIcon.empty()) mCardIcon->mSprite = Sprite::Emoji(c.mIcon);
         mCardBack->mSprite = Sprite::Shape(Shapes::Panel(Lighter(c.mColor, 0.25f), Darker(c.mColor, 0.85f), 60, Trim::None, true));
         return;
     }
     mVideoStage->mSprite = Sprite::Shape(Shapes::Panel(Lighter(c.mColor, 0.3f), Darker(c.mColor, 0.8f), 50));
-    mVideoName->mText = c.mName;
+    // A promotion picture comes without a name; the stage still needs its heading.
+    mVideoName->mText = c.mName.empty() ? LanguageHandler::GetCurrentLanguageText("NEW GAME") : c.mName;
     mVideoTagline->mText = c.mTagline;
+    const bool media = ShowMedia(c, mVideoMedia);
+    mVideoHeroBack->Object()->SetActive(!media);
+    mVideoHero->Object()->SetActive(!media);
+    mVideoTagline->Object()->SetActive(!media);
     for (size_t i = 0; i < mVideoPictures.size(); ++i) {
+        mVideoPictures[i]->Object()->SetActive(!media);
         const std::string& glyph = c.mPictures.empty() ? c.mIcon : c.mPictures[i % c.mPictures.size()];
-        mVideoPictures[i]->mSprite = Sprite::Emoji(glyph);
+        if (!glyph.empty()) mVideoPictures[i]->mSprite = Sprite::Emoji(glyph);
     }
-    mVideoHero->mSprite = Sprite::Emoji(c.mIcon);
+    if (!c.mIcon.empty()) mVideoHero->mSprite = Sprite::Emoji(c.mIcon);
 }
 
 void HouseAdPlayer::Show(SceneObject* page) {
@@ -130,6 +188,7 @@ bool HouseAdPlayer::CanClose() const {
 }
 
 void HouseAdPlayer::Hide() {
+    if (mClip) mClip->Close();
     if (SceneObject* p = mInterstitialPage.Get()) p->SetActive(false);
     if (SceneObject* p = mRewardedPage.Get()) p->SetActive(false);
     if (mBackRegistered) {
@@ -157,6 +216,8 @@ void HouseAdPlayer::OnFrame(float) {
     if (mShowing == Showing::Nothing) return;
     // Real time: the promotion plays on while the game behind it is paused.
     mElapsed += Time::UnscaledDeltaTime();
+    if (Image* media = PlayingMedia())
+        mClip->Advance(Time::UnscaledDeltaTime(), media, media == mCardMedia ? kCardMediaBox : kStageMediaBox);
     if (mShowing == Showing::Interstitial) {
         const float left = HouseAds::kInterstitialLockSeconds - mElapsed;
         const bool locked = left > 0;

@@ -2,13 +2,18 @@
 // with their countdowns and close buttons.
 #pragma once
 
+#include <memory>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/render/ShapeRaster.h"
+#include "engine/render/Sprite.h"
 #include "services/ads/HouseAds.h"
 
 class Text;
 class Image;
 class Button;
+class PromoVideo;
 
 class HouseAdPlayer : public Component {
 public:
@@ -26,18 +31,28 @@ public:
     void Close();
     bool CanClose() const;
 
+    HouseAdPlayer();
+    ~HouseAdPlayer() override;
     void OnFrame(float dt) override;
 
     // The pages, for tests and screenshots.
     Ref<SceneObject> mInterstitialPage, mRewardedPage;
     Button* mInterstitialClose = nullptr;
     Button* mRewardedClose = nullptr;
+    // Where a promotion creative's picture or clip shows (hidden for the packaged ones).
+    Image* mCardMedia = nullptr;
+    Image* mVideoMedia = nullptr;
+    // The clip of the creative on screen, when it has one.
+    std::unique_ptr<PromoVideo> mClip;
 
 private:
     void BuildPages();
     void Fill(const HouseAdCreative& c, bool rewarded);
     void Show(SceneObject* page);
     void Hide();
+    // Puts the creative's media on `media` (true) or leaves it hidden for the emoji (false).
+    bool ShowMedia(const HouseAdCreative& c, Image* media);
+    Image* PlayingMedia() const;
 
     Text* mCardName = nullptr;
     Text* mCardTagline = nullptr;
@@ -52,6 +67,10 @@ private:
     Image* mVideoStage = nullptr;
     std::vector<Image*> mVideoPictures;
     Image* mVideoHero = nullptr;
+    Image* mCardIconBack = nullptr;
+    Image* mVideoHeroBack = nullptr;
+    Image* mCardGameIcon = nullptr;
+    Sprite mMediaBlank;
     bool mBackRegistered = false;
     std::string mPackage;
 };

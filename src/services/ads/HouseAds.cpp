@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "platform/FileStore.h"
 #include "services/ads/HouseAdPlayer.h"
+#include "services/ads/PromotionCreatives.h"
 #include "services/bridge/ServiceCanvas.h"
 #include "services/config/ServerDataHandler.h"
 
@@ -72,9 +73,14 @@ HouseAdPlayer* HouseAds::EnsurePlayer() {
     return p;
 }
 
+const std::vector<HouseAdCreative>& HouseAds::Offered() {
+    mOffered = mPromotion ? mPromotion() : PromotionCreatives::OnDisk();
+    return mOffered.empty() ? mCreatives : mOffered;
+}
+
 void HouseAds::LoadInterstitial() {
-    // Packaged creatives are there at once; the answer still comes as an event, as a network's would.
-    if (mCreatives.empty()) {
+    // Creatives on disk are there at once; the answer still comes as an event, as a network's would.
+    if (Offered().empty()) {
         if (mListener.mInterstitialLoadFailed) mListener.mInterstitialLoadFailed("no house ad creatives");
         return;
     }
@@ -83,22 +89,25 @@ void HouseAds::LoadInterstitial() {
 }
 
 void HouseAds::ShowInterstitial() {
-    if (!mInterstitialReady || mCreatives.empty()) return;
+    const auto& offered = Offered();
+    if (!mInterstitialReady || offered.empty()) return;
     HouseAdPlayer* p = EnsurePlayer();
     if (p->mShowing != HouseAdPlayer::Showing::Nothing) return;
     mInterstitialReady = false;
-    p->mCreativeIndex = (p->mCreativeIndex + 1) % static_cast<int>(mCreatives.size());
-    p->PlayInterstitial(mCreatives[static_cast<size_t>(p->mCreativeIndex)]);
+    p->mCreativeIndex = (p->mCreativeIndex + 1) % static_cast<int>(offered.size());
+    p->PlayInterstitial(offered[static_cast<size_t>(p->mCreativeIndex)]);
 }
 
 bool HouseAds::IsRewardedVideoAvailable() {
     const HouseAdPlayer* p = Player();
-    return !mCreatives.empty() && (!p || p->mShowing == HouseAdPlayer::Showing::Nothing);
+    // The packaged creatives are always there, so the answer never hangs on a download.
+    return (!mCreatives.empty() || !Offered().empty()) && (!p || p->mShowing == HouseAdPlayer::Showing::Nothing);
 }
 
 void HouseAds::ShowRewardedVideo() {
     if (!IsRewardedVideoAvailable()) return;
+    const auto& offered = Offered();
     HouseAdPlayer* p = EnsurePlayer();
-    p->mCreativeIndex = (p->mCreativeIndex + 1) % static_cast<int>(mCreatives.size());
-    p->PlayRewarded(mCreatives[static_cast<size_t>(p->mCreativeIndex)]);
+    p->mCreativeIndex = (p->mCreativeIndex + 1) % static_cast<int>(offered.size());
+    p->PlayRewarded(offered[static_cast<size_t>(p->mCreativeIndex)]);
 }

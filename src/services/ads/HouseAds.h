@@ -1,10 +1,13 @@
-// The desktop's ad network: the maker's own house ads, built from packaged creatives
-// (content/house_ads.json). An interstitial is a card promoting another of the maker's games that can be
+// The desktop's ad network: the maker's own house ads. They show the promotion's downloaded creatives
+// (its clip, the menu ad's picture, the more-games banners) when any are on disk, and the packaged
+// creatives of content/house_ads.json otherwise. An interstitial is a card promoting another of the maker's games that can be
 // closed after kInterstitialLockSeconds; a rewarded "video" is an animated promotion with a countdown of
 // kVideoSeconds that earns its reward only when watched to the end. Closing it early reports the close
 // without the reward. Both count real time, so a paused game still plays them.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,8 @@
 #include "engine/Ref.h"
 #include "platform/ads/AdMediation.h"
 
+struct PixelBuffer;
+
 struct HouseAdCreative {
     std::string mName;
     std::string mPackage;               // store package id the card's button opens
@@ -20,6 +25,9 @@ struct HouseAdCreative {
     std::string mIcon;                  // one emoji
     std::vector<std::string> mPictures; // emoji that play in the promotion
     Color mColor{255, 160, 50, 255};
+    // A promotion creative brings its own media instead of the emoji: a clip, or a checked picture.
+    std::string mVideo;
+    std::shared_ptr<const PixelBuffer> mPicture, mIconPicture;
 };
 
 // Reads the creatives; an unreadable or empty file gives none (and a log line).
@@ -48,11 +56,16 @@ public:
     const Listener& Events() const { return mListener; }
     void SetInterstitialReady(bool ready) { mInterstitialReady = ready; }
     const std::vector<HouseAdCreative>& Creatives() const { return mCreatives; }
+    // What an ad shows now: the promotion's creatives when it has any, else the packaged ones.
+    const std::vector<HouseAdCreative>& Offered();
+    // The promotion's creatives; the files on disk when unset (a preview sets samples).
+    std::function<std::vector<HouseAdCreative>()> mPromotion;
 
 private:
     HouseAdPlayer* EnsurePlayer();
     Listener mListener;
     std::vector<HouseAdCreative> mCreatives;
+    std::vector<HouseAdCreative> mOffered;
     bool mInterstitialReady = false;
     Ref<SceneObject> mPlayerObject;
 };

@@ -17,6 +17,7 @@
 #include "services/promo/GifAdLoadingHandler.h"
 #include "services/promo/GifAdShowingHandler.h"
 #include "services/promo/MenuAdHandler_Torvane.h"
+#include "services/promo/PromoFiles.h"
 #include "services/promo/RatePopUp_Torvane.h"
 #include "services/promo/SliderMenuAdHandler.h"
 #include "services/promo/SliderView_Torvane.h"
@@ -70,13 +71,18 @@ void Arm(const std::string& page) {
                 ServiceCanvas::Raise(slider->SliderMenuAd);
             }
         } else if (page == "video-ad") {
-            // Plays the clip in the data folder, as the menu's panel will.
+            // Plays the clip in the data folder on the title page's panel (there is one panel a run:
+            // a second would give way to it), or on a panel of its own over another first scene.
             if (auto* gif = GifAdLoadingHandler::Instance()) gif->isDownloaded = true;
-            SceneObject* page = PageBuilder::Node(ServiceCanvas::Get(), "VideoPreview");
-            ServiceCanvas::Raise(page);
-            page->SetActive(false);
-            GifAdShowingHandler::Build(page, {0, 0});
-            page->SetActive(true);
+            if (auto* panel = GifAdShowingHandler::Instance()) {
+                panel->showAd();
+            } else {
+                SceneObject* page = PageBuilder::Node(ServiceCanvas::Get(), "VideoPreview");
+                ServiceCanvas::Raise(page);
+                page->SetActive(false);
+                GifAdShowingHandler::Build(page, {0, 0});
+                page->SetActive(true);
+            }
         } else if (page == "rate") {
             if (SceneObject* rate = RatePopUp_Torvane::Build(ServiceCanvas::Get())) rate->SetActive(true);
         } else if (page == "rate-stars") {
@@ -90,10 +96,23 @@ void Arm(const std::string& page) {
         } else if (page == "share" && lib) {
             lib->ShowAlertDialog("Cook with me in Sizzle Street!", "Share", "Cancel", NativeDialogType::SHAREPOPUP);
         } else if (page == "toast") PluginManager::ShowToast("Energy Added Successfully");
-        else if (iron && iron->mMediation && (page == "interstitial" || page == "rewarded")) {
+        else if (iron && iron->mMediation && (page == "interstitial" || page == "rewarded" ||
+                                              page == "promo-interstitial" || page == "promo-rewarded")) {
             auto* house = dynamic_cast<HouseAds*>(iron->mMediation.get());
             if (!house) return;
-            if (page == "interstitial") {
+            if (page.starts_with("promo-")) {
+                // The promotion's creatives as house ads: a sample banner, or the clip in the data folder.
+                house->mPromotion = [video = page == "promo-rewarded"] {
+                    HouseAdCreative c;
+                    c.mPackage = "com.maker.a";
+                    c.mName = video ? "Pizza Party" : "";
+                    if (video) c.mVideo = PromoFiles::PathOf(GifAdLoadingHandler::kFile);
+                    c.mPicture = SamplePoster(600, 310);
+                    c.mIconPicture = SamplePoster(100, 100);
+                    return std::vector<HouseAdCreative>{c};
+                };
+            }
+            if (page == "interstitial" || page == "promo-interstitial") {
                 house->SetInterstitialReady(true);
                 house->ShowInterstitial();
             } else {

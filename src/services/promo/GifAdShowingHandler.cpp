@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "engine/render/VideoDecoder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,6 +16,7 @@
 #include "services/config/ServerDataHandler.h"
 #include "services/promo/GifAdLoadingHandler.h"
 #include "services/promo/PromoFiles.h"
+#include "services/promo/PromoVideo.h"
 
 GifAdShowingHandler* GifAdShowingHandler::Build(SceneObject* parent, Vec2 pos) {
     using namespace PageBuilder;
@@ -52,7 +52,7 @@ void GifAdShowingHandler::OnHidden() {
 Sequence GifAdShowingHandler::Play() {
     const ServerDataHandler* s = ServerDataHandler::Instance();
     if (GameName) GameName->mText = s && s->CommonData.GifAd ? s->CommonData.GifAd->gameName : "";
-    if (!videoPlayer) videoPlayer = std::make_unique<VideoDecoder>();
+    if (!videoPlayer) videoPlayer = std::make_unique<PromoVideo>();
     Object()->SetLocalScale({0, 0});
     std::string why;
     bool told = false;
@@ -62,19 +62,13 @@ Sequence GifAdShowingHandler::Play() {
         co_await WaitRealtime(1.0f);
     }
     Object()->SetLocalScale({1, 1});
-    mPlayTime = 0;
     isLoaded = true;
     mPlayedOnce = true;
 }
 
 void GifAdShowingHandler::OnFrame(float) {
-    if (!isLoaded || !videoPlayer || !board) return;
-    mPlayTime += Time::UnscaledDeltaTime();
-    if (auto picture = videoPlayer->FrameAt(mPlayTime)) {
-        board->mSprite = Sprite::Picture(picture);
-        const float scale = std::min(480.0f / picture->mWidth, 270.0f / picture->mHeight);
-        board->mSize = {picture->mWidth * scale, picture->mHeight * scale};
-    }
+    if (!isLoaded || !videoPlayer) return;
+    videoPlayer->Advance(Time::UnscaledDeltaTime(), board, {480, 270});
 }
 
 void GifAdShowingHandler::showAd() {

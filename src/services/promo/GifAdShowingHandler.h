@@ -11,14 +11,14 @@
 
 class Image;
 class Text;
-class VideoDecoder;
+class PromoVideo;
 
 class GifAdShowingHandler : public Singleton<GifAdShowingHandler> {
 public:
     Image* board = nullptr;
     Text* GameName = nullptr;
     bool isLoaded = false;
-    std::unique_ptr<VideoDecoder> videoPlayer;
+    std::unique_ptr<PromoVideo> videoPlayer;
 
     // The panel at `pos` under `parent`; the returned handler sits on the panel's board frame.
     static GifAdShowingHandler* Build(SceneObject* parent, Vec2 pos);
@@ -35,6 +35,5 @@ public:
 
 private:
     Sequence Play();
-    double mPlayTime = 0;
     bool mPlayedOnce = false;
 };

@@ -28,6 +28,17 @@ void MenuAdHandler_Torvane::OnCreate() {
     if (Object()) SceneManager::DontDestroyOnLoad(Object());
 }
 
+void MenuAdHandler_Torvane::OnFocus(bool hasFocus) {
+    if (!hasFocus) {
+        mInBackground = true;
+        return;
+    }
+    // Only a return counts: a window that gains focus for the first time leaves the ad for the player.
+    const bool returned = mInBackground;
+    mInBackground = false;
+    if (returned && mShown) Dismiss();
+}
+
 void MenuAdHandler_Torvane::OnStartup() {
     if (mStarted) return;
     mStarted = true;
@@ -139,10 +150,16 @@ void MenuAdHandler_Torvane::OnAdClick() {
 }
 
 void MenuAdHandler_Torvane::Close() {
+    if (!MenuAd.Get() || !mShown) return;
+    AudioManager::PlayButtonClick();
+    Dismiss();
+}
+
+// Close without the click: also what a return to the foreground does, which is no press.
+void MenuAdHandler_Torvane::Dismiss() {
     SceneObject* panel = MenuAd.Get();
     if (!panel || !mShown) return;
     mShown = false;
-    AudioManager::PlayButtonClick();
     BackButtonHandler::FUnregister();
     if (auto* anim = panel->GetComponent<PopUpAnimation>()) anim->CloseAnimation();
     else panel->SetActive(false);

@@ -20,6 +20,8 @@ public:
     static inline bool isAdLoaded = false;
 
     void OnCreate() override;
+    // The player who went to the store from the ad comes back to the game, not to the ad.
+    void OnFocus(bool hasFocus) override;
     // Start-up, once the next scene is on its way: offline straight on, otherwise LoadMenuAd. Once a run.
     void OnStartup();
     bool IsShown() const { return mShown; }
@@ -35,6 +37,8 @@ public:
 private:
     void LoadAd();
     void PictureStep();
+    void Dismiss();
     bool mShown = false;
+    bool mInBackground = false;  // focus lost and not yet back
     bool mStarted = false;
 };

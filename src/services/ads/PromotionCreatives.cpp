@@ -1,0 +1,98 @@
+#include "services/ads/PromotionCreatives.h"
+
+#include <filesystem>
+#include <map>
+
+#include "engine/Log.h"
+#include "engine/render/PictureDecoder.h"
+#include "services/bridge/TorvaneLibHandler_Torvane.h"
+#include "services/config/ServerDataHandler.h"
+#include "services/promo/GifAdLoadingHandler.h"
+#include "services/promo/PromoFiles.h"
+#include "services/rewards/GameDataHandler.h"
+
+namespace PromotionCreatives {
+
+namespace {
+struct Remembered {
+    std::filesystem::file_time_type mWritten;
+    uintmax_t mBytes = 0;
+    std::shared_ptr<const PixelBuffer> mPicture;  // null: the file did not decode
+};
+std::map<std::string, Remembered>& Pictures() {
+    static std::map<std::string, Remembered> pictures;
+    return pictures;
+}
+
+// A level start asks for an ad every time; a file that has not changed is not decoded again.
+std::shared_ptr<const PixelBuffer> Picture(const std::string& name) {
+    const std::string path = PromoFiles::PathOf(name);
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(path, ec);
+    const auto bytes = ec ? 0 : std::filesystem::file_size(path, ec);
+    if (ec) {
+        Pictures().erase(path);
+        return nullptr;
+    }
+    auto& cache = Pictures();
+    if (auto it = cache.find(path); it != cache.end() && it->second.mWritten == written && it->second.mBytes == bytes)
+        return it->second.mPicture;
+    std::string why;
+    auto picture = PictureDecoder::DecodeFile(path, &why);
+    if (!picture) Log::Error("house ad picture %s not used: %s", name.c_str(), why.c_str());
+    cache[path] = {written, bytes, picture};
+    return picture;
+}
+
+bool Promotable(const std::string& package) {
+    if (!PromoFiles::ValidPackage(package)) return false;
+    TorvaneLibHandler_Torvane* lib = TorvaneLibHandler_Torvane::Instance();
+    return !(lib && lib->IsGameAlreadyInstalled(package));
+}
+}  // namespace
+
+std::vector<HouseAdCreative> OnDisk() {
+    std::vector<HouseAdCreative> out;
+    const ServerDataHandler* s = ServerDataHandler::Instance();
+    if (!s) return out;
+    const CommonData& c = s->CommonData;
+    // The clip: the loader keeps a file only once it opened as a video; the player checks it again.
+    const GifAdLoadingHandler* gif = GifAdLoadingHandler::Instance();
+    std::error_code ec;
+    if (c.GifAd && gif && gif->isDownloaded && Promotable(c.GifAd->gamePackage) &&
+        std::filesystem::is_regular_file(PromoFiles::PathOf(GifAdLoadingHandler::kFile), ec)) {
+        HouseAdCreative v;
+        v.mName = c.GifAd->gameName;
+        v.mPackage = c.GifAd->gamePackage;
+        v.mVideo = PromoFiles::PathOf(GifAdLoadingHandler::kFile);
+        out.push_back(std::move(v));
+    }
+    if (c.MenuAd && c.MenuAd->TorvaneAd && Promotable(c.MenuAd->TorvaneAd->PackageName)) {
+        if (auto picture = Picture(PromoFiles::kMenuAd)) {
+            HouseAdCreative m;
+            m.mPackage = c.MenuAd->TorvaneAd->PackageName;
+            m.mPicture = picture;
+            out.push_back(std::move(m));
+        }
+    }
+    // The set is recorded only once every picture of it arrived; each must still decode.
+    const GameDataHandler* g = GameDataHandler::Instance();
+    if (g && g->GameData && g->GameData->miniMoregames) {
+        const auto& set = *g->GameData->miniMoregames;
+        for (size_t i = 0; i < set.size(); ++i) {
+            if (!Promotable(set[i])) continue;
+            auto banner = Picture(PromoFiles::Banner(static_cast<int>(i)));
+            if (!banner) continue;
+            HouseAdCreative b;
+            b.mPackage = set[i];
+            b.mPicture = banner;
+            b.mIconPicture = Picture(PromoFiles::Icon(static_cast<int>(i)));
+            out.push_back(std::move(b));
+        }
+    }
+    return out;
+}
+
+void ForgetPictures() { Pictures().clear(); }
+
+}  // namespace PromotionCreatives
