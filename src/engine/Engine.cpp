@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/EngineState.h"
 #include "engine/Input.h"
@@ -56,12 +58,14 @@ EngineState::~EngineState() {
 void EngineState::Register(Component* c) {
     c->mRegistryIndex = mComponents.size();
     mComponents.push_back(c);
+    mShownFlags.push_back(c->mShown ? 1 : 0);
     ++mComponentAdditions;
 }
 
 void EngineState::Unregister(Component* c) {
     if (c->mRegistryIndex < mComponents.size() && mComponents[c->mRegistryIndex] == c) {
         mComponents[c->mRegistryIndex] = nullptr;
+        mShownFlags[c->mRegistryIndex] = 0;
         mComponentsHaveHoles = true;
     }
 }
@@ -69,12 +73,33 @@ void EngineState::Unregister(Component* c) {
 void EngineState::UpdateShown(Component* c) {
     bool want = c->IsActiveAndEnabled();
     if (want && !c->mShown) {
-        c->mShown = true;
+        SetShown(c, true);
         c->OnShown();
     } else if (!want && c->mShown) {
-        c->mShown = false;
+        SetShown(c, false);
         c->OnHidden();
     }
+}
+
+void EngineState::SetShown(Component* c, bool shown) {
+    c->mShown = shown;
+    if (c->mRegistryIndex < mComponents.size() && mComponents[c->mRegistryIndex] == c)
+        mShownFlags[c->mRegistryIndex] = shown ? 1 : 0;
+}
+
+size_t EngineState::NextShown(size_t from, size_t end) const {
+    const uint8_t* flags = mShownFlags.data();
+    size_t i = from;
+    // Eight slots at a time through the long hidden stretches.
+    while (i + 8 <= end) {
+        uint64_t word;
+        std::memcpy(&word, flags + i, 8);
+        if (word != 0) break;
+        i += 8;
+    }
+    for (; i < end; ++i)
+        if (flags[i]) return i;
+    return end;
 }
 
 void EngineState::StopSequence(SequenceState* s) {
@@ -131,7 +156,7 @@ void EngineState::EndContactsOf(Collider2D* c) {
 
 void EngineState::TeardownComponent(Component* c) {
     if (c->mShown) {
-        c->mShown = false;
+        SetShown(c, false);
         c->OnHidden();
     }
     StopSequences(c);
@@ -237,7 +262,15 @@ void Engine::Step(float dt) {
 
     // 2. per-frame hooks
     const size_t n = e.mComponents.size();
-    for (size_t i = 0; i < n; ++i) {
+#ifndef NDEBUG
+    // Checked builds prove the shown flags never miss a component that should run.
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = e.mComponents[i]; c && c->IsActiveAndEnabled() && !e.mShownFlags[i]) {
+            Log::Error("'%s' is active but not marked shown", c->Object()->Name().c_str());
+            std::abort();
+        }
+#endif
+    for (size_t i = e.NextShown(0, n); i < n; i = e.NextShown(i + 1, n)) {
         Component* c = e.mComponents[i];
         if (!c || !c->IsActiveAndEnabled()) continue;
         if (!c->mStarted) {
@@ -334,7 +367,11 @@ void Engine::Step(float dt) {
     std::erase_if(e.mSequences, [](auto& s) { return s->mDead; });
     if (e.mComponentsHaveHoles) {
         std::erase(e.mComponents, nullptr);
-        for (size_t i = 0; i < e.mComponents.size(); ++i) e.mComponents[i]->mRegistryIndex = i;
+        e.mShownFlags.resize(e.mComponents.size());
+        for (size_t i = 0; i < e.mComponents.size(); ++i) {
+            e.mComponents[i]->mRegistryIndex = i;
+            e.mShownFlags[i] = e.mComponents[i]->mShown ? 1 : 0;
+        }
         e.mComponentsHaveHoles = false;
     }
 
@@ -389,6 +426,7 @@ void Engine::Reset() {
     e.mPendingObjects.clear();
     e.mPendingComponents.clear();
     e.mComponents.clear();
+    e.mShownFlags.clear();
     e.mComponentsHaveHoles = false;
     e.mPressed.Reset();
     e.mPressedCollider.Reset();
