@@ -311,20 +311,33 @@ void Engine::Step(float dt) {
     // 6. contacts
     {
         // Only pairs with a trigger can touch: pair each trigger with every other live collider.
-        std::vector<Collider2D*> triggers, solids;
+        // Each shape's bounds are worked out once; pairs whose bounds lie well apart skip the exact test
+        // (the margin is far above its rounding, so it never changes an answer).
+        struct Shape {
+            Collider2D* c;
+            Vec2 lo, hi;
+            bool bounded;
+        };
+        constexpr float kApart = 0.01f;
+        std::vector<Shape> triggers, solids;
         for (Collider2D* c : e.mColliders) {
             if (!c->IsLive()) continue;
-            (c->mIsTrigger ? triggers : solids).push_back(c);
+            Shape s{c, {}, {}, false};
+            s.bounded = c->WorldBounds(s.lo, s.hi);
+            (c->mIsTrigger ? triggers : solids).push_back(s);
         }
         std::vector<EngineState::Contact> now;
-        auto consider = [&now](Collider2D* a, Collider2D* b) {
+        auto consider = [&now](const Shape& sa, const Shape& sb) {
+            Collider2D* a = sa.c;
+            Collider2D* b = sb.c;
             if (a->Object() == b->Object()) return;
+            if (sa.bounded && sb.bounded && Collider2D::BoundsApart(sa.lo, sa.hi, sb.lo, sb.hi, kApart)) return;
             if (a > b) std::swap(a, b);
             if (a->Overlaps(*b)) now.push_back({a, b});
         };
         for (size_t i = 0; i < triggers.size(); ++i) {
             for (size_t j = i + 1; j < triggers.size(); ++j) consider(triggers[i], triggers[j]);
-            for (Collider2D* s : solids) consider(triggers[i], s);
+            for (const Shape& s : solids) consider(triggers[i], s);
         }
         auto has = [](const std::vector<EngineState::Contact>& v, const EngineState::Contact& c) {
             return std::any_of(v.begin(), v.end(), [&](auto& x) { return x.a == c.a && x.b == c.b; });

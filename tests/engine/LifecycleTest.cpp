@@ -139,6 +139,44 @@ TEST_F(EngineTest, ObjectsAndComponentsAddedInFrameStartOnNextFrame) {
     EXPECT_NE(o->Find("spawned"), nullptr);
 }
 
+namespace {
+// Shows two hidden objects from its frame hook: one made before it, one after.
+class Revealer : public Component {
+public:
+    SceneObject* mEarlier = nullptr;
+    SceneObject* mLater = nullptr;
+    void OnFrame(float) override {
+        mEarlier->SetActive(true);
+        mLater->SetActive(true);
+    }
+};
+}  // namespace
+
+TEST_F(EngineTest, ShownDuringAFrameRunsThatFrameOnlyWhenLaterInCreationOrder) {
+    // Many hidden components around them, as in a scene full of closed pages.
+    for (int i = 0; i < 50; ++i) SceneObject::Create("idle")->AddComponent<Recorder>(&log, "idle")->Object()->SetActive(false);
+    SceneObject* earlier = SceneObject::Create("earlier");
+    earlier->AddComponent<Recorder>(&log, "earlier");
+    earlier->SetActive(false);
+    auto* r = SceneObject::Create("revealer")->AddComponent<Revealer>();
+    for (int i = 0; i < 50; ++i) SceneObject::Create("idle")->AddComponent<Recorder>(&log, "idle")->Object()->SetActive(false);
+    SceneObject* later = SceneObject::Create("later");
+    later->AddComponent<Recorder>(&log, "later");
+    later->SetActive(false);
+    r->mEarlier = earlier;
+    r->mLater = later;
+    log.clear();
+    Engine::Step(0.1f);
+    EXPECT_EQ(log, (Log_{"earlier.shown", "later.shown", "later.first", "later.frame"}));
+    log.clear();
+    Engine::Step(0.1f);
+    EXPECT_EQ(log, (Log_{"earlier.first", "earlier.frame", "later.frame"}));
+    later->GetComponent<Recorder>()->SetEnabled(false);
+    log.clear();
+    Engine::Step(0.1f);
+    EXPECT_EQ(log, (Log_{"earlier.frame"}));
+}
+
 TEST_F(EngineTest, DestroyingOnlyAComponentKeepsTheObject) {
     SceneObject* o = SceneObject::Create("o");
     auto* a = o->AddComponent<Recorder>(&log, "a");
