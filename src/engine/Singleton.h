@@ -13,6 +13,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/SceneObject.h"
 
 class Component;
 // Looks through every loaded scene; internal to Singleton.
@@ -28,7 +29,7 @@ public:
         // Menu code asks for the level's manager every frame: do not rescan for a miss.
         if (sMissAt == ComponentAdditions()) return nullptr;
         sInstance = static_cast<T*>(FindLiveComponent(
-            [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }));
+            [](Component* c) { return ComponentCast<T>(c) != nullptr; }));
         T* found = sInstance.Get();
         sMissAt = found ? ~uint64_t(0) : ComponentAdditions();
         return found;

@@ -231,3 +231,41 @@ TEST_F(EngineTest, FindAndComponentLookupsFollowTheHierarchy) {
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), deep);
 }
+
+namespace {
+class Station : public Component {};
+class Grill : public Station {};
+class Tray : public Component {};
+class Burnable {
+public:
+    virtual ~Burnable() = default;
+};
+class Pan : public Component, public Burnable {};
+}  // namespace
+
+TEST_F(EngineTest, ComponentLookupsByClassGiveTheSameAnswersAgainAndAgain) {
+    // Lookups remember per class whether it is the asked type: each answer must hold for every class
+    // however often and in whatever order the classes are asked about.
+    SceneObject* grill = SceneObject::Create("grill");
+    Grill* g = grill->AddComponent<Grill>();
+    SceneObject* station = SceneObject::Create("station");
+    Station* s = station->AddComponent<Station>();
+    SceneObject* pan = SceneObject::Create("pan");
+    pan->AddComponent<Tray>();
+    Pan* p = pan->AddComponent<Pan>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(station->GetComponent<Grill>(), nullptr);
+        EXPECT_EQ(grill->GetComponent<Grill>(), g);
+        EXPECT_EQ(grill->GetComponent<Station>(), static_cast<Station*>(g));
+        EXPECT_EQ(station->GetComponent<Station>(), s);
+        EXPECT_EQ(pan->GetComponent<Station>(), nullptr);
+        EXPECT_EQ(pan->GetComponent<Burnable>(), static_cast<Burnable*>(p)) << "a cross-cast to a second base";
+        EXPECT_EQ(grill->GetComponent<Burnable>(), nullptr);
+        EXPECT_EQ(pan->GetComponents<Component>().size(), 2u);
+    }
+    SceneObject* all = SceneObject::Create("all");
+    grill->SetParent(all, false);
+    station->SetParent(all, false);
+    EXPECT_EQ(all->GetComponentsInChildren<Station>().size(), 2u);
+    EXPECT_EQ(all->GetComponentInChildren<Grill>(), g);
+}
