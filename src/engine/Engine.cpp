@@ -237,9 +237,16 @@ void EngineState::SwitchScene(const std::string& name) {
     builder(*mActive);
 }
 
-Component* FindLiveComponent(bool (*matches)(Component*)) {
-    for (Component* c : EngineState::Get().mComponents)
-        if (c && !c->IsDestroyed() && matches(c)) return c;
+Component* FindLiveComponent(bool (*matches)(Component*), uint64_t addedAfter) {
+    const EngineState& e = EngineState::Get();
+    // The list is in creation order, so everything added after a moment sits at its end.
+    size_t from = 0;
+    if (addedAfter <= e.mComponentAdditions) {
+        const uint64_t added = e.mComponentAdditions - addedAfter;
+        if (added < e.mComponents.size()) from = e.mComponents.size() - size_t(added);
+    }
+    for (size_t i = from; i < e.mComponents.size(); ++i)
+        if (Component* c = e.mComponents[i]; c && !c->IsDestroyed() && matches(c)) return c;
     return nullptr;
 }
 
