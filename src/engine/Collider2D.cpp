@@ -17,10 +17,26 @@ bool Collider2D::IsLive() const { return IsActiveAndEnabled(); }
 
 void BoxCollider2D::WorldCorners(Vec2 out[4]) const {
     Vec2 h = mSize * 0.5f;
-    out[0] = Object()->TransformPoint(mOffset + Vec2{-h.x, -h.y});
-    out[1] = Object()->TransformPoint(mOffset + Vec2{h.x, -h.y});
-    out[2] = Object()->TransformPoint(mOffset + Vec2{h.x, h.y});
-    out[3] = Object()->TransformPoint(mOffset + Vec2{-h.x, h.y});
+    // TransformPoint's own arithmetic, with the world transform worked out once for the four corners.
+    const Transform2D w = Object()->WorldTransform();
+    auto place = [&w](Vec2 local) { return w.position + local.Scaled(w.scale).Rotated(w.rotation); };
+    out[0] = place(mOffset + Vec2{-h.x, -h.y});
+    out[1] = place(mOffset + Vec2{h.x, -h.y});
+    out[2] = place(mOffset + Vec2{h.x, h.y});
+    out[3] = place(mOffset + Vec2{-h.x, h.y});
+}
+
+bool BoxCollider2D::WorldBounds(Vec2& lo, Vec2& hi) const {
+    Vec2 q[4];
+    WorldCorners(q);
+    lo = hi = q[0];
+    for (int i = 0; i < 4; ++i) {
+        // An edge the separating-axis test skips leaves it without an axis: its answer is not geometric.
+        if ((q[(i + 1) % 4] - q[i]).SqrLength() < 1e-12f) return false;
+        lo = {std::min(lo.x, q[i].x), std::min(lo.y, q[i].y)};
+        hi = {std::max(hi.x, q[i].x), std::max(hi.y, q[i].y)};
+    }
+    return true;
 }
 
 bool BoxCollider2D::OverlapPoint(Vec2 world) const {
@@ -35,6 +51,14 @@ Vec2 CircleCollider2D::WorldCenter() const { return Object()->TransformPoint(mOf
 float CircleCollider2D::WorldRadius() const {
     Vec2 s = Object()->LossyScale();
     return mRadius * std::max(std::fabs(s.x), std::fabs(s.y));
+}
+
+bool CircleCollider2D::WorldBounds(Vec2& lo, Vec2& hi) const {
+    const Vec2 c = WorldCenter();
+    const float r = WorldRadius();
+    lo = {c.x - r, c.y - r};
+    hi = {c.x + r, c.y + r};
+    return true;
 }
 
 bool CircleCollider2D::OverlapPoint(Vec2 world) const {

@@ -29,6 +29,15 @@ public:
 
     enum class Kind { Box, Circle };
     virtual Kind ShapeKind() const = 0;
+
+    // World-space bounding box. The contact pass uses it to skip pairs that are clearly apart; false
+    // when the exact test of this shape is not a plain geometric one (a box squeezed to a line or a
+    // point), so that only the exact test may decide.
+    virtual bool WorldBounds(Vec2& lo, Vec2& hi) const = 0;
+    // Whether bounds lie further apart than `margin` on either axis (NaN bounds never do).
+    static bool BoundsApart(Vec2 alo, Vec2 ahi, Vec2 blo, Vec2 bhi, float margin) {
+        return ahi.x + margin < blo.x || bhi.x + margin < alo.x || ahi.y + margin < blo.y || bhi.y + margin < alo.y;
+    }
 };
 
 class BoxCollider2D : public Collider2D {
@@ -37,6 +46,7 @@ public:
     Vec2 mSize;
     bool OverlapPoint(Vec2 world) const override;
     Kind ShapeKind() const override { return Kind::Box; }
+    bool WorldBounds(Vec2& lo, Vec2& hi) const override;
     // World-space corners, counter-clockwise from bottom-left.
     void WorldCorners(Vec2 out[4]) const;
 };
@@ -47,6 +57,7 @@ public:
     float mRadius;
     bool OverlapPoint(Vec2 world) const override;
     Kind ShapeKind() const override { return Kind::Circle; }
+    bool WorldBounds(Vec2& lo, Vec2& hi) const override;
     Vec2 WorldCenter() const;
     float WorldRadius() const;
 };

@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/EngineState.h"
 #include "engine/Input.h"
@@ -56,12 +58,14 @@ EngineState::~EngineState() {
 void EngineState::Register(Component* c) {
     c->mRegistryIndex = mComponents.size();
     mComponents.push_back(c);
+    mShownFlags.push_back(c->mShown ? 1 : 0);
     ++mComponentAdditions;
 }
 
 void EngineState::Unregister(Component* c) {
     if (c->mRegistryIndex < mComponents.size() && mComponents[c->mRegistryIndex] == c) {
         mComponents[c->mRegistryIndex] = nullptr;
+        mShownFlags[c->mRegistryIndex] = 0;
         mComponentsHaveHoles = true;
     }
 }
@@ -69,12 +73,33 @@ void EngineState::Unregister(Component* c) {
 void EngineState::UpdateShown(Component* c) {
     bool want = c->IsActiveAndEnabled();
     if (want && !c->mShown) {
-        c->mShown = true;
+        SetShown(c, true);
         c->OnShown();
     } else if (!want && c->mShown) {
-        c->mShown = false;
+        SetShown(c, false);
         c->OnHidden();
     }
+}
+
+void EngineState::SetShown(Component* c, bool shown) {
+    c->mShown = shown;
+    if (c->mRegistryIndex < mComponents.size() && mComponents[c->mRegistryIndex] == c)
+        mShownFlags[c->mRegistryIndex] = shown ? 1 : 0;
+}
+
+size_t EngineState::NextShown(size_t from, size_t end) const {
+    const uint8_t* flags = mShownFlags.data();
+    size_t i = from;
+    // Eight slots at a time through the long hidden stretches.
+    while (i + 8 <= end) {
+        uint64_t word;
+        std::memcpy(&word, flags + i, 8);
+        if (word != 0) break;
+        i += 8;
+    }
+    for (; i < end; ++i)
+        if (flags[i]) return i;
+    return end;
 }
 
 void EngineState::StopSequence(SequenceState* s) {
@@ -131,7 +156,7 @@ void EngineState::EndContactsOf(Collider2D* c) {
 
 void EngineState::TeardownComponent(Component* c) {
     if (c->mShown) {
-        c->mShown = false;
+        SetShown(c, false);
         c->OnHidden();
     }
     StopSequences(c);
@@ -212,9 +237,16 @@ void EngineState::SwitchScene(const std::string& name) {
     builder(*mActive);
 }
 
-Component* FindLiveComponent(bool (*matches)(Component*)) {
-    for (Component* c : EngineState::Get().mComponents)
-        if (c && !c->IsDestroyed() && matches(c)) return c;
+Component* FindLiveComponent(bool (*matches)(Component*), uint64_t addedAfter) {
+    const EngineState& e = EngineState::Get();
+    // The list is in creation order, so everything added after a moment sits at its end.
+    size_t from = 0;
+    if (addedAfter <= e.mComponentAdditions) {
+        const uint64_t added = e.mComponentAdditions - addedAfter;
+        if (added < e.mComponents.size()) from = e.mComponents.size() - size_t(added);
+    }
+    for (size_t i = from; i < e.mComponents.size(); ++i)
+        if (Component* c = e.mComponents[i]; c && !c->IsDestroyed() && matches(c)) return c;
     return nullptr;
 }
 
@@ -237,7 +269,15 @@ void Engine::Step(float dt) {
 
     // 2. per-frame hooks
     const size_t n = e.mComponents.size();
-    for (size_t i = 0; i < n; ++i) {
+#ifndef NDEBUG
+    // Checked builds prove the shown flags never miss a component that should run.
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = e.mComponents[i]; c && c->IsActiveAndEnabled() && !e.mShownFlags[i]) {
+            Log::Error("'%s' is active but not marked shown", c->Object()->Name().c_str());
+            std::abort();
+        }
+#endif
+    for (size_t i = e.NextShown(0, n); i < n; i = e.NextShown(i + 1, n)) {
         Component* c = e.mComponents[i];
         if (!c || !c->IsActiveAndEnabled()) continue;
         if (!c->mStarted) {
@@ -278,20 +318,33 @@ void Engine::Step(float dt) {
     // 6. contacts
     {
         // Only pairs with a trigger can touch: pair each trigger with every other live collider.
-        std::vector<Collider2D*> triggers, solids;
+        // Each shape's bounds are worked out once; pairs whose bounds lie well apart skip the exact test
+        // (the margin is far above its rounding, so it never changes an answer).
+        struct Shape {
+            Collider2D* c;
+            Vec2 lo, hi;
+            bool bounded;
+        };
+        constexpr float kApart = 0.01f;
+        std::vector<Shape> triggers, solids;
         for (Collider2D* c : e.mColliders) {
             if (!c->IsLive()) continue;
-            (c->mIsTrigger ? triggers : solids).push_back(c);
+            Shape s{c, {}, {}, false};
+            s.bounded = c->WorldBounds(s.lo, s.hi);
+            (c->mIsTrigger ? triggers : solids).push_back(s);
         }
         std::vector<EngineState::Contact> now;
-        auto consider = [&now](Collider2D* a, Collider2D* b) {
+        auto consider = [&now](const Shape& sa, const Shape& sb) {
+            Collider2D* a = sa.c;
+            Collider2D* b = sb.c;
             if (a->Object() == b->Object()) return;
+            if (sa.bounded && sb.bounded && Collider2D::BoundsApart(sa.lo, sa.hi, sb.lo, sb.hi, kApart)) return;
             if (a > b) std::swap(a, b);
             if (a->Overlaps(*b)) now.push_back({a, b});
         };
         for (size_t i = 0; i < triggers.size(); ++i) {
             for (size_t j = i + 1; j < triggers.size(); ++j) consider(triggers[i], triggers[j]);
-            for (Collider2D* s : solids) consider(triggers[i], s);
+            for (const Shape& s : solids) consider(triggers[i], s);
         }
         auto has = [](const std::vector<EngineState::Contact>& v, const EngineState::Contact& c) {
             return std::any_of(v.begin(), v.end(), [&](auto& x) { return x.a == c.a && x.b == c.b; });
@@ -334,7 +387,11 @@ void Engine::Step(float dt) {
     std::erase_if(e.mSequences, [](auto& s) { return s->mDead; });
     if (e.mComponentsHaveHoles) {
         std::erase(e.mComponents, nullptr);
-        for (size_t i = 0; i < e.mComponents.size(); ++i) e.mComponents[i]->mRegistryIndex = i;
+        e.mShownFlags.resize(e.mComponents.size());
+        for (size_t i = 0; i < e.mComponents.size(); ++i) {
+            e.mComponents[i]->mRegistryIndex = i;
+            e.mShownFlags[i] = e.mComponents[i]->mShown ? 1 : 0;
+        }
         e.mComponentsHaveHoles = false;
     }
 
@@ -389,6 +446,7 @@ void Engine::Reset() {
     e.mPendingObjects.clear();
     e.mPendingComponents.clear();
     e.mComponents.clear();
+    e.mShownFlags.clear();
     e.mComponentsHaveHoles = false;
     e.mPressed.Reset();
     e.mPressedCollider.Reset();

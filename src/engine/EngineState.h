@@ -44,6 +44,10 @@ struct EngineState {
 
     // Every live component in creation order; a deleted one leaves a null until the end of the frame.
     std::vector<Component*> mComponents;
+    // Beside each slot of mComponents, its component's mShown. Only a shown component can be active and
+    // enabled, and a scene holds thousands of hidden ones: the frame loop reads these bytes instead of
+    // visiting every component.
+    std::vector<uint8_t> mShownFlags;
     bool mComponentsHaveHoles = false;
     uint64_t mComponentAdditions = 0;
     std::vector<Collider2D*> mColliders;
@@ -81,6 +85,9 @@ struct EngineState {
     void Register(Component* c);
     void Unregister(Component* c);
     void UpdateShown(Component* c);
+    void SetShown(Component* c, bool shown);
+    // Index of the first shown slot at or after `from`, or `end` when there is none before it.
+    size_t NextShown(size_t from, size_t end) const;
     void StopSequences(Component* owner);
     void StopSequence(SequenceState* s);
     void ResumeSequence(SequenceState* s);

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -148,6 +149,20 @@ private:
 
 #include "engine/Component.h"
 
+// dynamic_cast<T*>(c), quicker when the answer is no, which is what most component lookups hear: a
+// failed dynamic_cast walks the class tree comparing type names. Whether a class is a T depends on the
+// class alone, so each T remembers the answer per class, found by the class's type_info.
+template <class T, class C>
+T* ComponentCast(C* c) {
+    thread_local std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(*c);
+    for (const auto& [k, isT] : known)
+        if (k == type) return isT ? dynamic_cast<T*>(c) : nullptr;
+    T* t = dynamic_cast<T*>(c);
+    known.emplace_back(type, t != nullptr);
+    return t;
+}
+
 template <class T, class... Args>
 T* SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
@@ -161,7 +176,7 @@ template <class T>
 T* SceneObject::GetComponent() const {
     for (auto& c : mComponents)
         if (!c->IsDestroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -170,7 +185,7 @@ std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : mComponents)
         if (!c->IsDestroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -180,7 +195,7 @@ void SceneObject::CollectInChildren(const SceneObject& o, bool includeInactive, 
     if (o.mDestroyed || (!includeInactive && !o.ActiveInHierarchy())) return;
     for (auto& c : o.mComponents) {
         if (c->IsDestroyed()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = ComponentCast<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }

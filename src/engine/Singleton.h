@@ -13,10 +13,13 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/SceneObject.h"
 
 class Component;
 // Looks through every loaded scene; internal to Singleton.
-Component* FindLiveComponent(bool (*matches)(Component*));
+// With `addedAfter` (a count of additions), only the components added since then: the ones before it
+// were searched already, and a component never becomes a match later.
+Component* FindLiveComponent(bool (*matches)(Component*), uint64_t addedAfter = ~uint64_t(0));
 // Counts components ever added; a failed search stays valid until it changes.
 uint64_t ComponentAdditions();
 
@@ -28,7 +31,7 @@ public:
         // Menu code asks for the level's manager every frame: do not rescan for a miss.
         if (sMissAt == ComponentAdditions()) return nullptr;
         sInstance = static_cast<T*>(FindLiveComponent(
-            [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }));
+            [](Component* c) { return ComponentCast<T>(c) != nullptr; }, sMissAt));
         T* found = sInstance.Get();
         sMissAt = found ? ~uint64_t(0) : ComponentAdditions();
         return found;

@@ -1,5 +1,7 @@
-#include "EngineFixture.h"
+#include <random>
+#include <set>
 
+#include "EngineFixture.h"
 #include "engine/Collider2D.h"
 #include "engine/Input.h"
 
@@ -192,4 +194,55 @@ TEST_F(ContactTest, DestroyingTheOtherInsideBeginIsSafeAndItGetsNoHook) {
     EXPECT_EQ(Only(log, "begin:Food"), (Log_{"Eater.begin:Food"}));
     EXPECT_EQ(Only(log, "end:Food"), (Log_{"Eater.end:Food"}));
     EXPECT_EQ(Engine::FindObject("Food"), nullptr);
+}
+
+namespace {
+// Keeps the set of objects its object touches now, from the begin and end hooks.
+class Touches : public Component {
+public:
+    std::set<SceneObject*> mNow;
+    void OnContactBegin(SceneObject& other) override { mNow.insert(&other); }
+    void OnContactEnd(SceneObject& other) override { mNow.erase(&other); }
+};
+}  // namespace
+
+TEST_F(ContactTest, ThePassReportsExactlyThePairsWhoseShapesOverlap) {
+    // A crowd of boxes and circles, rotated and scaled under parents, some squeezed flat or to nothing,
+    // many of them just touching or just apart: after each frame every object touches exactly the
+    // objects that the exact shape test says it overlaps.
+    std::mt19937 rng(7);
+    auto uni = [&rng](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    std::vector<SceneObject*> things;
+    std::vector<Collider2D*> shapes;
+    SceneObject* group = SceneObject::Create("group");
+    group->SetLocalScale({1.5f, 0.75f});
+    group->SetLocalRotation(20);
+    for (int i = 0; i < 60; ++i) {
+        SceneObject* o = SceneObject::Create("t" + std::to_string(i), i % 3 == 0 ? group : nullptr);
+        o->SetLocalRotation(i % 4 == 0 ? 0.0f : uni(0, 360));
+        const float squeeze = i % 11 == 0 || i % 10 == 0 ? 0.0f : 1.0f;
+        o->SetLocalScale({uni(0.5f, 2.0f) * squeeze, uni(0.5f, 2.0f)});
+        Collider2D* c = nullptr;
+        if (i % 2 == 0) c = o->AddComponent<BoxCollider2D>(Vec2{uni(0.1f, 1.5f), i % 13 == 0 || i % 10 == 0 ? 0.0f : uni(0.1f, 1.5f)});
+        else c = o->AddComponent<CircleCollider2D>(uni(0.05f, 0.8f));
+        c->mIsTrigger = i % 3 != 1;
+        o->AddComponent<Touches>();
+        things.push_back(o);
+        shapes.push_back(c);
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+        for (size_t i = 0; i < things.size(); ++i) {
+            // Half the crowd jumps anywhere; the rest edges towards its neighbour, to land near contact.
+            if (frame % 2 == 0 || i == 0) things[i]->SetLocalPosition({uni(-3, 3), uni(-2, 2)});
+            else things[i]->SetPosition(things[i - 1]->Position() + Vec2{uni(-1.2f, 1.2f), uni(-1.2f, 1.2f)});
+        }
+        Engine::Step(1.0f / 60);
+        for (size_t i = 0; i < things.size(); ++i) {
+            std::set<SceneObject*> expected;
+            for (size_t j = 0; j < things.size(); ++j)
+                if (i != j && (shapes[i]->mIsTrigger || shapes[j]->mIsTrigger) && shapes[i]->Overlaps(*shapes[j]))
+                    expected.insert(things[j]);
+            ASSERT_EQ(things[i]->GetComponent<Touches>()->mNow, expected) << "frame " << frame << ", object " << i;
+        }
+    }
 }

@@ -139,6 +139,44 @@ TEST_F(EngineTest, ObjectsAndComponentsAddedInFrameStartOnNextFrame) {
     EXPECT_NE(o->Find("spawned"), nullptr);
 }
 
+namespace {
+// Shows two hidden objects from its frame hook: one made before it, one after.
+class Revealer : public Component {
+public:
+    SceneObject* mEarlier = nullptr;
+    SceneObject* mLater = nullptr;
+    void OnFrame(float) override {
+        mEarlier->SetActive(true);
+        mLater->SetActive(true);
+    }
+};
+}  // namespace
+
+TEST_F(EngineTest, ShownDuringAFrameRunsThatFrameOnlyWhenLaterInCreationOrder) {
+    // Many hidden components around them, as in a scene full of closed pages.
+    for (int i = 0; i < 50; ++i) SceneObject::Create("idle")->AddComponent<Recorder>(&log, "idle")->Object()->SetActive(false);
+    SceneObject* earlier = SceneObject::Create("earlier");
+    earlier->AddComponent<Recorder>(&log, "earlier");
+    earlier->SetActive(false);
+    auto* r = SceneObject::Create("revealer")->AddComponent<Revealer>();
+    for (int i = 0; i < 50; ++i) SceneObject::Create("idle")->AddComponent<Recorder>(&log, "idle")->Object()->SetActive(false);
+    SceneObject* later = SceneObject::Create("later");
+    later->AddComponent<Recorder>(&log, "later");
+    later->SetActive(false);
+    r->mEarlier = earlier;
+    r->mLater = later;
+    log.clear();
+    Engine::Step(0.1f);
+    EXPECT_EQ(log, (Log_{"earlier.shown", "later.shown", "later.first", "later.frame"}));
+    log.clear();
+    Engine::Step(0.1f);
+    EXPECT_EQ(log, (Log_{"earlier.first", "earlier.frame", "later.frame"}));
+    later->GetComponent<Recorder>()->SetEnabled(false);
+    log.clear();
+    Engine::Step(0.1f);
+    EXPECT_EQ(log, (Log_{"earlier.frame"}));
+}
+
 TEST_F(EngineTest, DestroyingOnlyAComponentKeepsTheObject) {
     SceneObject* o = SceneObject::Create("o");
     auto* a = o->AddComponent<Recorder>(&log, "a");
@@ -192,4 +230,42 @@ TEST_F(EngineTest, FindAndComponentLookupsFollowTheHierarchy) {
     table->SetActive(false);
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), deep);
+}
+
+namespace {
+class Station : public Component {};
+class Grill : public Station {};
+class Tray : public Component {};
+class Burnable {
+public:
+    virtual ~Burnable() = default;
+};
+class Pan : public Component, public Burnable {};
+}  // namespace
+
+TEST_F(EngineTest, ComponentLookupsByClassGiveTheSameAnswersAgainAndAgain) {
+    // Lookups remember per class whether it is the asked type: each answer must hold for every class
+    // however often and in whatever order the classes are asked about.
+    SceneObject* grill = SceneObject::Create("grill");
+    Grill* g = grill->AddComponent<Grill>();
+    SceneObject* station = SceneObject::Create("station");
+    Station* s = station->AddComponent<Station>();
+    SceneObject* pan = SceneObject::Create("pan");
+    pan->AddComponent<Tray>();
+    Pan* p = pan->AddComponent<Pan>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(station->GetComponent<Grill>(), nullptr);
+        EXPECT_EQ(grill->GetComponent<Grill>(), g);
+        EXPECT_EQ(grill->GetComponent<Station>(), static_cast<Station*>(g));
+        EXPECT_EQ(station->GetComponent<Station>(), s);
+        EXPECT_EQ(pan->GetComponent<Station>(), nullptr);
+        EXPECT_EQ(pan->GetComponent<Burnable>(), static_cast<Burnable*>(p)) << "a cross-cast to a second base";
+        EXPECT_EQ(grill->GetComponent<Burnable>(), nullptr);
+        EXPECT_EQ(pan->GetComponents<Component>().size(), 2u);
+    }
+    SceneObject* all = SceneObject::Create("all");
+    grill->SetParent(all, false);
+    station->SetParent(all, false);
+    EXPECT_EQ(all->GetComponentsInChildren<Station>().size(), 2u);
+    EXPECT_EQ(all->GetComponentInChildren<Grill>(), g);
 }

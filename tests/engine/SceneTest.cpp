@@ -166,6 +166,40 @@ TEST_F(SceneTest, SingletonFoundAfterAMissWhenTheComponentIsAddedLater) {
     EXPECT_EQ(Manager::Instance(), m);
 }
 
+namespace {
+// Never registers itself: only the search finds it.
+class Unlisted : public Singleton<Unlisted> {
+public:
+    void OnCreate() override {}
+};
+}  // namespace
+
+TEST_F(SceneTest, SingletonSearchAfterAMissFindsWhatWasAddedSinceThoughDeletionsMovedTheList) {
+    std::vector<SceneObject*> early;
+    for (int i = 0; i < 20; ++i) early.push_back(SceneObject::Create("early"));
+    for (SceneObject* o : early) o->AddComponent<Recorder>(&log, "");
+    EXPECT_EQ(Unlisted::Instance(), nullptr);
+    // Deleting older components closes up the list at the frame's end, so the new ones move forward.
+    for (int i = 0; i < 20; i += 2) early[i]->Destroy();
+    SceneObject* late = SceneObject::Create("late");
+    late->AddComponent<Recorder>(&log, "");
+    auto* found = late->AddComponent<Unlisted>();
+    late->AddComponent<Recorder>(&log, "");
+    Engine::Step(0.1f);
+    EXPECT_EQ(Unlisted::Instance(), found);
+
+    late->Destroy();
+    Engine::Step(0.1f);
+    EXPECT_EQ(Unlisted::Instance(), nullptr);
+    for (int i = 0; i < 5; ++i) SceneObject::Create("more")->AddComponent<Recorder>(&log, "");
+    EXPECT_EQ(Unlisted::Instance(), nullptr);
+    auto* again = SceneObject::Create("again")->AddComponent<Unlisted>();
+    SceneObject::Create("after")->AddComponent<Recorder>(&log, "");
+    early[1]->Destroy();
+    Engine::Step(0.1f);
+    EXPECT_EQ(Unlisted::Instance(), again);
+}
+
 TEST_F(SceneTest, DirectLoadCancelsAPendingBackgroundLoad) {
     auto op = SceneManager::LoadAsync("Menu");
     op->AllowSceneActivation(false);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/Log.h"
 #include "mutation/MutationHarness.h"
@@ -13,14 +15,24 @@ namespace {
 
 constexpr uint64_t kInputs = 20000;
 constexpr uint64_t kSeed = 20261223;
-// Each reader's inputs run in two halves, so the halves of the slow readers run side by side.
-constexpr uint64_t kShards = 2;
+// Each reader's inputs run in parts side by side: two, and eight for the room layouts, whose reader is
+// the slowest by far (the sanitizer build's longest test otherwise). Every part must see inputs both
+// read and refused, which parts of the other readers this small would not all do.
+uint64_t ShardsOf(const std::string& name) { return name == "rooms.json" ? 8 : 2; }
 
 class MutationRun : public ::testing::TestWithParam<std::tuple<std::string, uint64_t>> {};
 
+std::vector<std::tuple<std::string, uint64_t>> Runs() {
+    std::vector<std::tuple<std::string, uint64_t>> runs;
+    for (const char* name : {"save", "save-json", "items.json", "achievements.json", "dailytasks.json", "unlocks.json",
+                             "levels.json", "rooms.json", "language"})
+        for (uint64_t shard = 0; shard < ShardsOf(name); ++shard) runs.emplace_back(name, shard);
+    return runs;
+}
+
 TEST_P(MutationRun, EveryInputGivesAValueOrAnError) {
     const auto& [name, shard] = GetParam();
-    const uint64_t count = kInputs / kShards;
+    const uint64_t count = kInputs / ShardsOf(name);
     Log::SetSink([](Log::Level, const std::string&) {});
     for (const MutationTarget& t : MutationTargets(SIZZLE_CONTENT_DIR)) {
         if (t.mName != name) continue;
@@ -42,11 +54,7 @@ TEST_P(MutationRun, EveryInputGivesAValueOrAnError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, MutationRun,
-                         ::testing::Combine(::testing::ValuesIn(std::vector<std::string>{
-                                                "save", "save-json", "items.json", "achievements.json",
-                                                "dailytasks.json", "unlocks.json", "levels.json", "rooms.json",
-                                                "language"}),
-                                            ::testing::Range<uint64_t>(0, kShards)),
+                         ::testing::ValuesIn(Runs()),
                          [](const auto& info) {
                              std::string n = std::get<0>(info.param);
                              for (char& c : n)
