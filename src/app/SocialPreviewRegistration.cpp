@@ -8,6 +8,10 @@
 // TAB is requests, send or gifts (each filled), empty (logged in, nobody there), logged-out, or
 // login-code (the code a login shows while it waits). The
 // network is a scripted one: nothing is sent, and the player's token is neither read nor written.
+//
+//   sizzle --headless --games-demo achievements --at 1 --screenshot shot.png
+//
+// shows the games service's achievements (or leaderboards, or empty) page with made-up entries.
 // Most made-up friends have a drawn portrait; one has no picture and one a broken file, so the
 // placeholder shows beside the pictures.
 #include <SDL.h>
@@ -19,6 +23,11 @@
 #include <vector>
 
 #include "engine/render/ShapeRaster.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/ui/widgets/PageBuilder.h"
+#include "platform/games/GamesService.h"
+#include "social/GamesServicePage.h"
 
 #include "app/App.h"
 #include "engine/Engine.h"
@@ -98,9 +107,37 @@ std::unique_ptr<SocialNetwork> DemoNetwork(const std::string& tab) {
     return net;
 }
 
+// A games service that holds a few made-up entries and writes nothing.
+class DemoGamesService : public GamesService {
+public:
+    bool mEmpty = false;
+    bool Authenticate(std::string&) override { return true; }
+    void SignOut() override {}
+    bool IsSignedIn() const override { return true; }
+    void ReportScore(const std::string&, long long) override {}
+    void ReportProgress(const std::string&, double) override {}
+    void IncrementAchievement(const std::string&, int) override {}
+    bool OpenSavedGame(const std::string&, std::string& error) override { return (error = "demo"), false; }
+    std::optional<std::string> ReadSavedGame(const std::string&, std::string& error) override {
+        error = "demo";
+        return std::nullopt;
+    }
+    bool CommitSavedGame(const std::string&, const std::string&, std::string& error) override { return (error = "demo"), false; }
+    std::map<std::string, double> Achievements() const override {
+        if (mEmpty) return {};
+        return {{"first_burger", 100}, {"serve_100_dishes", 100}, {"open_the_barbecue", 62},
+                {"combo_master", 35}, {"three_stars_everywhere", 8}, {"seafood_chef", 0}};
+    }
+    std::map<std::string, long long> BestScores() const override {
+        if (mEmpty) return {};
+        return {{"total_stars", 187}, {"coins_in_one_level", 12840}, {"longest_combo", 23}};
+    }
+};
+
 const bool kRegistered = [] {
     App::AddOptions([](CommandLine& cl) {
         cl.AddFlag("login-scene", "start at the login screen (guest, social login, the agreements, the language)");
+        cl.AddOption("games-demo", "PAGE", "the games service's achievements or leaderboards page with made-up entries (or empty)");
         cl.AddOption("friends-demo", "TAB",
                      "with --page friends: made-up friends on the tab requests, send or gifts (or empty, logged-out, login-code)");
     });
@@ -114,6 +151,29 @@ const bool kRegistered = [] {
             LoginSceneCalls::Build();
         });
         if (app.Options().Has("login-scene")) app.SetFirstScene(LoginSceneCalls::kSceneName);
+    });
+    App::AddSceneRegistrar([](App& app) {
+        if (!app.Options().Has("games-demo")) return;
+        const std::string page = app.Options().Get("games-demo");
+        if (page != "achievements" && page != "leaderboards" && page != "empty") {
+            std::fprintf(stderr, "sizzle: --games-demo takes achievements, leaderboards or empty\n");
+            app.RequestQuit(2);
+            return;
+        }
+        const std::string content = app.ContentDir();
+        SceneManager::Register("GamesDemo", [content, page](Scene&) {
+            EnsureRunServices(content);
+            SceneObject* canvas = SceneObject::Create("Canvas");
+            canvas->AddComponent<Canvas>();
+            canvas->AddComponent<Image>(Sprite::Shape(Shapes::Panel({132, 208, 255, 255}, {82, 160, 236, 255}, 0)),
+                                        Vec2{1920, 1080});
+            static DemoGamesService service;
+            service.mEmpty = page == "empty";
+            GamesServicePage::Show(page == "leaderboards" ? GamesServicePage::Kind::Leaderboards
+                                                          : GamesServicePage::Kind::Achievements,
+                                   service);
+        });
+        app.SetFirstScene("GamesDemo");
     });
     App::AddSceneRegistrar([](App& app) {
         if (!app.Options().Has("friends-demo")) return;
