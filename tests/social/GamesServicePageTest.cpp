@@ -1,5 +1,8 @@
 // The game-drawn achievements and leaderboard pages of the desktop games service: what they list,
 // what an empty service shows, and the two ways out (Close and the back key) leaving nothing behind.
+#include <filesystem>
+#include <fstream>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -112,6 +115,31 @@ TEST_F(GamesServicePageTest, AnEmptyServiceSaysSoAndOfflineNothingOpens) {
     plugin->isInternetAvailable = false;
     plugin->ShowAcheivments();
     EXPECT_FALSE(GamesServicePage::Current());
+}
+
+TEST_F(GamesServicePageTest, AnUnreadableStoreIsKeptAsideNotWrittenOver) {
+    const auto state = mDir / LocalGamesService::kStateFileName;
+    const std::string broken = "{\"achievements\": {\"first_burger\": 100"; // cut off
+    {
+        std::ofstream out(state);
+        out << broken;
+    }
+    LocalGamesService service;
+    EXPECT_TRUE(service.Achievements().empty());
+    std::string message;
+    service.Authenticate(message);
+    service.ReportScore("total_stars", 5);
+    // The new record is written; the old bytes wait beside it.
+    int kept = 0;
+    for (const auto& e : std::filesystem::directory_iterator(mDir)) {
+        if (e.path().filename().string().rfind(std::string(LocalGamesService::kStateFileName) + ".unreadable-", 0) != 0) continue;
+        std::ifstream in(e.path());
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, broken);
+        ++kept;
+    }
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(LocalGamesService().BestScores().at("total_stars"), 5);
 }
 
 TEST(GamesServicePageNames, IdsReadAsWords) {

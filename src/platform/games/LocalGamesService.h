@@ -35,6 +35,7 @@ private:
     void Load();
     void Store() const;
     bool mSignedIn = false;
+    bool mStoreBlocked = false;  // the state file could not be read nor moved aside
     std::map<std::string, double> mAchievements;  // progress 0..100
     std::map<std::string, long long> mScores;
 };
