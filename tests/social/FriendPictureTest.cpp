@@ -1,18 +1,22 @@
 // Friends' pictures: the round crop of a downloaded picture, and the rows that show it once it decodes
 // and keep their placeholder face when it does not (a broken file, a picture the service has not got).
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "platform/net/NetPolicy.h"
+#include "platform/net/WebClient.h"
+#include "platform/social/GraphSocialNetwork.h"
 #include "platform/social/ScriptedSocialNetwork.h"
+#include "platform/social/TokenFile.h"
 #include "services/ServicesFixture.h"
 #include "social/FacebookHandler_Torvane.h"
 #include "social/FriendRows.h"
 #include "social/FriendsTabs.h"
 #include "social/PageFriendsController.h"
 #include "social/RoundPicture.h"
+#include "support/LoopbackServer.h"
+#include "support/TestPicture.h"
 
 namespace {
 
@@ -26,18 +30,7 @@ PixelBuffer Filled(int w, int h, auto colourAt) {
     return p;
 }
 
-// PNG bytes of a plain picture, written by SDL_image itself.
-std::string Png(int w, int h, Rgba8 colour) {
-    PixelBuffer p = Filled(w, h, [&](int, int) { return colour; });
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(p.mPixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    std::string out(size_t(w) * size_t(h) * 4 + 4096, '\0');
-    SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
-    EXPECT_EQ(IMG_SavePNG_RW(s, rw, 0), 0);
-    out.resize(size_t(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
-    SDL_FreeSurface(s);
-    return out;
-}
+std::string Png(int w, int h, Rgba8 colour) { return TestPicture::Png(w, h, colour); }
 
 const Rgba8 kRed{255, 0, 0, 255}, kGreen{0, 200, 0, 255};
 
@@ -183,6 +176,67 @@ TEST_F(FriendPictureTest, APictureThatComesAfterThePageClosedIsDropped) {
     net->ReleasePictures();
     EXPECT_TRUE(FriendPicture::Shown(rows[0]));
     EXPECT_FALSE(FriendPicture::Show(nullptr, Png(8, 8, kGreen)));
+}
+
+// The same page over the desktop's Graph client and a loopback server: pictures are fetched from the
+// addresses the Graph answers give, and only what decodes is drawn.
+class FriendPictureLoopbackTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        const std::string picture = mServer.Base() + "/pictures/";
+        mServer.Route("/v19.0/me/friends/", LoopbackServer::Reply(200, R"({"data":[{"name":"Ann","id":"1"},{"name":"Bo","id":"2"},{"name":"Cy","id":"3"}]})"));
+        mServer.Route("/v19.0/1/picture", LoopbackServer::Reply(200, R"({"data":{"url":")" + picture + R"(ann.png"}})"));
+        mServer.Route("/v19.0/2/picture", LoopbackServer::Reply(200, R"({"data":{"url":")" + picture + R"(bo.png"}})"));
+        mServer.Route("/v19.0/3/picture", LoopbackServer::Reply(500, R"({"error":{"message":"no picture"}})"));
+        mServer.Route("/pictures/ann.png", LoopbackServer::Reply(200, Png(96, 96, kGreen)));
+        // Bo's address answers with a picture cut off halfway.
+        const std::string whole = Png(96, 96, kRed);
+        mServer.Route("/pictures/bo.png", LoopbackServer::Reply(200, whole.substr(0, whole.size() / 2)));
+        std::filesystem::create_directories(mDir);
+        ASSERT_TRUE(TokenFile(GraphSocialNetwork::kTokenFileName).Write("tok-123"));
+        FacebookHandler_Torvane::sMakeNetwork = [this] {
+            GraphSocialNetwork::Config c;
+            c.mGraphHost = c.mPictureHost = mServer.Authority();
+            c.mAppId = "app";
+            c.mClientToken = "client";
+            return std::make_unique<GraphSocialNetwork>(c);
+        };
+        StartServices();
+        NetPolicy::SetHosts({mServer.Authority()});
+        plugin->isInternetAvailable = true;
+        SceneObject* canvas = SceneObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        PageFriendsController::Build(canvas)->SetActive(true);
+        page = PageFriendsController::Instance();
+        ASSERT_TRUE(page);
+    }
+    void TearDown() override {
+        FacebookHandler_Torvane::sMakeNetwork = nullptr;
+        ServicesTest::TearDown();
+    }
+    std::vector<SceneObject*> Rows() const {
+        std::vector<SceneObject*> out;
+        for (const auto& c : page->mTabRequests->Content()->Children())
+            if (!c->IsDestroyed() && c->Find("Picture/Photo")) out.push_back(c.get());
+        return out;
+    }
+
+    LoopbackServer mServer;
+    PageFriendsController* page = nullptr;
+};
+
+TEST_F(FriendPictureLoopbackTest, OnlyAPictureThatDecodesIsDrawn) {
+    page->FCallStart();
+    ASSERT_TRUE(RunUntil([&] { return Rows().size() == 3; }));
+    ASSERT_TRUE(RunUntil([&] { return FriendPicture::Shown(Rows()[0]); }));
+    // Every answer in and handed to the game thread before looking at the other two.
+    ASSERT_TRUE(RunUntil([&] { return !mServer.LastRequest("/pictures/bo.png").empty() && WebClient::InFlight() == 0; }));
+    Run(0.1f);
+    auto rows = Rows();
+    EXPECT_FALSE(FriendPicture::Shown(rows[1])) << "a cut-off picture keeps the placeholder";
+    EXPECT_FALSE(FriendPicture::Shown(rows[2])) << "a Graph error keeps the placeholder";
+    EXPECT_TRUE(rows[1]->Find("Picture/Face")->ActiveSelf());
 }
 
 }  // namespace
