@@ -14,11 +14,14 @@
 #include "game/data/LoadDataHandler.h"
 #include "game/data/Modules.h"
 #include "platform/AppInfo.h"
+#include "scenes/AutoplayLogin.h"
 #include "scenes/AutoplayMenu.h"
 #include "scenes/Autoplayer.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/LosingPlayer.h"
+#include "social/LoginHandler.h"
+#include "social/LoginSceneCalls.h"
 
 namespace {
 
@@ -99,7 +102,13 @@ const bool kRegistered = [] {
             if (range.mFirst == 1) {
                 AutoplayMenu::Attach(player);
                 EnsureRunServices(contentDir);
-                SceneManager::Load(kLoadingSceneName);
+                // A fresh start meets the login screen first, as a player's does; it goes in as a guest.
+                if (!LoginHandler::isAuthenticated() && SceneManager::IsRegistered(LoginSceneCalls::kSceneName)) {
+                    AutoplayLogin::Attach();
+                    SceneManager::Load(LoginSceneCalls::kSceneName);
+                } else {
+                    SceneManager::Load(kLoadingSceneName);
+                }
             }
         });
     });

@@ -8,8 +8,26 @@
 // TAB is requests, send or gifts (each filled), empty (logged in, nobody there), logged-out, or
 // login-code (the code a login shows while it waits). The
 // network is a scripted one: nothing is sent, and the player's token is neither read nor written.
+//
+//   sizzle --headless --games-demo achievements --at 1 --screenshot shot.png
+//
+// shows the games service's achievements (or leaderboards, or empty) page with made-up entries.
+// Most made-up friends have a drawn portrait; one has no picture and one a broken file, so the
+// placeholder shows beside the pictures.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
+
+#include "engine/render/ShapeRaster.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/ui/widgets/PageBuilder.h"
+#include "platform/games/GamesService.h"
+#include "social/GamesServicePage.h"
 
 #include "app/App.h"
 #include "engine/Engine.h"
@@ -27,6 +45,49 @@
 
 namespace {
 
+// A made-up friend's picture: a head and shoulders over a two-colour backdrop, as PNG bytes.
+std::string DemoPortrait(Rgba8 top, Rgba8 bottom, Rgba8 skin, Rgba8 shirt) {
+    constexpr int kSide = 128;
+    std::vector<Rgba8> px(kSide * kSide);
+    auto mix = [](Rgba8 a, Rgba8 b, float t) {
+        return Rgba8{uint8_t(a.r + (b.r - a.r) * t), uint8_t(a.g + (b.g - a.g) * t), uint8_t(a.b + (b.b - a.b) * t), 255};
+    };
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            Rgba8 c = mix(top, bottom, float(y) / kSide);
+            const float hx = x - 64.0f, hy = y - 52.0f;
+            const float sx = (x - 64.0f) / 50.0f, sy = (y - 128.0f) / 42.0f;
+            if (sx * sx + sy * sy < 1) c = shirt;
+            if (hx * hx + hy * hy < 24.0f * 24.0f) c = skin;
+            px[size_t(y) * kSide + size_t(x)] = c;
+        }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return "";
+    std::string out(size_t(kSide) * kSide * 4 + 4096, '\0');
+    SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
+    const bool ok = rw && IMG_SavePNG_RW(s, rw, 0) == 0;
+    const Sint64 size = ok ? SDL_RWtell(rw) : 0;
+    if (rw) SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+    out.resize(size > 0 ? size_t(size) : 0);
+    return out;
+}
+
+void DemoPictures(ScriptedSocialNetwork& net) {
+    struct Look { const char* id; uint32_t top, bottom, skin, shirt; };
+    const Look looks[] = {{"1", 0x7fd3f7, 0x3d8fd1, 0x8d5a3b, 0xf2a33a},
+                          {"2", 0xf7c97f, 0xe0784a, 0xe8b48e, 0x3a7d44},
+                          {"3", 0xb9f0b0, 0x4bb38a, 0xf1c9a0, 0xd0455b}};
+    for (const Look& l : looks) {
+        const std::string url = std::string("https://pictures.example/") + l.id + ".png";
+        net.mAnswers[std::string("/") + l.id + "/picture"] = GraphAnswer{true, R"({"data":{"url":")" + url + R"("}})", ""};
+        net.mPictures[url] = DemoPortrait(Rgba8::Hex(l.top), Rgba8::Hex(l.bottom), Rgba8::Hex(l.skin), Rgba8::Hex(l.shirt));
+    }
+    // Dana Levi (4) has no picture; Emil Novak's (5) is not a picture at all.
+    net.mAnswers["/5/picture"] = GraphAnswer{true, R"({"data":{"url":"https://pictures.example/5.png"}})", ""};
+    net.mPictures["https://pictures.example/5.png"] = "<html>not a picture</html>";
+}
+
 std::unique_ptr<SocialNetwork> DemoNetwork(const std::string& tab) {
     auto net = std::make_unique<ScriptedSocialNetwork>();
     net->mLoggedIn = tab != "logged-out" && tab != "login-code";
@@ -42,12 +103,41 @@ std::unique_ptr<SocialNetwork> DemoNetwork(const std::string& tab) {
                       R"({"id":"r3","data":"give","from":{"name":"Chen Wei","id":"3"}},)"
                       R"({"id":"r4","data":"request","from":{"name":"Emil Novak","id":"5"}}]})",
         ""};
+    DemoPictures(*net);
     return net;
 }
+
+// A games service that holds a few made-up entries and writes nothing.
+class DemoGamesService : public GamesService {
+public:
+    bool mEmpty = false;
+    bool Authenticate(std::string&) override { return true; }
+    void SignOut() override {}
+    bool IsSignedIn() const override { return true; }
+    void ReportScore(const std::string&, long long) override {}
+    void ReportProgress(const std::string&, double) override {}
+    void IncrementAchievement(const std::string&, int) override {}
+    bool OpenSavedGame(const std::string&, std::string& error) override { return (error = "demo"), false; }
+    std::optional<std::string> ReadSavedGame(const std::string&, std::string& error) override {
+        error = "demo";
+        return std::nullopt;
+    }
+    bool CommitSavedGame(const std::string&, const std::string&, std::string& error) override { return (error = "demo"), false; }
+    std::map<std::string, double> Achievements() const override {
+        if (mEmpty) return {};
+        return {{"first_burger", 100}, {"serve_100_dishes", 100}, {"open_the_barbecue", 62},
+                {"combo_master", 35}, {"three_stars_everywhere", 8}, {"seafood_chef", 0}};
+    }
+    std::map<std::string, long long> BestScores() const override {
+        if (mEmpty) return {};
+        return {{"total_stars", 187}, {"coins_in_one_level", 12840}, {"longest_combo", 23}};
+    }
+};
 
 const bool kRegistered = [] {
     App::AddOptions([](CommandLine& cl) {
         cl.AddFlag("login-scene", "start at the login screen (guest, social login, the agreements, the language)");
+        cl.AddOption("games-demo", "PAGE", "the games service's achievements or leaderboards page with made-up entries (or empty)");
         cl.AddOption("friends-demo", "TAB",
                      "with --page friends: made-up friends on the tab requests, send or gifts (or empty, logged-out, login-code)");
     });
@@ -56,9 +146,34 @@ const bool kRegistered = [] {
         SceneManager::Register(LoginSceneCalls::kSceneName, [content](Scene&) {
             GameScene::EnsureSaveHandler();
             EnsureRunServices(content);
+            // The service layer brings its own; a run without it (the autoplayer) still stores the choice.
+            if (!LoginHandler::Instance()) SceneObject::Create("LoginHandler")->AddComponent<LoginHandler>();
             LoginSceneCalls::Build();
         });
         if (app.Options().Has("login-scene")) app.SetFirstScene(LoginSceneCalls::kSceneName);
+    });
+    App::AddSceneRegistrar([](App& app) {
+        if (!app.Options().Has("games-demo")) return;
+        const std::string page = app.Options().Get("games-demo");
+        if (page != "achievements" && page != "leaderboards" && page != "empty") {
+            std::fprintf(stderr, "sizzle: --games-demo takes achievements, leaderboards or empty\n");
+            app.RequestQuit(2);
+            return;
+        }
+        const std::string content = app.ContentDir();
+        SceneManager::Register("GamesDemo", [content, page](Scene&) {
+            EnsureRunServices(content);
+            SceneObject* canvas = SceneObject::Create("Canvas");
+            canvas->AddComponent<Canvas>();
+            canvas->AddComponent<Image>(Sprite::Shape(Shapes::Panel({132, 208, 255, 255}, {82, 160, 236, 255}, 0)),
+                                        Vec2{1920, 1080});
+            static DemoGamesService service;
+            service.mEmpty = page == "empty";
+            GamesServicePage::Show(page == "leaderboards" ? GamesServicePage::Kind::Leaderboards
+                                                          : GamesServicePage::Kind::Achievements,
+                                   service);
+        });
+        app.SetFirstScene("GamesDemo");
     });
     App::AddSceneRegistrar([](App& app) {
         if (!app.Options().Has("friends-demo")) return;

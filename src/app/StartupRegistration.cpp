@@ -46,7 +46,7 @@ const bool kRegistered = [] {
         ServiceLayer::ConnectGameHooks();
         if (app.Options().Has("service-preview")) ServicePreview::Arm(app.Options().Get("service-preview"));
         if (!app.Options().Has("autoplay") && !app.Options().Has("showcase") && !app.Options().Has("page") &&
-            !app.Options().Has("login-scene"))
+            !app.Options().Has("login-scene") && !app.Options().Has("games-demo"))
             app.SetFirstScene(kStartSceneName);
     });
     return true;

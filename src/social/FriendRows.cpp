@@ -1,5 +1,6 @@
 #include "social/FriendRows.h"
 
+#include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -9,6 +10,7 @@
 #include "game/ui/meta/MetaPageKit.h"
 #include "social/FacebookHandler_Torvane.h"
 #include "social/FriendsTabs.h"
+#include "social/RoundPicture.h"
 
 using namespace PageBuilder;
 
@@ -21,12 +23,49 @@ SceneObject* RowBase(SceneObject* content, float y, const std::string& text) {
     // Picture first, text second: the rows' two fixed children.
     Image* picture = Circle(o, "Picture", {-520, 0}, 84, Theme::kYellow, Theme::kYellowDark, false, true);
     Emoji(picture->Object(), "Face", "🙂", {0, 0}, 56);
+    // Empty until the friend's picture decodes; the yellow rim stays around it like an avatar frame.
+    Node(picture->Object(), "Photo")->AddComponent<Image>(Sprite(), Vec2{76, 76});
     Text* label = Label(o, "Text", text, {-120, 0}, 40, Theme::kBrownDark, Theme::kCream, 0);
     label->mSize = {700, 80};
     label->mAlignment = TextAlign::Left;
     return o;
 }
 }  // namespace
+
+namespace FriendPicture {
+
+void Load(SceneObject* row, const std::string& userId) {
+    FacebookHandler_Torvane* fb = FacebookHandler_Torvane::Instance();
+    if (!fb || !row || userId.empty()) return;
+    Ref<SceneObject> target(row);
+    fb->LoadProfilePicture(userId, [target](const std::string& bytes) {
+        // The page may have closed (and its rows gone) while the picture was on its way.
+        if (target.Alive()) Show(target.Get(), bytes);
+    });
+}
+
+bool Show(SceneObject* row, const std::string& bytes) {
+    SceneObject* photo = row ? row->Find("Picture/Photo") : nullptr;
+    auto* image = photo ? photo->GetComponent<Image>() : nullptr;
+    if (!image) return false;
+    std::string why;
+    auto avatar = RoundPicture::FromBytes(bytes, kSide, &why);
+    if (!avatar) {
+        Log::Error("friend picture not shown: %s", why.c_str());
+        return false;
+    }
+    image->mSprite = Sprite::Picture(avatar);
+    if (SceneObject* face = row->Find("Picture/Face")) face->SetActive(false);
+    return true;
+}
+
+bool Shown(const SceneObject* row) {
+    const SceneObject* photo = row ? row->Find("Picture/Photo") : nullptr;
+    const auto* image = photo ? photo->GetComponent<Image>() : nullptr;
+    return image && image->mSprite.mKind == Sprite::Kind::Picture;
+}
+
+}  // namespace FriendPicture
 
 UserData* UserData::Build(SceneObject* content, float y, const User& user) {
     SceneObject* o = RowBase(content, y, user.name.empty() ? "?" : user.name);

@@ -10,6 +10,18 @@
 
 class SceneObject;
 
+// The round picture in child 0 of a row: the placeholder face until a friend's picture arrives and
+// decodes, then the picture itself.
+namespace FriendPicture {
+constexpr int kSide = 128;  // pixels of the cropped avatar (drawn at 76 units)
+// Asks the network for this user's picture and shows it in the row when it comes.
+void Load(SceneObject* row, const std::string& userId);
+// Shows these picture bytes in the row; false (placeholder kept) when they do not decode.
+bool Show(SceneObject* row, const std::string& bytes);
+// Whether the row shows a downloaded picture rather than the placeholder.
+bool Shown(const SceneObject* row);
+}  // namespace FriendPicture
+
 class UserData : public Component {
 public:
     std::string Name;

@@ -71,11 +71,10 @@ void Tab_Requests::OnFriends(const std::optional<AppFriends>& friends) {
     if (!Content() || !IsEmpty()) return;
     const size_t count = friends ? friends->data.size() : 0;
     FitRows(static_cast<int>(count));
-    FacebookHandler_Torvane* fb = FacebookHandler_Torvane::Instance();
     for (size_t i = 0; i < count; ++i) {
         UserData* row = UserData::Build(Content(), RowY(static_cast<int>(i)), friends->data[i]);
         PageBuilder::ShiftOrder(row->Object(), mList->Object()->Order());
-        if (fb) fb->LoadProfilePicture(row->id, [](const std::string&) {});
+        FriendPicture::Load(row->Object(), row->id);
     }
     isLoaded = true;
     const bool none = count == 0;
@@ -120,6 +119,7 @@ void Tab_Received::OnRequests(const std::optional<AppRequests>& requests) {
         AppRequestData* row = AppRequestData::Build(Content(), RowY(static_cast<int>(i)), *rows[i],
                                                     SendRows() ? AppRequestData::Kind::Send : AppRequestData::Kind::Claim);
         PageBuilder::ShiftOrder(row->Object(), mList->Object()->Order());
+        FriendPicture::Load(row->Object(), rows[i]->from.id);
     }
     isLoaded = true;
     if (!mPage) return;

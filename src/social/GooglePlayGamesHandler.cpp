@@ -9,6 +9,7 @@
 #include "game/presentation/LanguageHandler.h"
 #include "platform/games/LocalGamesService.h"
 #include "services/bridge/PluginManager.h"
+#include "social/GamesServicePage.h"
 #include "services/config/GameConstants_Torvane.h"
 #include "services/rewards/GameData.h"
 #include "services/rewards/GameDataHandler.h"
@@ -42,14 +43,24 @@ void GooglePlayGamesHandler::SignIn(SignInType type) {
     Log::Info("Authentication::::%s %s", ok ? "True" : "False", message.c_str());
     if (!ok) return;
     switch (type) {
-        case SignInType::LEADERBOARD: if (sShowLeaderboards) sShowLeaderboards(); break;
-        case SignInType::ACHEIVMENTS: if (sShowAchievements) sShowAchievements(); break;
+        case SignInType::LEADERBOARD: ShowScreen(false); break;
+        case SignInType::ACHEIVMENTS: ShowScreen(true); break;
         case SignInType::CLOUD_DATA:
             OpenSavedGames(kSavedGameName);
             Log::Info("Login Success");
             break;
         case SignInType::NONE: break;
     }
+}
+
+void GooglePlayGamesHandler::ShowScreen(bool achievements) {
+    if (!mService) return;
+    if (mService->HasOwnScreens()) {
+        mService->ShowOwnScreen(achievements);
+        return;
+    }
+    GamesServicePage::Show(achievements ? GamesServicePage::Kind::Achievements : GamesServicePage::Kind::Leaderboards,
+                           *mService);
 }
 
 void GooglePlayGamesHandler::Logout() {

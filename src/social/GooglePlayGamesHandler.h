@@ -18,11 +18,8 @@ public:
     static constexpr const char* kSavedGameName = "GameName";
 
     static inline std::function<std::unique_ptr<GamesService>()> sMakeService;
-    // What follows the cloud step (the start-up's next scene); and the game's own leaderboard and
-    // achievement pages, which the desktop service has no screens for.
+    // What follows the cloud step (the start-up's next scene).
     static inline std::function<void()> sLoadGameScene;
-    static inline std::function<void()> sShowLeaderboards;
-    static inline std::function<void()> sShowAchievements;
 
     std::unique_ptr<GamesService> mService;
     bool isInitialized = false;
@@ -40,6 +37,8 @@ public:
     void OpenSavedGames(const std::string& filename);
 
 private:
+    // The service's own screen where it has one, else the game's page (GamesServicePage).
+    void ShowScreen(bool achievements);
     void Upload(const std::string& text);
     void FinishCloudStep();
     static bool Online();

@@ -14,6 +14,7 @@
 #include "game/presentation/Localization.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"
+#include "scenes/LoadingScene.h"
 #include "services/bridge/PluginManager.h"
 #include "services/config/ServiceHosts.h"
 #include "social/LoginHandler.h"
@@ -47,12 +48,18 @@ Toggle* Agreement(SceneObject* parent, const char* name, const TextKey& text, co
 
 }  // namespace
 
+LoginSceneCalls* LoginSceneCalls::Current() {
+    LoginSceneCalls* s = sCurrent.Get();
+    return s && !s->IsDestroyed() ? s : nullptr;
+}
+
 LoginSceneCalls* LoginSceneCalls::Build() {
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<LanguageHandler>();
     canvas->AddComponent<Image>(Sprite::Shape(Shapes::Panel({255, 196, 120, 255}, {246, 128, 72, 255}, 0)), Vec2{1920, 1080});
     auto* self = canvas->AddComponent<LoginSceneCalls>();
+    sCurrent = self;
     Emoji(canvas, "Burger", "🍔", {-640, 170}, 300);
     Emoji(canvas, "Fries", "🍟", {-760, -140}, 170);
     Emoji(canvas, "Drink", "🥤", {-520, -150}, 170);
@@ -156,7 +163,10 @@ void LoginSceneCalls::OnLanguageSelectionClick() {
 
 void LoginSceneCalls::LoadNext() {
     PluginManager* p = PluginManager::Instance();
-    const std::string next = p && !p->NextScene.empty() && p->NextScene != kSceneName ? p->NextScene : SceneName::mGameMenu;
+    // Without the service layer (the autoplayer's run) the menu is reached the ordinary way, through
+    // the loading page.
+    const std::string fallback = SceneManager::IsRegistered(kLoadingSceneName) ? kLoadingSceneName : SceneName::mGameMenu;
+    const std::string next = p && !p->NextScene.empty() && p->NextScene != kSceneName ? p->NextScene : fallback;
     if (sLoadScene) sLoadScene(next);
     else SceneManager::Load(next);
 }

@@ -23,6 +23,8 @@ public:
     static constexpr const char* kUserAgreementLink = "{web}/user-agreement.html";
 
     static LoginSceneCalls* Build();
+    // The login screen on display, if any.
+    static LoginSceneCalls* Current();
     // The scene loaded when the player is in; the start-up's next scene unless set (tests).
     static inline std::function<void(const std::string&)> sLoadScene;
 
@@ -43,5 +45,6 @@ public:
     void OnLanguageSelectionClick();
 
 private:
+    static inline Ref<LoginSceneCalls> sCurrent;
     void LoadNext();
 };

@@ -7,6 +7,7 @@
 #include "platform/games/LocalGamesService.h"
 #include "services/ServicesFixture.h"
 #include "services/config/GameConstants_Torvane.h"
+#include "social/GamesServicePage.h"
 #include "social/GooglePlayGamesHandler.h"
 
 namespace {
@@ -99,11 +100,22 @@ TEST_F(CloudSaveTest, AFolderProblemSkipsTheMergeAndSaysSo) {
         {"no folder chosen", [] { Settings::DeleteKey(LocalGamesService::kCloudFolderKey); }},
         {"the folder is gone", [this] { Settings::SetString(LocalGamesService::kCloudFolderKey, (mCloud / "gone").string()); }},
         {"the cloud copy is not the flags", [this] { WriteCloud(R"({"isRated": "yes"})"); }},
+        // Unwritable without depending on permissions (the tests may run as root, who may write anywhere):
+        // the chosen folder is a plain file, or lies under one, or the saved game's name is taken by a folder.
+        {"the folder is a plain file", [this] {
+             WriteCloud("");
+             Settings::SetString(LocalGamesService::kCloudFolderKey, CloudFile());
+         }},
+        {"the folder lies under a plain file", [this] {
+             WriteCloud("");
+             Settings::SetString(LocalGamesService::kCloudFolderKey, CloudFile() + "/cloud");
+         }},
+        {"the saved game is a folder", [this] { std::filesystem::create_directories(mCloud / "GameName.sav" / "inside"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Settings::SetString(LocalGamesService::kCloudFolderKey, mCloud.string());
-        std::filesystem::remove(CloudFile());
+        std::filesystem::remove_all(CloudFile());
         WriteLocal(rated);
         c.arrange();
         continued = 0;
@@ -124,11 +136,9 @@ TEST_F(CloudSaveTest, SignInWithAPurposeNeedsTheNetworkAndReportsAreDroppedOffli
     EXPECT_EQ(continued, 0);
 
     plugin->isInternetAvailable = true;
-    int shown = 0;
-    GooglePlayGamesHandler::sShowAchievements = [&] { ++shown; };
     plugin->ShowAcheivments();
-    GooglePlayGamesHandler::sShowAchievements = nullptr;
-    EXPECT_EQ(shown, 1);
+    ASSERT_TRUE(GamesServicePage::Current()) << "signed in, the achievements open";
+    GamesServicePage::Current()->Close();
     plugin->UnlockAchievment("ach_first_burger");
     plugin->PushScoreToLeaderboard("stars", 42);
     plugin->PushScoreToLeaderboard("stars", 7);

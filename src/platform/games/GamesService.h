@@ -3,6 +3,7 @@
 // chooses (LocalGamesService); tests use their own double.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,13 @@ public:
     // 0..100; 100 unlocks.
     virtual void ReportProgress(const std::string& achievementId, double progress) = 0;
     virtual void IncrementAchievement(const std::string& achievementId, int steps) = 0;
+    // True when the service draws its own achievements and leaderboard screens; otherwise the game
+    // draws them from these two lists: each achievement's progress 0..100 and each leaderboard's
+    // best score, by id.
+    virtual bool HasOwnScreens() const { return false; }
+    virtual void ShowOwnScreen(bool achievements) { (void)achievements; }
+    virtual std::map<std::string, double> Achievements() const = 0;
+    virtual std::map<std::string, long long> BestScores() const = 0;
 
     // Saved games: open (false + why), read ("" for a saved game never written; nullopt + why on a
     // failure) and commit.

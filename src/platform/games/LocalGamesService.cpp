@@ -112,7 +112,15 @@ void LocalGamesService::Load() {
     if (!bytes) return;
     json j = json::parse(bytes->begin(), bytes->end(), nullptr, false);
     if (!j.is_object()) {
-        Log::Error("games service: %s unreadable, starting afresh", StatePath().c_str());
+        // Kept aside, never written over: the player's achievements may still be in it.
+        std::string error;
+        if (auto aside = FileStore::SetAside(StatePath(), &error)) {
+            Log::Error("games service: %s unreadable, kept as %s; starting afresh", StatePath().c_str(), aside->c_str());
+        } else {
+            Log::Error("games service: %s unreadable and not moved aside (%s); nothing is stored this run",
+                       StatePath().c_str(), error.c_str());
+            mStoreBlocked = true;
+        }
         return;
     }
     if (auto a = j.find("achievements"); a != j.end() && a->is_object())
@@ -124,6 +132,7 @@ void LocalGamesService::Load() {
 }
 
 void LocalGamesService::Store() const {
+    if (mStoreBlocked) return;
     json j = {{"achievements", mAchievements}, {"scores", mScores}};
     const std::string text = j.dump(2);
     const auto* p = reinterpret_cast<const uint8_t*>(text.data());

@@ -26,9 +26,8 @@ public:
     std::optional<std::string> ReadSavedGame(const std::string& name, std::string& error) override;
     bool CommitSavedGame(const std::string& name, const std::string& bytes, std::string& error) override;
 
-    // What the game's own pages show.
-    const std::map<std::string, double>& Achievements() const { return mAchievements; }
-    const std::map<std::string, long long>& BestScores() const { return mScores; }
+    std::map<std::string, double> Achievements() const override { return mAchievements; }
+    std::map<std::string, long long> BestScores() const override { return mScores; }
     // The saved game's file, "" without a folder.
     static std::string SavedGamePath(const std::string& name);
 
@@ -36,6 +35,7 @@ private:
     void Load();
     void Store() const;
     bool mSignedIn = false;
+    bool mStoreBlocked = false;  // the state file could not be read nor moved aside
     std::map<std::string, double> mAchievements;  // progress 0..100
     std::map<std::string, long long> mScores;
 };

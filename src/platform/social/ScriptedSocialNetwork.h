@@ -17,6 +17,9 @@ public:
     // Answers by path (without its query); a missing path answers with an error.
     std::map<std::string, GraphAnswer> mAnswers;
     std::map<std::string, std::string> mPictures;  // url -> bytes
+    // Held pictures answer only at ReleasePictures(), as a slow download would.
+    bool mHoldPictures = false;
+    std::vector<std::function<void()>> mHeldPictures;
     AppRequestResult mRequestResult;
     bool mShareOk = true;
 
@@ -52,7 +55,17 @@ public:
     void FetchPicture(const std::string& url, std::function<void(bool, const std::string&)> done) override {
         mCalls.push_back("PICTURE " + url);
         auto it = mPictures.find(url);
-        if (done) done(it != mPictures.end(), it != mPictures.end() ? it->second : "");
+        const bool found = it != mPictures.end();
+        std::function<void()> answer = [done, found, bytes = found ? it->second : std::string()] {
+            if (done) done(found, bytes);
+        };
+        if (mHoldPictures) mHeldPictures.push_back(std::move(answer));
+        else answer();
+    }
+    void ReleasePictures() {
+        auto held = std::move(mHeldPictures);
+        mHeldPictures.clear();
+        for (auto& answer : held) answer();
     }
     void AppRequest(const AppRequestDialog& dialog, std::function<void(const AppRequestResult&)> done) override {
         mRequests.push_back(dialog);

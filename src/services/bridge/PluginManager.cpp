@@ -70,7 +70,8 @@ void PluginManager::LoadNextScene() {
     // On the desktop the start-up probe is the only reachability there is.
     if (isInternetAvailable) OnDataLoaded();
     mStartupDone = true;
-    if (!NextScene.empty()) SceneManager::Load(NextScene);
+    const std::string scene = SceneAfterStartup();
+    if (!scene.empty()) SceneManager::Load(scene);
 }
 
 void PluginManager::OnDataLoaded() {

@@ -58,6 +58,9 @@ public:
     void OnInternetChecked(bool isConnected);
     void OnServerDataLoaded();
     void LoadNextScene();
+    // Where the start-up goes: the login screen while the player has not come in (neither as a guest
+    // nor through a login), and NextScene once they have; the login screen goes on to NextScene itself.
+    std::string SceneAfterStartup() const;
     void OnDataLoaded();
     void StartupInitializeTasks() { LoadNextScene(); }
     void ContinueToGame() { LoadNextScene(); }

@@ -1,9 +1,11 @@
 // PluginManager's account operations: they forward to the login and games-service handlers.
 #include "services/bridge/PluginManager.h"
+#include "engine/SceneManager.h"
 #include "platform/Settings.h"
 #include "platform/games/LocalGamesService.h"
 #include "social/GooglePlayGamesHandler.h"
 #include "social/LoginHandler.h"
+#include "social/LoginSceneCalls.h"
 
 void PluginManager::Login(LoginType loginType) {
     if (LoginHandler* l = LoginHandler::Instance()) l->Login(loginType, nullptr);
@@ -12,6 +14,14 @@ void PluginManager::Login(LoginType loginType) {
 bool PluginManager::isAuthenticated() const { return LoginHandler::isAuthenticated(); }
 
 std::string PluginManager::getUserName() const { return LoginHandler::getUserName(); }
+
+std::string PluginManager::SceneAfterStartup() const {
+    // Only where the program has the login screen (tests and benchmarks of the start-up may not).
+    if (!NextScene.empty() && NextScene != LoginSceneCalls::kSceneName && !isAuthenticated() &&
+        SceneManager::IsRegistered(LoginSceneCalls::kSceneName))
+        return LoginSceneCalls::kSceneName;
+    return NextScene;
+}
 
 void PluginManager::GoogleSignIn() {
     GooglePlayGamesHandler* g = GooglePlayGamesHandler::Instance();
