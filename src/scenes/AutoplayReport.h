@@ -26,6 +26,8 @@ public:
         const char* mTargetType = "";
         int mTarget = 0, mReached = 0;
         float mSeconds = 0;
+        float mPace = 0;  // the player's reaction delay, seconds (0: full speed)
+        int mTry = 1;     // 1 for a sub-level's first play, 2 for its first replay after a loss
     };
     AutoplayReport() = default;
     AutoplayReport(const AutoplayReport&) = delete;
