@@ -28,6 +28,8 @@ public:
         float mSeconds = 0;
         float mPace = 0;  // the player's reaction delay, seconds (0: full speed)
         int mTry = 1;     // 1 for a sub-level's first play, 2 for its first replay after a loss
+        // Past the last level of its restaurant that teaches something: where the curve is judged.
+        bool mPastLessons = false;
     };
     AutoplayReport() = default;
     AutoplayReport(const AutoplayReport&) = delete;

@@ -255,8 +255,15 @@ void Autoplayer::FFinishSubLevel(bool won, const std::string& note) {
         const Restaurant restaurant = Modules::mLevelData[mLevel].mRestaurant;
         const bool first = static_cast<int>(restaurant) != mReportedRestaurant;
         mReportedRestaurant = static_cast<int>(restaurant);
+        // The restaurant's lessons end with the last of its levels that has a tutorial in any sub-level.
+        int lastLesson = -1;
+        for (size_t i = 0; i < Modules::mLevelData.size(); ++i) {
+            if (Modules::mLevelData[i].mRestaurant != restaurant) continue;
+            for (const SubLevelData& s : Modules::mLevelData[i].mSubLevelData)
+                if (!s.mIntro.mIntroSteps.empty()) lastLesson = int(i);
+        }
         mReport->Add({r.mLevel + 1, r.mSubLevel + 1, r.mWon, TargetName(r.mTargetType), r.mTarget, r.mReached,
-                      r.mSeconds, mPace, r.mTry},
+                      r.mSeconds, mPace, r.mTry, r.mLevel > lastLesson},
                      restaurant, first ? &mHoldings : nullptr);
     }
     std::fflush(stdout);

@@ -146,7 +146,11 @@ def build(r, seed):
 
 
 C, D, K = ("Customers", "Coins"), ("Customers", "Dishes"), ("Customers", "Likes")
-TC, TD, TK = ("Timer", "Coins"), ("Timer", "Dishes"), ("Timer", "Likes")
+TD, TK = ("Timer", "Dishes"), ("Timer", "Likes")
+# Timer sub-levels count dishes (or likes), never coins: against the clock a quick thumb, the kitchen
+# upgrades and a doubling booster each multiply the coins, so a coin target low enough for a player
+# who reacts in 0.6 s is a walk-over at full speed. Dishes grow only with speed, by about 2x.
+TIMER_DISHES = 0.56
 
 
 def mixes(r, count, share, customers, time, extra_tickets=(4,), top=0.72, timer=1.0, max_dishes=3):
@@ -158,11 +162,11 @@ def mixes(r, count, share, customers, time, extra_tickets=(4,), top=0.72, timer=
         more = n // 4
         t = min(100, time + 2 * n)
         patterns = [
-            [sub(C, hi), sub(TD, 0.62 * timer, t, free=["DoublePay"], free_time=30), sub(K, hi, ticket=True)],
-            [sub(C, hi, cond=["NoBurning"]), sub(D, hi), sub(TC, 0.58 * timer, t, ticket=True)],
+            [sub(C, hi), sub(TD, TIMER_DISHES * timer, t, free=["DoublePay"], free_time=30), sub(K, hi, ticket=True)],
+            [sub(C, hi, cond=["NoBurning"]), sub(D, hi), sub(TD, TIMER_DISHES * timer, t, ticket=True)],
             [sub(C, hi, cond=["NoThrow"]), sub(TK, 0.62 * timer, t), sub(C, hi, cond=["NoBurning"], ticket=True)],
-            [sub(K, hi, cond=["NoAngry"]), sub(C, hi), sub(TC, 0.58 * timer, t, cond=["NoThrow"], ticket=True)],
-            [sub(C, hi, cond=["NoBurning", "NoThrow"]), sub(TD, 0.62 * timer, t, ticket=n in extra_tickets),
+            [sub(K, hi, cond=["NoAngry"]), sub(C, hi), sub(TD, TIMER_DISHES * timer, t, cond=["NoThrow"], ticket=True)],
+            [sub(C, hi, cond=["NoBurning", "NoThrow"]), sub(TD, TIMER_DISHES * timer, t, ticket=n in extra_tickets),
              sub(K, hi, cond=["NoAngry"], ticket=True)],
         ]
         r.level([], patterns[n % 5], max_dishes, [customers + more, 8, customers + 1 + more])
@@ -227,20 +231,20 @@ def bbq():
             steak_quiet + [step("Tomato", [T], T, "Immediate", "Tap the tomatoes to add slices beside the steak."),
                            serve([SM, T], SP)], dish("Steak", [SM, T]))
     # Every barbecue item is in play from here on: mixes, timers, then the conditions.
-    r.level([], [sub(C, 0.6), sub(TD, 0.6, 80, free=["DoublePay"], free_time=30), sub(K, 0.6, ticket=True)],
+    r.level([], [sub(C, 0.6), sub(TD, TIMER_DISHES, 80, free=["DoublePay"], free_time=30), sub(K, 0.6, ticket=True)],
             2, [8, 6, 8])
-    r.level([], [sub(C, 0.6, cond=["NoBurning"]), sub(D, 0.62), sub(TC, 0.55, 85, ticket=True)], 2, [8, 6, 9])
+    r.level([], [sub(C, 0.6, cond=["NoBurning"]), sub(D, 0.62), sub(TD, TIMER_DISHES, 85, ticket=True)], 2, [8, 6, 9])
     r.level([], [sub(C, 0.62, cond=["NoThrow"]), sub(TK, 0.6, 85, ticket=True),
                  sub(C, 0.62, cond=["NoBurning"], ticket=True)], 2, [9, 6, 9])
     r.level([], [sub(K, 0.6, cond=["NoAngry"]), sub(C, 0.63),
-                 sub(TC, 0.55, 90, cond=["NoThrow"], ticket=True, free=["DoublePay"], free_time=30)], 2, [8, 10, 7])
-    r.level([], [sub(C, 0.63, cond=["NoBurning", "NoThrow"]), sub(TD, 0.6, 90), sub(K, 0.62, cond=["NoAngry"], ticket=True)],
+                 sub(TD, TIMER_DISHES, 90, cond=["NoThrow"], ticket=True, free=["DoublePay"], free_time=30)], 2, [8, 10, 7])
+    r.level([], [sub(C, 0.63, cond=["NoBurning", "NoThrow"]), sub(TD, TIMER_DISHES, 90), sub(K, 0.62, cond=["NoAngry"], ticket=True)],
             3, [9, 7, 9])
-    r.level([], [sub(TC, 0.55, 95, cond=["NoBurning"], free=["NoOverCook"], free_time=30), sub(C, 0.64, cond=["NoThrow"]),
+    r.level([], [sub(TD, TIMER_DISHES, 95, cond=["NoBurning"], free=["NoOverCook"], free_time=30), sub(C, 0.64, cond=["NoThrow"]),
                  sub(D, 0.64, cond=["NoAngry"], ticket=True)], 3, [8, 10, 10])
     r.level([], [sub(C, 0.64), sub(TK, 0.62, 95), sub(C, 0.64, cond=["NoBurning", "NoThrow"], ticket=True)], 3,
             [10, 8, 10])
-    r.level([], [sub(D, 0.64, cond=["NoAngry"]), sub(TC, 0.58, 100, ticket=True),
+    r.level([], [sub(D, 0.64, cond=["NoAngry"]), sub(TD, TIMER_DISHES, 100, ticket=True),
                  sub(C, 0.65, cond=["NoThrow"], ticket=True)], 3, [10, 8, 10])
     mixes(r, 10, 0.65, 10, 95)
     return r
