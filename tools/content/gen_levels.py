@@ -37,12 +37,15 @@ def sub(kind, target, time=0, cond=(), ticket=False, free=(), free_time=0):
 class Restaurant:
     """One restaurant's curve: its dishes (with the items each may hold) and its levels."""
 
-    def __init__(self, name, first, dishes, base, spacing):
+    def __init__(self, name, first, dishes, base, spacing, coin_scale=1.0):
         self.name = name
         self.first = first        # 1-based number of its first level
         self.dishes = dishes      # Dishes name -> (required items, optional items)
         self.base = base          # items in play in every level (the dustbin)
         self.spacing = spacing    # seconds per customer a timer sub-level expects
+        # Past the lessons a coin target asks this much more: where the kitchen upgrades pay far more
+        # than the first level (the barbecue's meat pays 9 instead of 4), a thrifty player outgrows them.
+        self.coin_scale = coin_scale
         self.levels = []
 
     def level(self, items, subs, max_dishes, customers, tutorial=None, tutorial_dish=None):
@@ -124,7 +127,7 @@ def build(r, seed):
                 base = {"Coins": pay, "Dishes": dishes_total, "Likes": count}[s["kind"][1]]
                 # Coins also come as tips, so a coin share can ask for more, up to three quarters.
                 if s["kind"][1] == "Coins":
-                    share = min(0.75, share * 1.12)
+                    share = min(0.75, share * 1.12) * (1.0 if spec["tutorial"] else r.coin_scale)
                 target = share * base
             target = max(1, int(round(target)))
             intro = {"mCustomersToBoard": 1 if tutorial else 0, "mIntroSteps": tutorial or []}
@@ -151,6 +154,7 @@ TD, TK = ("Timer", "Dishes"), ("Timer", "Likes")
 # upgrades and a doubling booster each multiply the coins, so a coin target low enough for a player
 # who reacts in 0.6 s is a walk-over at full speed. Dishes grow only with speed, by about 2x.
 TIMER_DISHES = 0.56
+TIMER_LIKES = 0.55
 
 
 def mixes(r, count, share, customers, time, extra_tickets=(4,), top=0.72, timer=1.0, max_dishes=3):
@@ -164,7 +168,7 @@ def mixes(r, count, share, customers, time, extra_tickets=(4,), top=0.72, timer=
         patterns = [
             [sub(C, hi), sub(TD, TIMER_DISHES * timer, t, free=["DoublePay"], free_time=30), sub(K, hi, ticket=True)],
             [sub(C, hi, cond=["NoBurning"]), sub(D, hi), sub(TD, TIMER_DISHES * timer, t, ticket=True)],
-            [sub(C, hi, cond=["NoThrow"]), sub(TK, 0.62 * timer, t), sub(C, hi, cond=["NoBurning"], ticket=True)],
+            [sub(C, hi, cond=["NoThrow"]), sub(TK, TIMER_LIKES * timer, t), sub(C, hi, cond=["NoBurning"], ticket=True)],
             [sub(K, hi, cond=["NoAngry"]), sub(C, hi), sub(TD, TIMER_DISHES * timer, t, cond=["NoThrow"], ticket=True)],
             [sub(C, hi, cond=["NoBurning", "NoThrow"]), sub(TD, TIMER_DISHES * timer, t, ticket=n in extra_tickets),
              sub(K, hi, cond=["NoAngry"], ticket=True)],
@@ -198,7 +202,7 @@ def bbq():
         "Barbeque": ([M], [B, S]),
         "Steak": ([SM], [R, T]),
         "Lemonade": ([L], []),
-    }, ["BBQDustbin"], spacing=4.5)
+    }, ["BBQDustbin"], spacing=4.5, coin_scale=1.3)
 
     skewer = [step("Skewer", [M], M, "Stop", "Tap the skewers to put one on the charcoal grill."),
               step("Cooked skewer", [M], G, "Immediate",
@@ -234,7 +238,7 @@ def bbq():
     r.level([], [sub(C, 0.6), sub(TD, TIMER_DISHES, 80, free=["DoublePay"], free_time=30), sub(K, 0.6, ticket=True)],
             2, [8, 6, 8])
     r.level([], [sub(C, 0.6, cond=["NoBurning"]), sub(D, 0.62), sub(TD, TIMER_DISHES, 85, ticket=True)], 2, [8, 6, 9])
-    r.level([], [sub(C, 0.62, cond=["NoThrow"]), sub(TK, 0.6, 85, ticket=True),
+    r.level([], [sub(C, 0.62, cond=["NoThrow"]), sub(TK, TIMER_LIKES, 85, ticket=True),
                  sub(C, 0.62, cond=["NoBurning"], ticket=True)], 2, [9, 6, 9])
     r.level([], [sub(K, 0.6, cond=["NoAngry"]), sub(C, 0.63),
                  sub(TD, TIMER_DISHES, 90, cond=["NoThrow"], ticket=True, free=["DoublePay"], free_time=30)], 2, [8, 10, 7])
@@ -242,7 +246,7 @@ def bbq():
             3, [9, 7, 9])
     r.level([], [sub(TD, TIMER_DISHES, 95, cond=["NoBurning"], free=["NoOverCook"], free_time=30), sub(C, 0.64, cond=["NoThrow"]),
                  sub(D, 0.64, cond=["NoAngry"], ticket=True)], 3, [8, 10, 10])
-    r.level([], [sub(C, 0.64), sub(TK, 0.62, 95), sub(C, 0.64, cond=["NoBurning", "NoThrow"], ticket=True)], 3,
+    r.level([], [sub(C, 0.64), sub(TK, TIMER_LIKES, 95), sub(C, 0.64, cond=["NoBurning", "NoThrow"], ticket=True)], 3,
             [10, 8, 10])
     r.level([], [sub(D, 0.64, cond=["NoAngry"]), sub(TD, TIMER_DISHES, 100, ticket=True),
                  sub(C, 0.65, cond=["NoThrow"], ticket=True)], 3, [10, 8, 10])
