@@ -244,6 +244,7 @@ void Autoplayer::FFinishSubLevel(bool won, const std::string& note) {
     r.mNote = note;
     r.mSeconds = mElapsed;
     r.mTry = mTry;
+    r.mBoosters = mPlayStarted ? mBoosters : 0;
     if (GameManager* gm = GameManager::Instance()) {
         r.mTargetType = gm->mTargetType;
         r.mTarget = gm->MSubLevel().mTarget;
@@ -263,7 +264,7 @@ void Autoplayer::FFinishSubLevel(bool won, const std::string& note) {
                 if (!s.mIntro.mIntroSteps.empty()) lastLesson = int(i);
         }
         mReport->Add({r.mLevel + 1, r.mSubLevel + 1, r.mWon, TargetName(r.mTargetType), r.mTarget, r.mReached,
-                      r.mSeconds, mPace, r.mTry, r.mLevel > lastLesson},
+                      r.mSeconds, mPace, r.mTry, r.mLevel > lastLesson, r.mBoosters},
                      restaurant, first ? &mHoldings : nullptr);
     }
     std::fflush(stdout);
@@ -287,7 +288,15 @@ void Autoplayer::FPlay(float dt) {
     GameManager* gm = GameManager::Instance();
     if (!gm || SceneManager::ActiveSceneName() != SceneName::mGameMain) return;
     mElapsed += dt;
-    if (gm->mIsPlay) mPlayStarted = true;
+    if (gm->mIsPlay && !mPlayStarted) {
+        mPlayStarted = true;
+        // The session has added the sub-level's free power-ups to the chosen ones by now.
+        mBoosters = 0;
+        for (PowerUp p : Modules::mPowerUpsSelected)
+            if (std::find(Modules::mFreePowerUpsSelected.begin(), Modules::mFreePowerUpsSelected.end(), p) ==
+                Modules::mFreePowerUpsSelected.end())
+                ++mBoosters;
+    }
     if (mElapsed > mGiveUpAfter) return FFinishSubLevel(false, "gave up: the sub-level did not end");
 
     const SubLevelData& sub = gm->MSubLevel();

@@ -81,6 +81,7 @@ public:
         int mTarget = 0, mReached = 0;
         float mSeconds = 0;
         int mTry = 1;  // 1 for the first play of the sub-level
+        int mBoosters = 0;  // power-ups taken from stock into it
         std::string mNote;
     };
     const std::vector<Result>& Results() const { return mResults; }
@@ -116,6 +117,7 @@ private:
     float mEndWait = 0;
     bool mBusy = false;  // a gesture is running
     bool mPlayStarted = false;
+    int mBoosters = 0;  // power-ups from stock in the sub-level being played
     int mStarsBefore = 0;
     int mReportedRestaurant = -1;  // the restaurant whose holdings the report has written
     AutoplayHoldings mHoldings;    // what the player held when the current restaurant opened

@@ -1,7 +1,8 @@
 # cmake -DSIZZLE=... -DDATA_DIR=... -DLEVELS=1-15 -DEXPECT_SUBLEVELS=45 [-DSAVE_TOOL=...] [-DEXPECT_UPGRADE=1]
 #       [-DMAX_MARGIN=3] -P RunAutoplay.cmake
-# MAX_MARGIN: no sub-level past its restaurant's lessons may be won with more than this times its target
-# (read from the run's report), or the curve has stopped being a game.
+# MAX_MARGIN: no sub-level past its restaurant's lessons, played without power-ups from stock, may be won
+# with more than this times its target (read from the run's report), or the curve has stopped being a
+# game. A booster the daily bonus handed out is the player's reward, not the curve's slack.
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
 set(report "${DATA_DIR}/run.csv")
@@ -62,8 +63,8 @@ if(MAX_MARGIN)
   cmake_policy(SET CMP0007 NEW)  # the empty holdings columns count as fields
   file(STRINGS "${report}" rows)
   list(POP_FRONT rows header)
-  if(NOT header MATCHES ",margin,.*,past_lessons$")
-    message(FATAL_ERROR "the report has no margin and past_lessons columns: ${header}")
+  if(NOT header MATCHES ",margin,.*,past_lessons,boosters$")
+    message(FATAL_ERROR "the report has no margin, past_lessons and boosters columns: ${header}")
   endif()
   set(easy "")
   foreach(row IN LISTS rows)
@@ -71,8 +72,9 @@ if(MAX_MARGIN)
     list(GET f 0 level)
     list(GET f 1 sub)
     list(GET f 7 margin)
-    list(GET f -1 past)
-    if(past EQUAL 1 AND margin GREATER MAX_MARGIN)
+    list(GET f -2 past)
+    list(GET f -1 boosters)
+    if(past EQUAL 1 AND boosters EQUAL 0 AND margin GREATER MAX_MARGIN)
       string(APPEND easy " ${level}-${sub} (${margin}x)")
     endif()
   endforeach()

@@ -154,13 +154,13 @@ TD, TK = ("Timer", "Dishes"), ("Timer", "Likes")
 # upgrades and a doubling booster each multiply the coins, so a coin target low enough for a player
 # who reacts in 0.6 s is a walk-over at full speed. Dishes grow only with speed, by about 2x.
 TIMER_DISHES = 0.56
-TIMER_LIKES = 0.55
+TIMER_LIKES = 0.45
 
 
-def mixes(r, count, share, customers, time, extra_tickets=(4,), top=0.72, timer=1.0, max_dishes=3):
+def mixes(r, count, share, customers, time, extra_tickets=(4,), top=0.72, timer=1.0, max_dishes=3, likes=1.0):
     """Levels that bring nothing new: five patterns of targets, timers and conditions in turn, with
     longer lines, longer timers and higher shares as they go. `extra_tickets` are the levels (counted
-    from 0) whose timer sub-level also pays a ticket."""
+    from 0) whose timer sub-level also pays a ticket; `likes` scales the timer likes targets."""
     for n in range(count):
         hi = min(top, share + 0.007 * n)
         more = n // 4
@@ -168,7 +168,7 @@ def mixes(r, count, share, customers, time, extra_tickets=(4,), top=0.72, timer=
         patterns = [
             [sub(C, hi), sub(TD, TIMER_DISHES * timer, t, free=["DoublePay"], free_time=30), sub(K, hi, ticket=True)],
             [sub(C, hi, cond=["NoBurning"]), sub(D, hi), sub(TD, TIMER_DISHES * timer, t, ticket=True)],
-            [sub(C, hi, cond=["NoThrow"]), sub(TK, TIMER_LIKES * timer, t), sub(C, hi, cond=["NoBurning"], ticket=True)],
+            [sub(C, hi, cond=["NoThrow"]), sub(TK, TIMER_LIKES * timer * likes, t), sub(C, hi, cond=["NoBurning"], ticket=True)],
             [sub(K, hi, cond=["NoAngry"]), sub(C, hi), sub(TD, TIMER_DISHES * timer, t, cond=["NoThrow"], ticket=True)],
             [sub(C, hi, cond=["NoBurning", "NoThrow"]), sub(TD, TIMER_DISHES * timer, t, ticket=n in extra_tickets),
              sub(K, hi, cond=["NoAngry"], ticket=True)],
@@ -202,7 +202,7 @@ def bbq():
         "Barbeque": ([M], [B, S]),
         "Steak": ([SM], [R, T]),
         "Lemonade": ([L], []),
-    }, ["BBQDustbin"], spacing=4.5, coin_scale=1.3)
+    }, ["BBQDustbin"], spacing=5.3, coin_scale=1.3)  # skewers and steaks cook slowly: a customer every 5.3 s
 
     skewer = [step("Skewer", [M], M, "Stop", "Tap the skewers to put one on the charcoal grill."),
               step("Cooked skewer", [M], G, "Immediate",
@@ -237,7 +237,8 @@ def bbq():
     # Every barbecue item is in play from here on: mixes, timers, then the conditions.
     r.level([], [sub(C, 0.6), sub(TD, TIMER_DISHES, 80, free=["DoublePay"], free_time=30), sub(K, 0.6, ticket=True)],
             2, [8, 6, 8])
-    r.level([], [sub(C, 0.6, cond=["NoBurning"]), sub(D, 0.62), sub(TD, TIMER_DISHES, 85, ticket=True)], 2, [8, 6, 9])
+    # The first clock with both grills and the lemonade in play asks a little less.
+    r.level([], [sub(C, 0.6, cond=["NoBurning"]), sub(D, 0.62), sub(TD, 0.85 * TIMER_DISHES, 85, ticket=True)], 2, [8, 6, 9])
     r.level([], [sub(C, 0.62, cond=["NoThrow"]), sub(TK, TIMER_LIKES, 85, ticket=True),
                  sub(C, 0.62, cond=["NoBurning"], ticket=True)], 2, [9, 6, 9])
     r.level([], [sub(K, 0.6, cond=["NoAngry"]), sub(C, 0.63),
@@ -250,7 +251,8 @@ def bbq():
             [10, 8, 10])
     r.level([], [sub(D, 0.64, cond=["NoAngry"]), sub(TD, TIMER_DISHES, 100, ticket=True),
                  sub(C, 0.65, cond=["NoThrow"], ticket=True)], 3, [10, 8, 10])
-    mixes(r, 10, 0.65, 10, 95)
+    # Against the clock every barbecue customer waits through a grill: fewer leave happy.
+    mixes(r, 10, 0.65, 10, 95, likes=0.75)
     return r
 
 
@@ -269,7 +271,7 @@ def bakery():
         "IceCream": ([IC], [CH]),
         "CupCake": ([], [C1, C2, C3]),
         "Cake": ([], [K1, K2, K3]),
-    }, ["BakeryDustbin"], spacing=4.5)
+    }, ["BakeryDustbin"], spacing=5.5)
     pie = cooker_steps(PD, OV, "Tap the dough to put a pie in the oven.",
                        "The pie is baked! Tap the oven to move it onto the plate. Do not wait too long or it burns!")
     waffle = cooker_steps(WD, WT, "Tap the batter to pour a waffle into the waffle iron.",
@@ -357,7 +359,7 @@ def parlour():
                                              "Tap the freezer to float a scoop of ice cream on the coffee."),
              serve([CO, FR], MU)], dish("IceCreamCoffee", [CO, FR]))
     # Every parlour item is in play from here on. Its orders take the most steps, so it asks for less.
-    mixes(r, 31, 0.58, 8, 85, extra_tickets=(), top=0.66, timer=0.85, max_dishes=2)
+    mixes(r, 31, 0.58, 8, 85, extra_tickets=(), top=0.66, timer=0.75, max_dishes=2)
     return r
 
 
@@ -406,7 +408,7 @@ def sandwich_bar():
             [step("Coffee", [CO], CO, "Immediate", "Tap the coffee machine. The coffee goes into the cup when the timer is full."),
              serve([CO], CU, "Tap the cup to serve the coffee.")], dish("SandwichCoffee", [CO]))
     # Every sandwich-bar item is in play from here on.
-    mixes(r, 31, 0.58, 8, 85, extra_tickets=(), top=0.66, timer=0.85, max_dishes=2)
+    mixes(r, 31, 0.58, 8, 85, extra_tickets=(), top=0.66, timer=0.78, max_dishes=2)
     return r
 
 
@@ -425,7 +427,7 @@ def seafood():
         "SeafoodOctopus": ([OC], [CU, TO]),
         "SeafoodShrimp": ([SH], [LT, CH, ON]),
         "SeafoodLemonade": ([LM], []),
-    }, ["SeafoodDustbin"], spacing=3.6)  # the busiest clock of the game: a customer every 3.6 s
+    }, ["SeafoodDustbin"], spacing=4.2)  # the busiest clock of the game: a customer every 4.2 s
     mussels = cooker_steps(MU, MP, "Tap the mussels to put them in the pot.",
                            "The mussels are open! Tap the pot to move them onto the plate. Do not wait too long or they burn!")
     octopus = cooker_steps(OC, OS, "Tap the octopus to lay it on the grill.",
