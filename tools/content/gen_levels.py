@@ -166,7 +166,8 @@ def mixes(r, count, share, customers, time, extra_tickets=(4,), top=0.72, timer=
         more = n // 4
         t = min(100, time + 2 * n)
         patterns = [
-            [sub(C, hi), sub(TD, TIMER_DISHES * timer, t, free=["DoublePay"], free_time=30), sub(K, hi, ticket=True)],
+            # Its free DoublePay counts every dish twice for the first 30 s: the target asks a quarter more.
+            [sub(C, hi), sub(TD, 1.25 * TIMER_DISHES * timer, t, free=["DoublePay"], free_time=30), sub(K, hi, ticket=True)],
             [sub(C, hi, cond=["NoBurning"]), sub(D, hi), sub(TD, TIMER_DISHES * timer, t, ticket=True)],
             [sub(C, hi, cond=["NoThrow"]), sub(TK, TIMER_LIKES * timer * likes, t), sub(C, hi, cond=["NoBurning"], ticket=True)],
             [sub(K, hi, cond=["NoAngry"]), sub(C, hi), sub(TD, TIMER_DISHES * timer, t, cond=["NoThrow"], ticket=True)],
@@ -249,10 +250,10 @@ def bbq():
                  sub(D, 0.64, cond=["NoAngry"], ticket=True)], 3, [8, 10, 10])
     r.level([], [sub(C, 0.64), sub(TK, TIMER_LIKES, 95), sub(C, 0.64, cond=["NoBurning", "NoThrow"], ticket=True)], 3,
             [10, 8, 10])
-    r.level([], [sub(D, 0.64, cond=["NoAngry"]), sub(TD, TIMER_DISHES, 100, ticket=True),
+    r.level([], [sub(D, 0.64, cond=["NoAngry"]), sub(TD, 0.9 * TIMER_DISHES, 100, ticket=True),
                  sub(C, 0.65, cond=["NoThrow"], ticket=True)], 3, [10, 8, 10])
     # Against the clock every barbecue customer waits through a grill: fewer leave happy.
-    mixes(r, 10, 0.65, 10, 95, likes=0.75)
+    mixes(r, 10, 0.65, 10, 95, timer=0.85)
     return r
 
 
@@ -271,7 +272,7 @@ def bakery():
         "IceCream": ([IC], [CH]),
         "CupCake": ([], [C1, C2, C3]),
         "Cake": ([], [K1, K2, K3]),
-    }, ["BakeryDustbin"], spacing=5.5)
+    }, ["BakeryDustbin"], spacing=6.4)
     pie = cooker_steps(PD, OV, "Tap the dough to put a pie in the oven.",
                        "The pie is baked! Tap the oven to move it onto the plate. Do not wait too long or it burns!")
     waffle = cooker_steps(WD, WT, "Tap the batter to pour a waffle into the waffle iron.",
@@ -305,7 +306,7 @@ def bakery():
                                                    "Layers stack up: tap the strawberry cream for a second layer."),
              serve([K1, K2], KS, "Tap the cake stand to serve the cake.")], dish("Cake", [K1, K2]))
     # Every bakery item is in play from here on.
-    mixes(r, 31, 0.6, 8, 85, extra_tickets=())
+    mixes(r, 31, 0.6, 8, 85, extra_tickets=(), likes=1.15)
     return r
 
 
@@ -359,7 +360,7 @@ def parlour():
                                              "Tap the freezer to float a scoop of ice cream on the coffee."),
              serve([CO, FR], MU)], dish("IceCreamCoffee", [CO, FR]))
     # Every parlour item is in play from here on. Its orders take the most steps, so it asks for less.
-    mixes(r, 31, 0.58, 8, 85, extra_tickets=(), top=0.66, timer=0.75, max_dishes=2)
+    mixes(r, 31, 0.58, 8, 85, extra_tickets=(), top=0.66, timer=0.75, max_dishes=2, likes=1.1)
     return r
 
 
