@@ -177,17 +177,21 @@ void Autoplayer::FOpenNext() {
         ++mLevel;
     if (mLevel >= mRange.mLast || mLevel >= levels) {
         mPhase = Phase::Done;
-        int lost = 0, played = 0;
+        int lost = 0, played = 0, lostFirst = 0;
         for (const Result& r : mResults) {
             lost += r.mWon ? 0 : 1;
             played += r.mTry == 1 ? 1 : 0;
+            lostFirst += !r.mWon && r.mTry == 1 ? 1 : 0;
         }
         const bool missing = mLevel < mRange.mLast && mLevel >= levels;
         if (missing) std::printf("autoplay: level %d is not authored (there are %d levels)\n", mLevel + 1, levels);
         if (mRetryLost)
-            std::printf("autoplay: %d sub-levels, %d lost at the first try, %zu plays\n", played, lost, mResults.size());
+            std::printf("autoplay: %d sub-levels, %d lost at the first try, %zu plays\n", played, lostFirst,
+                        mResults.size());
         else
             std::printf("autoplay: %zu sub-levels, %d lost\n", mResults.size(), lost);
+        // Replays that ended in a win finished the range: only a stop (or a missing level) fails the run.
+        if (mRetryLost) lost = 0;
         if (missing) lost = 1;
         std::fflush(stdout);
         if (mOnFinished) mOnFinished(lost ? 1 : 0);
@@ -277,7 +281,10 @@ void Autoplayer::FFinishSubLevel(bool won, const std::string& note) {
     mTry = 1;
     if (!won) {
         mPhase = Phase::Done;
-        std::printf("autoplay: stopped at the first loss\n");
+        if (mRetryLost)
+            std::printf("autoplay: stopped: %d-%d lost %d times\n", mLevel + 1, mSubLevel + 1, mMaxTries);
+        else
+            std::printf("autoplay: stopped at the first loss\n");
         if (mOnFinished) mOnFinished(1);
         return;
     }

@@ -8,7 +8,8 @@
 // It plays every sub-level of the levels in order, one line per sub-level on stdout, and reports 0
 // when all were won, 1 at the first loss (the later ones could not be opened anyway). With
 // mRetryLost it takes a lost sub-level home through the fail page and plays it again until won, as a
-// person would, so a whole run can measure how often a pace of play wins at the first try.
+// person would, so a whole run can measure how often a pace of play wins at the first try; it reports
+// 0 when the range was finished and 1 when a sub-level was lost mMaxTries times.
 //
 // mPace models a person's reaction: the player looks, waits that long, then taps (or starts a drag),
 // on what it saw; it makes no new decision until that gesture is done. 0 is the quick default.
