@@ -2,6 +2,7 @@
 //
 //   sizzle --headless --autoplay --levels 1-15 --data-dir /tmp/fresh
 //   sizzle --headless --autoplay --lose burn --data-dir /tmp/fresh      # loses on purpose
+//   sizzle --headless --autoplay --levels 1-200 --pace 0.6 --retry-lost --report run.csv   # at a human pace
 //
 // The autoplayer starts from a fresh save and refuses a data folder that already holds one, so it can
 // never overwrite a player's progress.
@@ -34,6 +35,10 @@ const bool kRegistered = [] {
         cl.AddOption("lose", "KIND", "with --autoplay: lose one sub-level on purpose (short-customers, short-time, "
                                      "burn, throw, angry, quit) and go home through the fail page");
         cl.AddOption("report", "FILE", "the autoplayer also writes a CSV line per sub-level to FILE");
+        cl.AddOption("pace", "SECONDS", "with --autoplay: react this long before each tap or drag, as a person "
+                                        "would (default 0: full speed; 0.6 is a human pace)");
+        cl.AddFlag("retry-lost", "with --autoplay: play a lost sub-level again until won instead of stopping "
+                                 "(the report numbers each try)");
     });
     App::AddSceneRegistrar([](App& app) {
         const std::string& content = app.ContentDir();
@@ -54,7 +59,20 @@ const bool kRegistered = [] {
             app.RequestQuit(2);
             return;
         }
+        for (const char* opt : {"pace", "retry-lost"})
+            if (app.Options().Has(opt) && !app.Options().Has("autoplay")) {
+                std::fprintf(stderr, "sizzle: --%s sets how the autoplayer plays: give it with --autoplay\n", opt);
+                app.RequestQuit(2);
+                return;
+            }
         if (!app.Options().Has("autoplay")) return;
+        float pace = 0.0f;
+        if (app.Options().Has("pace") && !Autoplayer::ParsePace(app.Options().Get("pace"), pace)) {
+            std::fprintf(stderr, "sizzle: --pace needs seconds from 0 to %g\n", double(Autoplayer::kMaxPace));
+            app.RequestQuit(2);
+            return;
+        }
+        const bool retryLost = app.Options().Has("retry-lost");
         Autoplayer::Range range;
         if (!Autoplayer::ParseRange(app.Options().Get("levels", "1-15"), range)) {
             std::fprintf(stderr, "sizzle: --levels needs A-B with 1 <= A <= B\n");
@@ -92,11 +110,13 @@ const bool kRegistered = [] {
             return;
         }
         const std::string contentDir = content;
-        SceneManager::Register(kAutoplaySceneName, [range, contentDir, report](Scene&) {
+        SceneManager::Register(kAutoplaySceneName, [range, contentDir, report, pace, retryLost](Scene&) {
             Autoplayer* player = Autoplayer::Start(range, [](int code) {
                 if (App* a = App::Current()) a->RequestQuit(code);
             });
             player->mReport = report;
+            player->mPace = pace;
+            player->mRetryLost = retryLost;
             // From the first level the player goes the whole way, title and map included; a range
             // that starts further on opens its levels directly (the map would not have them open yet).
             if (range.mFirst == 1) {

@@ -8,7 +8,7 @@ AutoplayReport::~AutoplayReport() {
 
 const char* AutoplayReport::Header() {
     return "level,sub_level,restaurant,result,target_type,target,reached,margin,seconds,coins_at_start,"
-           "tickets_at_start,upgrades_at_start";
+           "tickets_at_start,upgrades_at_start,pace,try,past_lessons,boosters";
 }
 
 std::string AutoplayReport::Format(const Row& row, Restaurant restaurant, const AutoplayHoldings* atStart) {
@@ -19,10 +19,12 @@ std::string AutoplayReport::Format(const Row& row, Restaurant restaurant, const 
                           EnumName(restaurant), row.mWon ? "won" : "lost", row.mTargetType,
                           row.mTarget, row.mReached, margin, row.mSeconds);
     if (atStart && n > 0 && n < int(sizeof buf))
-        std::snprintf(buf + n, sizeof buf - size_t(n), "%d,%d,%d", atStart->mCoins, atStart->mTickets,
-                      atStart->mUpgrades);
+        n += std::snprintf(buf + n, sizeof buf - size_t(n), "%d,%d,%d,", atStart->mCoins, atStart->mTickets,
+                           atStart->mUpgrades);
     else if (n > 0 && n < int(sizeof buf))
-        std::snprintf(buf + n, sizeof buf - size_t(n), ",,");
+        n += std::snprintf(buf + n, sizeof buf - size_t(n), ",,,");
+    if (n > 0 && n < int(sizeof buf)) std::snprintf(buf + n, sizeof buf - size_t(n), "%.2f,%d,%d,%d", row.mPace, row.mTry,
+                                                    row.mPastLessons ? 1 : 0, row.mBoosters);
     return buf;
 }
 

@@ -26,6 +26,12 @@ public:
         const char* mTargetType = "";
         int mTarget = 0, mReached = 0;
         float mSeconds = 0;
+        float mPace = 0;  // the player's reaction delay, seconds (0: full speed)
+        int mTry = 1;     // 1 for a sub-level's first play, 2 for its first replay after a loss
+        // Past the last level of its restaurant that teaches something: where the curve is judged.
+        bool mPastLessons = false;
+        // Power-ups the player took from stock into the sub-level (the sub-level's free ones not counted).
+        int mBoosters = 0;
     };
     AutoplayReport() = default;
     AutoplayReport(const AutoplayReport&) = delete;

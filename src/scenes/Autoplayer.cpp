@@ -1,6 +1,7 @@
 #include "scenes/Autoplayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <map>
@@ -9,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Letterbox.h"
 #include "engine/ui/UIInput.h"
@@ -23,6 +25,8 @@
 #include "game/level/stations/DishRawController.h"
 #include "game/level/stations/DishServeController.h"
 #include "game/level/stations/SqueezeController.h"
+#include "game/ui/framework/UIManagerMain.h"
+#include "scenes/FindNamed.h"
 #include "scenes/GameScene.h"
 
 namespace {
@@ -114,6 +118,25 @@ bool Autoplayer::ParseRange(const std::string& text, Range& out) {
     return true;
 }
 
+bool Autoplayer::ParsePace(const std::string& text, float& out) {
+    float v = 0;
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%f%c", &v, &extra) != 1 || !std::isfinite(v) || v < 0 || v > kMaxPace) return false;
+    out = v;
+    return true;
+}
+
+void Autoplayer::OnCreate() {
+    // The front end delivers keys between frames; one pressed from inside a frame goes out at its end.
+    mFrameEndToken = Engine::FrameEnded().Subscribe([this] {
+        if (!mBackPending) return;
+        mBackPending = false;
+        UIInput::BackKey();
+    });
+}
+
+void Autoplayer::OnDestroy() { Engine::FrameEnded().Unsubscribe(mFrameEndToken); }
+
 Autoplayer* Autoplayer::Start(Range range, std::function<void(int)> onFinished) {
     GameScene::EnsureSaveHandler();
     SceneObject* o = SceneObject::Create("Autoplayer");
@@ -140,6 +163,7 @@ void Autoplayer::OnFrame(float dt) {
         case Phase::Playing:
         case Phase::Ending: FPlay(dt); break;
         case Phase::Menu:
+        case Phase::Leaving:
         case Phase::Done: break;
     }
 }
@@ -153,13 +177,22 @@ void Autoplayer::FOpenNext() {
         ++mLevel;
     if (mLevel >= mRange.mLast || mLevel >= levels) {
         mPhase = Phase::Done;
-        int lost = 0;
-        for (const Result& r : mResults) lost += r.mWon ? 0 : 1;
-        if (mLevel < mRange.mLast && mLevel >= levels) {
-            std::printf("autoplay: level %d is not authored (there are %d levels)\n", mLevel + 1, levels);
-            lost = 1;
+        int lost = 0, played = 0, lostFirst = 0;
+        for (const Result& r : mResults) {
+            lost += r.mWon ? 0 : 1;
+            played += r.mTry == 1 ? 1 : 0;
+            lostFirst += !r.mWon && r.mTry == 1 ? 1 : 0;
         }
-        std::printf("autoplay: %zu sub-levels, %d lost\n", mResults.size(), lost);
+        const bool missing = mLevel < mRange.mLast && mLevel >= levels;
+        if (missing) std::printf("autoplay: level %d is not authored (there are %d levels)\n", mLevel + 1, levels);
+        if (mRetryLost)
+            std::printf("autoplay: %d sub-levels, %d lost at the first try, %zu plays\n", played, lostFirst,
+                        mResults.size());
+        else
+            std::printf("autoplay: %zu sub-levels, %d lost\n", mResults.size(), lost);
+        // Replays that ended in a win finished the range: only a stop (or a missing level) fails the run.
+        if (mRetryLost) lost = 0;
+        if (missing) lost = 1;
         std::fflush(stdout);
         if (mOnFinished) mOnFinished(lost ? 1 : 0);
         return;
@@ -214,6 +247,8 @@ void Autoplayer::FFinishSubLevel(bool won, const std::string& note) {
     r.mWon = won;
     r.mNote = note;
     r.mSeconds = mElapsed;
+    r.mTry = mTry;
+    r.mBoosters = mPlayStarted ? mBoosters : 0;
     if (GameManager* gm = GameManager::Instance()) {
         r.mTargetType = gm->mTargetType;
         r.mTarget = gm->MSubLevel().mTarget;
@@ -225,14 +260,31 @@ void Autoplayer::FFinishSubLevel(bool won, const std::string& note) {
         const Restaurant restaurant = Modules::mLevelData[mLevel].mRestaurant;
         const bool first = static_cast<int>(restaurant) != mReportedRestaurant;
         mReportedRestaurant = static_cast<int>(restaurant);
+        // The restaurant's lessons end with the last of its levels that has a tutorial in any sub-level.
+        int lastLesson = -1;
+        for (size_t i = 0; i < Modules::mLevelData.size(); ++i) {
+            if (Modules::mLevelData[i].mRestaurant != restaurant) continue;
+            for (const SubLevelData& s : Modules::mLevelData[i].mSubLevelData)
+                if (!s.mIntro.mIntroSteps.empty()) lastLesson = int(i);
+        }
         mReport->Add({r.mLevel + 1, r.mSubLevel + 1, r.mWon, TargetName(r.mTargetType), r.mTarget, r.mReached,
-                      r.mSeconds},
+                      r.mSeconds, mPace, r.mTry, r.mLevel > lastLesson, r.mBoosters},
                      restaurant, first ? &mHoldings : nullptr);
     }
     std::fflush(stdout);
+    if (!won && mRetryLost && mTry < mMaxTries) {
+        ++mTry;
+        mPhase = Phase::Leaving;
+        StartSequence(FLeaveLevel());
+        return;
+    }
+    mTry = 1;
     if (!won) {
         mPhase = Phase::Done;
-        std::printf("autoplay: stopped at the first loss\n");
+        if (mRetryLost)
+            std::printf("autoplay: stopped: %d-%d lost %d times\n", mLevel + 1, mSubLevel + 1, mMaxTries);
+        else
+            std::printf("autoplay: stopped at the first loss\n");
         if (mOnFinished) mOnFinished(1);
         return;
     }
@@ -243,7 +295,15 @@ void Autoplayer::FPlay(float dt) {
     GameManager* gm = GameManager::Instance();
     if (!gm || SceneManager::ActiveSceneName() != SceneName::mGameMain) return;
     mElapsed += dt;
-    if (gm->mIsPlay) mPlayStarted = true;
+    if (gm->mIsPlay && !mPlayStarted) {
+        mPlayStarted = true;
+        // The session has added the sub-level's free power-ups to the chosen ones by now.
+        mBoosters = 0;
+        for (PowerUp p : Modules::mPowerUpsSelected)
+            if (std::find(Modules::mFreePowerUpsSelected.begin(), Modules::mFreePowerUpsSelected.end(), p) ==
+                Modules::mFreePowerUpsSelected.end())
+                ++mBoosters;
+    }
     if (mElapsed > mGiveUpAfter) return FFinishSubLevel(false, "gave up: the sub-level did not end");
 
     const SubLevelData& sub = gm->MSubLevel();
@@ -281,7 +341,8 @@ void Autoplayer::FPlay(float dt) {
     if (mBusy) return;
     mThink -= dt;
     if (mThink > 0) return;
-    if (FDecide(*gm)) mThink = mThinkInterval;
+    // With a pace the reaction delay comes before each gesture instead (FGesture).
+    if (FDecide(*gm)) mThink = mPace > 0 ? 0.0f : mThinkInterval;
 }
 
 bool Autoplayer::FDecide(GameManager& gm) {
@@ -470,6 +531,8 @@ void Autoplayer::FSendPointer(int kind, Vec2 world) {
 
 Sequence Autoplayer::FGesture(std::vector<std::pair<int, Vec2>> steps, float hold) {
     mBusy = true;
+    // The person saw what this gesture answers; the hand moves once they have reacted.
+    if (mPace > 0) co_await Wait(mPace);
     for (size_t i = 0; i < steps.size(); ++i) {
         if (steps[i].first == kUp && hold > 0) co_await Wait(hold);
         FSendPointer(steps[i].first, steps[i].second);
@@ -492,4 +555,53 @@ void Autoplayer::FDrag(Vec2 from, Vec2 to, float hold) {
     for (int i = 1; i <= 6; ++i) steps.push_back({kMove, Lerp(from, to, i / 6.0f)});
     steps.push_back({kUp, to});
     StartSequence(FGesture(std::move(steps), hold));
+}
+
+// ---------------------------------------------------------------- after a loss
+
+bool Autoplayer::FPageButtonAt(int page, const char* name, Vec2& window) const {
+    UIManagerMain* ui = UIManagerMain::Instance();
+    SceneObject* button = ui ? FindNamed(ui->FPageObject(static_cast<PagesMain>(page)), name, true) : nullptr;
+    if (!button) return false;
+    Vec2 win = UIInput::WindowSize();
+    if (win.x <= 0 || win.y <= 0) win = {Letterbox::kCanvasW, Letterbox::kCanvasH};
+    Letterbox(win.x, win.y).CanvasToWindow(button->Position().x, button->Position().y, window.x, window.y);
+    return true;
+}
+
+Sequence Autoplayer::FLeaveLevel() {
+    // Real time throughout: the offers and the pause page stop the game's clock.
+    const double until = Time::RealTimeExact() + 90.0;
+    double quietSince = Time::RealTimeExact();
+    while (SceneManager::ActiveSceneName() == SceneName::mGameMain) {
+        if (Time::RealTimeExact() > until) {
+            FAbort("could not leave the lost sub-level");
+            co_return;
+        }
+        co_await WaitRealtime(0.5f);
+        UIManagerMain* ui = UIManagerMain::Instance();
+        GameManager* gm = GameManager::Instance();
+        if (!ui || SceneManager::ActiveSceneName() != SceneName::mGameMain) continue;
+        auto open = [ui](PagesMain p) { return ui->FIsPageOpen(p); };
+        // Nothing to pay an offer with: each is declined; the fail page's back action is Home.
+        std::pair<PagesMain, const char*> press{PagesMain::GamePlay, nullptr};
+        if (open(PagesMain::MoreTime)) press = {PagesMain::MoreTime, "Close"};
+        else if (open(PagesMain::SecondChance)) press = {PagesMain::SecondChance, "Close"};
+        else if (open(PagesMain::ExitLevel)) press = {PagesMain::ExitLevel, "Yes"};
+        else if (open(PagesMain::Pause)) press = {PagesMain::Pause, "Exit"};
+        else if (open(PagesMain::MoreCustomers) || open(PagesMain::LevelFail) || open(PagesMain::LevelComplete))
+            mBackPending = true;
+        else if (gm && gm->mIsPlay && Time::RealTimeExact() - quietSince > 4.0)
+            mBackPending = true;  // a level that does not end by itself: pause it and quit
+        else continue;
+        quietSince = Time::RealTimeExact();
+        Vec2 at;
+        if (press.second && FPageButtonAt(int(press.first), press.second, at)) {
+            UIInput::PointerDown(at);
+            co_await NextFrame();
+            UIInput::PointerUp(at);
+        }
+    }
+    co_await WaitRealtime(0.3f);
+    mPhase = Phase::Opening;
 }

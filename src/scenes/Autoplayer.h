@@ -6,12 +6,18 @@
 //   Autoplayer::Start({first, last}, [](int code) { app.RequestQuit(code); });
 //
 // It plays every sub-level of the levels in order, one line per sub-level on stdout, and reports 0
-// when all were won, 1 at the first loss (the later ones could not be opened anyway).
+// when all were won, 1 at the first loss (the later ones could not be opened anyway). With
+// mRetryLost it takes a lost sub-level home through the fail page and plays it again until won, as a
+// person would, so a whole run can measure how often a pace of play wins at the first try; it reports
+// 0 when the range was finished and 1 when a sub-level was lost mMaxTries times.
+//
+// mPace models a person's reaction: the player looks, waits that long, then taps (or starts a drag),
+// on what it saw; it makes no new decision until that gesture is done. 0 is the quick default.
 #pragma once
 
-#include <memory>
-
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,6 +51,15 @@ public:
     std::function<void(int)> mOnFinished;
     // Seconds between two decisions: quick, but no faster than a nimble thumb.
     float mThinkInterval = 0.12f;
+    // Reaction delay in seconds before each gesture (`--pace`); above 0 it replaces the interval above.
+    float mPace = 0.0f;
+    // A lost sub-level is played again (`--retry-lost`), up to mMaxTries plays, before the run stops.
+    bool mRetryLost = false;
+    int mMaxTries = 12;
+    // Largest accepted --pace: slower than this no level can be won, and a typo should not hang a run.
+    static constexpr float kMaxPace = 5.0f;
+    // Parses a --pace value: seconds, 0 to kMaxPace; false on anything else.
+    static bool ParsePace(const std::string& text, float& out);
     // Where the CSV report goes (`--report FILE`); closed means none.
     std::shared_ptr<AutoplayReport> mReport;
     // A sub-level taking longer than this is reported lost (the game would be stuck).
@@ -66,6 +81,8 @@ public:
         TargetType mTargetType = TargetType::Coins;
         int mTarget = 0, mReached = 0;
         float mSeconds = 0;
+        int mTry = 1;  // 1 for the first play of the sub-level
+        int mBoosters = 0;  // power-ups taken from stock into it
         std::string mNote;
     };
     const std::vector<Result>& Results() const { return mResults; }
@@ -73,7 +90,7 @@ public:
     static std::string FormatResult(const Result& r);
 
 private:
-    enum class Phase { Opening, Menu, Playing, Ending, Done };
+    enum class Phase { Opening, Menu, Playing, Ending, Leaving, Done };
     void FOpenNext();
     void FPlay(float dt);
     void FFinishSubLevel(bool won, const std::string& note);
@@ -84,20 +101,31 @@ private:
     void FDrag(Vec2 from, Vec2 to, float hold);
     Sequence FGesture(std::vector<std::pair<int, Vec2>> steps, float hold);
     void FSendPointer(int kind, Vec2 world);
+    // After a loss with retries: declines the offers, takes the fail page home (or quits from the pause
+    // page when no page comes), then opens the sub-level again.
+    Sequence FLeaveLevel();
+    // Where a page's named button is, in window pixels; false when the page has none.
+    bool FPageButtonAt(int page, const char* name, Vec2& window) const;
+    void OnCreate() override;
+    void OnDestroy() override;
 
     Phase mPhase = Phase::Opening;
     int mLevel = 0;  // 0-based level being played
     int mSubLevel = 0;
+    int mTry = 1;  // plays of the current sub-level so far, this one included
     float mElapsed = 0;
     float mThink = 0;
     float mEndWait = 0;
     bool mBusy = false;  // a gesture is running
     bool mPlayStarted = false;
+    int mBoosters = 0;  // power-ups from stock in the sub-level being played
     int mStarsBefore = 0;
     int mReportedRestaurant = -1;  // the restaurant whose holdings the report has written
     AutoplayHoldings mHoldings;    // what the player held when the current restaurant opened
     std::vector<Result> mResults;
     int mTraceTick = -1;
+    bool mBackPending = false;  // the back key goes out at the frame's end, as the front end gives keys
+    uint64_t mFrameEndToken = 0;
     // Since when each plate has held food that no open order can use.
     std::map<const DishServeController*, float> mUnclaimed;
 };

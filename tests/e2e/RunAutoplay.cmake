@@ -1,8 +1,14 @@
-# cmake -DSIZZLE=... -DDATA_DIR=... -DLEVELS=1-15 -DEXPECT_SUBLEVELS=45 [-DSAVE_TOOL=...] [-DEXPECT_UPGRADE=1] -P RunAutoplay.cmake
+# cmake -DSIZZLE=... -DDATA_DIR=... -DLEVELS=1-15 -DEXPECT_SUBLEVELS=45 [-DSAVE_TOOL=...] [-DEXPECT_UPGRADE=1]
+#       [-DMAX_MARGIN=3] -P RunAutoplay.cmake
+# MAX_MARGIN: no sub-level past its restaurant's lessons, played without power-ups from stock, may be won
+# with more than this times its target (read from the run's report), or the curve has stopped being a
+# game. A booster the daily bonus handed out is the player's reward, not the curve's slack.
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
+set(report "${DATA_DIR}/run.csv")
 # A fixed seed: the same customers at the same places on every run, so a failure can be replayed.
 execute_process(COMMAND "${SIZZLE}" --headless --autoplay --levels ${LEVELS} --seed 1 --data-dir "${DATA_DIR}"
+                        --report "${report}"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}")
 if(NOT rc EQUAL 0)
@@ -51,5 +57,28 @@ if(SAVE_TOOL)
     if(raised EQUAL 0)
       message(FATAL_ERROR "the save holds no upgraded kitchen item")
     endif()
+  endif()
+endif()
+if(MAX_MARGIN)
+  cmake_policy(SET CMP0007 NEW)  # the empty holdings columns count as fields
+  file(STRINGS "${report}" rows)
+  list(POP_FRONT rows header)
+  if(NOT header MATCHES ",margin,.*,past_lessons,boosters$")
+    message(FATAL_ERROR "the report has no margin, past_lessons and boosters columns: ${header}")
+  endif()
+  set(easy "")
+  foreach(row IN LISTS rows)
+    string(REPLACE "," ";" f "${row}")
+    list(GET f 0 level)
+    list(GET f 1 sub)
+    list(GET f 7 margin)
+    list(GET f -2 past)
+    list(GET f -1 boosters)
+    if(past EQUAL 1 AND boosters EQUAL 0 AND margin GREATER MAX_MARGIN)
+      string(APPEND easy " ${level}-${sub} (${margin}x)")
+    endif()
+  endforeach()
+  if(easy)
+    message(FATAL_ERROR "won with more than ${MAX_MARGIN}x the target:${easy}")
   endif()
 endif()

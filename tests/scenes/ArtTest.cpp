@@ -81,6 +81,24 @@ TEST(Autoplayer, ParsesLevelRanges) {
     }
 }
 
+// A pace is seconds from 0 (full speed) to the slowest a level can still be played; a typo or a
+// negative, endless or absurd delay is refused rather than hanging or racing a run.
+TEST(Autoplayer, ParsesPaces) {
+    struct Case {
+        const char* text;
+        bool ok;
+        float pace;
+    } cases[] = {
+        {"0.6", true, 0.6f}, {"0", true, 0.0f},    {"5", true, 5.0f},     {"5.01", false, 0}, {"-0.1", false, 0},
+        {"", false, 0},      {"0.6s", false, 0},   {"fast", false, 0},    {"nan", false, 0},  {"inf", false, 0},
+    };
+    for (const Case& c : cases) {
+        float pace = 42.0f;
+        EXPECT_EQ(Autoplayer::ParsePace(c.text, pace), c.ok) << c.text;
+        EXPECT_FLOAT_EQ(pace, c.ok ? c.pace : 42.0f) << c.text;  // untouched when refused
+    }
+}
+
 // The wall is painted opaque edge to edge (nothing of the clear colour shows through), and the counter
 // picture starts at the counter's top edge and reaches the bottom of the frame.
 TEST(RoomBackdrop, PaintsTheWholeFrame) {

@@ -37,12 +37,15 @@ def sub(kind, target, time=0, cond=(), ticket=False, free=(), free_time=0):
 class Restaurant:
     """One restaurant's curve: its dishes (with the items each may hold) and its levels."""
 
-    def __init__(self, name, first, dishes, base, spacing):
+    def __init__(self, name, first, dishes, base, spacing, coin_scale=1.0):
         self.name = name
         self.first = first        # 1-based number of its first level
         self.dishes = dishes      # Dishes name -> (required items, optional items)
         self.base = base          # items in play in every level (the dustbin)
         self.spacing = spacing    # seconds per customer a timer sub-level expects
+        # Past the lessons a coin target asks this much more: where the kitchen upgrades pay far more
+        # than the first level (the barbecue's meat pays 9 instead of 4), a thrifty player outgrows them.
+        self.coin_scale = coin_scale
         self.levels = []
 
     def level(self, items, subs, max_dishes, customers, tutorial=None, tutorial_dish=None):
@@ -124,7 +127,7 @@ def build(r, seed):
                 base = {"Coins": pay, "Dishes": dishes_total, "Likes": count}[s["kind"][1]]
                 # Coins also come as tips, so a coin share can ask for more, up to three quarters.
                 if s["kind"][1] == "Coins":
-                    share = min(0.75, share * 1.12)
+                    share = min(0.75, share * 1.12) * (1.0 if spec["tutorial"] else r.coin_scale)
                 target = share * base
             target = max(1, int(round(target)))
             intro = {"mCustomersToBoard": 1 if tutorial else 0, "mIntroSteps": tutorial or []}
@@ -146,23 +149,29 @@ def build(r, seed):
 
 
 C, D, K = ("Customers", "Coins"), ("Customers", "Dishes"), ("Customers", "Likes")
-TC, TD, TK = ("Timer", "Coins"), ("Timer", "Dishes"), ("Timer", "Likes")
+TD, TK = ("Timer", "Dishes"), ("Timer", "Likes")
+# Timer sub-levels count dishes (or likes), never coins: against the clock a quick thumb, the kitchen
+# upgrades and a doubling booster each multiply the coins, so a coin target low enough for a player
+# who reacts in 0.6 s is a walk-over at full speed. Dishes grow only with speed, by about 2x.
+TIMER_DISHES = 0.56
+TIMER_LIKES = 0.45
 
 
-def mixes(r, count, share, customers, time, extra_tickets=(4,), top=0.72, timer=1.0, max_dishes=3):
+def mixes(r, count, share, customers, time, extra_tickets=(4,), top=0.72, timer=1.0, max_dishes=3, likes=1.0):
     """Levels that bring nothing new: five patterns of targets, timers and conditions in turn, with
     longer lines, longer timers and higher shares as they go. `extra_tickets` are the levels (counted
-    from 0) whose timer sub-level also pays a ticket."""
+    from 0) whose timer sub-level also pays a ticket; `likes` scales the timer likes targets."""
     for n in range(count):
         hi = min(top, share + 0.007 * n)
         more = n // 4
         t = min(100, time + 2 * n)
         patterns = [
-            [sub(C, hi), sub(TD, 0.62 * timer, t, free=["DoublePay"], free_time=30), sub(K, hi, ticket=True)],
-            [sub(C, hi, cond=["NoBurning"]), sub(D, hi), sub(TC, 0.58 * timer, t, ticket=True)],
-            [sub(C, hi, cond=["NoThrow"]), sub(TK, 0.62 * timer, t), sub(C, hi, cond=["NoBurning"], ticket=True)],
-            [sub(K, hi, cond=["NoAngry"]), sub(C, hi), sub(TC, 0.58 * timer, t, cond=["NoThrow"], ticket=True)],
-            [sub(C, hi, cond=["NoBurning", "NoThrow"]), sub(TD, 0.62 * timer, t, ticket=n in extra_tickets),
+            # Its free DoublePay counts every dish twice for the first 30 s: the target asks a quarter more.
+            [sub(C, hi), sub(TD, 1.25 * TIMER_DISHES * timer, t, free=["DoublePay"], free_time=30), sub(K, hi, ticket=True)],
+            [sub(C, hi, cond=["NoBurning"]), sub(D, hi), sub(TD, TIMER_DISHES * timer, t, ticket=True)],
+            [sub(C, hi, cond=["NoThrow"]), sub(TK, TIMER_LIKES * timer * likes, t), sub(C, hi, cond=["NoBurning"], ticket=True)],
+            [sub(K, hi, cond=["NoAngry"]), sub(C, hi), sub(TD, TIMER_DISHES * timer, t, cond=["NoThrow"], ticket=True)],
+            [sub(C, hi, cond=["NoBurning", "NoThrow"]), sub(TD, TIMER_DISHES * timer, t, ticket=n in extra_tickets),
              sub(K, hi, cond=["NoAngry"], ticket=True)],
         ]
         r.level([], patterns[n % 5], max_dishes, [customers + more, 8, customers + 1 + more])
@@ -194,7 +203,7 @@ def bbq():
         "Barbeque": ([M], [B, S]),
         "Steak": ([SM], [R, T]),
         "Lemonade": ([L], []),
-    }, ["BBQDustbin"], spacing=4.5)
+    }, ["BBQDustbin"], spacing=5.3, coin_scale=1.3)  # skewers and steaks cook slowly: a customer every 5.3 s
 
     skewer = [step("Skewer", [M], M, "Stop", "Tap the skewers to put one on the charcoal grill."),
               step("Cooked skewer", [M], G, "Immediate",
@@ -227,22 +236,24 @@ def bbq():
             steak_quiet + [step("Tomato", [T], T, "Immediate", "Tap the tomatoes to add slices beside the steak."),
                            serve([SM, T], SP)], dish("Steak", [SM, T]))
     # Every barbecue item is in play from here on: mixes, timers, then the conditions.
-    r.level([], [sub(C, 0.6), sub(TD, 0.6, 80, free=["DoublePay"], free_time=30), sub(K, 0.6, ticket=True)],
+    r.level([], [sub(C, 0.6), sub(TD, TIMER_DISHES, 80, free=["DoublePay"], free_time=30), sub(K, 0.6, ticket=True)],
             2, [8, 6, 8])
-    r.level([], [sub(C, 0.6, cond=["NoBurning"]), sub(D, 0.62), sub(TC, 0.55, 85, ticket=True)], 2, [8, 6, 9])
-    r.level([], [sub(C, 0.62, cond=["NoThrow"]), sub(TK, 0.6, 85, ticket=True),
+    # The first clock with both grills and the lemonade in play asks a little less.
+    r.level([], [sub(C, 0.6, cond=["NoBurning"]), sub(D, 0.62), sub(TD, 0.85 * TIMER_DISHES, 85, ticket=True)], 2, [8, 6, 9])
+    r.level([], [sub(C, 0.62, cond=["NoThrow"]), sub(TK, TIMER_LIKES, 85, ticket=True),
                  sub(C, 0.62, cond=["NoBurning"], ticket=True)], 2, [9, 6, 9])
     r.level([], [sub(K, 0.6, cond=["NoAngry"]), sub(C, 0.63),
-                 sub(TC, 0.55, 90, cond=["NoThrow"], ticket=True, free=["DoublePay"], free_time=30)], 2, [8, 10, 7])
-    r.level([], [sub(C, 0.63, cond=["NoBurning", "NoThrow"]), sub(TD, 0.6, 90), sub(K, 0.62, cond=["NoAngry"], ticket=True)],
+                 sub(TD, TIMER_DISHES, 90, cond=["NoThrow"], ticket=True, free=["DoublePay"], free_time=30)], 2, [8, 10, 7])
+    r.level([], [sub(C, 0.63, cond=["NoBurning", "NoThrow"]), sub(TD, TIMER_DISHES, 90), sub(K, 0.62, cond=["NoAngry"], ticket=True)],
             3, [9, 7, 9])
-    r.level([], [sub(TC, 0.55, 95, cond=["NoBurning"], free=["NoOverCook"], free_time=30), sub(C, 0.64, cond=["NoThrow"]),
+    r.level([], [sub(TD, TIMER_DISHES, 95, cond=["NoBurning"], free=["NoOverCook"], free_time=30), sub(C, 0.64, cond=["NoThrow"]),
                  sub(D, 0.64, cond=["NoAngry"], ticket=True)], 3, [8, 10, 10])
-    r.level([], [sub(C, 0.64), sub(TK, 0.62, 95), sub(C, 0.64, cond=["NoBurning", "NoThrow"], ticket=True)], 3,
+    r.level([], [sub(C, 0.64), sub(TK, TIMER_LIKES, 95), sub(C, 0.64, cond=["NoBurning", "NoThrow"], ticket=True)], 3,
             [10, 8, 10])
-    r.level([], [sub(D, 0.64, cond=["NoAngry"]), sub(TC, 0.58, 100, ticket=True),
+    r.level([], [sub(D, 0.64, cond=["NoAngry"]), sub(TD, 0.9 * TIMER_DISHES, 100, ticket=True),
                  sub(C, 0.65, cond=["NoThrow"], ticket=True)], 3, [10, 8, 10])
-    mixes(r, 10, 0.65, 10, 95)
+    # Against the clock every barbecue customer waits through a grill: fewer leave happy.
+    mixes(r, 10, 0.65, 10, 95, timer=0.85)
     return r
 
 
@@ -261,7 +272,7 @@ def bakery():
         "IceCream": ([IC], [CH]),
         "CupCake": ([], [C1, C2, C3]),
         "Cake": ([], [K1, K2, K3]),
-    }, ["BakeryDustbin"], spacing=4.5)
+    }, ["BakeryDustbin"], spacing=6.4)
     pie = cooker_steps(PD, OV, "Tap the dough to put a pie in the oven.",
                        "The pie is baked! Tap the oven to move it onto the plate. Do not wait too long or it burns!")
     waffle = cooker_steps(WD, WT, "Tap the batter to pour a waffle into the waffle iron.",
@@ -295,7 +306,7 @@ def bakery():
                                                    "Layers stack up: tap the strawberry cream for a second layer."),
              serve([K1, K2], KS, "Tap the cake stand to serve the cake.")], dish("Cake", [K1, K2]))
     # Every bakery item is in play from here on.
-    mixes(r, 31, 0.6, 8, 85, extra_tickets=())
+    mixes(r, 31, 0.6, 8, 85, extra_tickets=(), likes=1.15)
     return r
 
 
@@ -349,7 +360,7 @@ def parlour():
                                              "Tap the freezer to float a scoop of ice cream on the coffee."),
              serve([CO, FR], MU)], dish("IceCreamCoffee", [CO, FR]))
     # Every parlour item is in play from here on. Its orders take the most steps, so it asks for less.
-    mixes(r, 31, 0.58, 8, 85, extra_tickets=(), top=0.66, timer=0.85, max_dishes=2)
+    mixes(r, 31, 0.58, 8, 85, extra_tickets=(), top=0.66, timer=0.75, max_dishes=2, likes=1.1)
     return r
 
 
@@ -398,7 +409,7 @@ def sandwich_bar():
             [step("Coffee", [CO], CO, "Immediate", "Tap the coffee machine. The coffee goes into the cup when the timer is full."),
              serve([CO], CU, "Tap the cup to serve the coffee.")], dish("SandwichCoffee", [CO]))
     # Every sandwich-bar item is in play from here on.
-    mixes(r, 31, 0.58, 8, 85, extra_tickets=(), top=0.66, timer=0.85, max_dishes=2)
+    mixes(r, 31, 0.58, 8, 85, extra_tickets=(), top=0.66, timer=0.78, max_dishes=2)
     return r
 
 
@@ -417,7 +428,7 @@ def seafood():
         "SeafoodOctopus": ([OC], [CU, TO]),
         "SeafoodShrimp": ([SH], [LT, CH, ON]),
         "SeafoodLemonade": ([LM], []),
-    }, ["SeafoodDustbin"], spacing=3.6)  # the busiest clock of the game: a customer every 3.6 s
+    }, ["SeafoodDustbin"], spacing=4.2)  # the busiest clock of the game: a customer every 4.2 s
     mussels = cooker_steps(MU, MP, "Tap the mussels to put them in the pot.",
                            "The mussels are open! Tap the pot to move them onto the plate. Do not wait too long or they burn!")
     octopus = cooker_steps(OC, OS, "Tap the octopus to lay it on the grill.",
