@@ -2,7 +2,8 @@
 // across the six environments (200 nodes, lockers, HUD): one update plus a software render at
 // 1920 x 1080. Prints the median and the 95th percentile (targets: menu interactive <= 0.3 s after
 // start; coasting median <= 3 ms, <= 8 ms on 2 cores: run it under `taskset -c 0,1` for that) and
-// writes the frame to bench_map.png.
+// writes the frame to bench_map.png; `--shots DIR` also writes the map standing at each environment and
+// seam.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -40,7 +41,12 @@ double CpuMs() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    bool quick = false;
+    std::string shots;  // --shots DIR: a picture of the map standing at each place
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0) quick = true;
+        if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc) shots = argv[++i];
+    }
     const std::string data = (std::filesystem::temp_directory_path() / "sizzle-bench-map").string();
     std::filesystem::remove_all(data);
     AppInfo::SetDataPath(data);
@@ -169,6 +175,16 @@ int main(int argc, char** argv) {
     without("the ground", eachEnv("Ground"));
     without("the landmarks", eachEnv("Landmark"));
     without("the props", eachEnv("Prop"));
+    auto inFront = [&](const char* child) {
+        return [&map, child](bool on) {
+            for (SceneObject* e : map->mEnvironments)
+                if (SceneObject* f = e->Find("Front"))
+                    for (size_t i = 0; i < f->ChildCount(); ++i)
+                        if (f->Child(i)->Name() == child) f->Child(i)->SetActive(on);
+        };
+    };
+    without("the paths", inFront("Paths"));
+    without("the level nodes", inFront("Level"));
     without("nodes, path and lockers", eachEnv("Front"));
     without("the HUD", [ui](bool on) { ui->mHud->SetActive(on); });
     std::printf("map coasting (update + software render 1920x1080, %d frames): median %.2f ms, p95 %.2f ms, "
@@ -188,6 +204,18 @@ int main(int argc, char** argv) {
             const float at = (float(k) + 0.5f * float(half)) * map->mLength;
             map->SetMapX(-at);
             for (int i = 0; i < 3; ++i) frame();
+            if (!shots.empty()) {
+                char name[64];
+                std::snprintf(name, sizeof name, "/map_%05.1f.png", at);
+                front.SaveScreenshot(shots + name);
+                // Between two pixels too: a strip that stops anywhere must look the same.
+                map->SetMapX(-at - 0.00437f);
+                frame();
+                std::snprintf(name, sizeof name, "/map_%05.1f_between.png", at);
+                front.SaveScreenshot(shots + name);
+                map->SetMapX(-at);
+                frame();
+            }
             std::vector<double> still;
             for (int i = 0; i < (quick ? 10 : 40); ++i) still.push_back(frame().cpu);
             const double m = median(still);
