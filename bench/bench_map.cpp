@@ -140,6 +140,7 @@ int main(int argc, char** argv) {
         return v.empty() ? 0.0 : v[v.size() / 2];
     };
     std::vector<double> all, updates, renders, cpu;
+    const int paintsBefore = front.Device().LayerPaints();
     for (int i = 0; i < n; ++i) {
         fling();
         const Frame f = frame();
@@ -193,6 +194,8 @@ int main(int argc, char** argv) {
                 *std::max_element(all.begin(), all.end()));
     std::printf("  of which update median %.2f ms, render median %.2f ms\n", median(updates), median(renders));
     std::printf("  processor time of a frame over all threads: median %.2f ms\n", median(cpu));
+    std::printf("  layer pictures painted during the coast: %d (backdrops, paths and nodes as their environment comes near)\n",
+                front.Device().LayerPaints() - paintsBefore);
 
     // ---- 3. the map standing at each environment and each seam between two ----
     body->Stop();

@@ -46,9 +46,12 @@ protected:
     // A backdrop-like group: an opaque panel with soft corners, a translucent disc hanging over its
     // edge, a turned bar, and a mask inside the group that cuts a bar wider than itself; a picture
     // outside the group drawn over it afterwards.
+    // The group sits in a strip at `at`, a little off the strip's whole pixels (as map nodes are).
     void Build(Vec2 at, bool cached) {
-        mRoot = SceneObject::Create("Group", mCanvas);
-        mRoot->SetLocalPosition(at);
+        mStrip = SceneObject::Create("Strip", mCanvas);
+        mStrip->SetLocalPosition(at);
+        mRoot = SceneObject::Create("Group", mStrip);
+        mRoot->SetLocalPosition({0.3f, -0.2f});
         if (cached) mLayer = mRoot->AddComponent<CachedLayer>();
         Add<Image>("Panel", {0, 0}, {400, 260}, mRoot)->mSprite = Solid({40, 120, 200, 255}, 30);
         mDisc = Add<Image>("Disc", {180, 100}, {140, 140}, mRoot);
@@ -84,6 +87,7 @@ protected:
         Build(at, true);
         return Frame();
     }
+    SceneObject* mStrip = nullptr;
     SceneObject* mRoot = nullptr;
     CachedLayer* mLayer = nullptr;
     Image* mDisc = nullptr;
@@ -100,10 +104,10 @@ TEST_F(CachedLayerTest, ThePictureLooksLikeThePiecesWhereverTheLayerStands) {
     EXPECT_EQ(Differing(Frame(), reference), 0u) << "then copied";
     EXPECT_EQ(mLayer->mPicture.mPaints, 1);
 
-    // Moving the layer moves the picture: no new painting, and the pixels of the pieces at the new place.
+    // Moving the strip moves the picture: no new painting, and the pixels of the pieces at the new place.
     struct Case {
         Vec2 at;
-        Vec2 drawnAt;  // where the pieces are drawn to compare: a layer stands on whole pixels
+        Vec2 drawnAt;  // where the pieces are drawn to compare: a layer's parent stands on whole pixels
     };
     const Case cases[] = {{{57, -33}, {57, -33}}, {{-140, 90}, {-140, 90}}, {{12.3f, 4.4f}, {12, 4}}, {{-7.6f, -2.6f}, {-8, -3}}};
     for (const Case& c : cases) {
@@ -111,7 +115,7 @@ TEST_F(CachedLayerTest, ThePictureLooksLikeThePiecesWhereverTheLayerStands) {
         Cached(start);
         Frame();
         const int paints = mLayer->mPicture.mPaints;
-        mRoot->SetLocalPosition(c.at);
+        mStrip->SetLocalPosition(c.at);
         mCanvas->Find("Over")->SetLocalPosition({c.drawnAt.x + 150, c.drawnAt.y - 120});
         EXPECT_EQ(Differing(Frame(), ref), 0u) << "at " << c.at.x << ", " << c.at.y;
         EXPECT_EQ(mLayer->mPicture.mPaints, paints) << "a move is a copy at another place";
@@ -129,6 +133,24 @@ TEST_F(CachedLayerTest, AChangeInsideIsDrawnAsItComesThenPaintedAgain) {
     EXPECT_EQ(Differing(Frame(), after), 0u) << "the changed frame shows the change at once";
     EXPECT_EQ(Differing(Frame(), after), 0u);
     EXPECT_EQ(mLayer->mPicture.mPaints, 2);
+    // Moving the group inside its strip is a change of the drawing too.
+    const std::vector<uint32_t> moved = Reference(at, [&] {
+        change();
+        mRoot->SetLocalPosition({40.3f, -0.2f});
+    });
+    Cached(at);
+    change();
+    Frame();
+    Frame();
+    const int paints = mLayer->mPicture.mPaints;
+    mRoot->SetLocalPosition({40.3f, -0.2f});
+    EXPECT_EQ(Differing(Frame(), moved), 0u);
+    EXPECT_EQ(Differing(Frame(), moved), 0u);
+    EXPECT_EQ(mLayer->mPicture.mPaints, paints + 1);
+    Cached(at);
+    change();
+    Frame();
+    Frame();
     // Changing every frame (an animation inside): never painted, always right.
     for (int i = 0; i < 4; ++i) {
         mDisc->Object()->SetLocalPosition({180.f + 3 * float(i), 100});
@@ -165,7 +187,7 @@ TEST_F(CachedLayerTest, AMaskAroundTheLayerStaysOnTheFrameWhileTheLayerMoves) {
     scene(true, a);
     Frame();
     Frame();
-    mRoot->SetLocalPosition(b);
+    mStrip->SetLocalPosition(b);
     mCanvas->Find("View/Over")->SetLocalPosition({b.x + 150, b.y - 120});
     EXPECT_EQ(Differing(Frame(), reference), 0u);
     EXPECT_EQ(mLayer->mPicture.mPaints, 1);

@@ -293,6 +293,7 @@ bool RenderDevice::PaintLayer(LayerPicture& picture, size_t first) {
     picture.mW = picture.mH = picture.mX = picture.mY = 0;
     picture.mOpaque = false;
     ++picture.mPaints;
+    ++mLayerPaints;
     if (!(bx0 < bx1 && by0 < by1)) return true;  // nothing drawn: an empty picture
     // A picture past four frames' worth of pixels is a layout fault, not a backdrop: drawn as it comes.
     constexpr double kMaxPixels = 4.0 * kWidth * kHeight;

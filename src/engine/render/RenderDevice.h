@@ -94,15 +94,18 @@ public:
     void PopClip();
 
     /// A layer: the draws between BeginLayer and EndLayer are one group that compositor frames keep as
-    /// a prepared picture. The group is drawn with its anchor (canvas pixels, top-left origin) moved to
-    /// the nearest whole frame pixel, so the picture is exactly the group's drawing wherever the layer
-    /// stands and a moving layer is a copy of the same picture at another place. When a frame's draws
+    /// a prepared picture. The group is drawn with its anchor (canvas pixels, top-left origin: a point
+    /// that moves with it) moved to the nearest whole frame pixel, so the picture is exactly the group's
+    /// drawing wherever it stands and a moving layer is a copy of the same picture at another place.
+    /// When a frame's draws
     /// (relative to the anchor) are those of the frame before, they are painted into the picture and
     /// the picture is drawn instead; while they keep changing (an animation inside the group) they are
     /// drawn as they come. Clips set inside the layer belong to it; the clip current at BeginLayer cuts
     /// the whole group. Frames on the graphics card draw the group as it comes, unchanged.
     void BeginLayer(float anchorX, float anchorY);
     void EndLayer(LayerPicture& picture);
+    /// How many layer pictures were painted since the device opened (benchmarks, tests).
+    int LayerPaints() const { return mLayerPaints; }
 
     /// Writes the last finished frame as a PNG. Returns false with `Error()` set.
     bool SaveScreenshot(const std::string& path);
@@ -143,6 +146,7 @@ private:
     int mLayerX = 0, mLayerY = 0;
     float mShiftX = 0, mShiftY = 0;
     uint64_t mTextureSerial = 0;  // counts texture uploads, so a layer sees a picture that changed
+    int mLayerPaints = 0;
     std::unique_ptr<std::vector<SoftCommand>> mCommands;
     /// Threads kept for the whole run that paint the bands, so a frame does not pay for starting them.
     struct Workers;

@@ -116,7 +116,9 @@ void SceneRenderer::RenderFrame(RenderDevice& device) {
         if (outer.mActive)
             device.PushClip(Letterbox::CanvasToFrameX(outer.mX0), Letterbox::CanvasToFrameY(outer.mY1), std::max(0.f, outer.mX1 - outer.mX0),
                             std::max(0.f, outer.mY1 - outer.mY0));
-        const Vec2 anchor = canvas.ToFrame(root->Position());
+        // Anchored on its parent: a layer keeps its own offset (and its pieces theirs) to the fraction
+        // of a pixel, and what moves is the parent.
+        const Vec2 anchor = canvas.ToFrame(root->Parent() ? root->Parent()->Position() : root->Position());
         device.BeginLayer(anchor.x, anchor.y);
         for (SceneObject* part : it->second) DrawCanvasObject(device, canvas, part, root);
         device.EndLayer(layer->mPicture);

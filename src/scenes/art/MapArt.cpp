@@ -85,6 +85,9 @@ void PathSegment(SceneObject* parent, Vec2 a, Vec2 b, Color colour) {
 
 SceneObject* Node(SceneObject* parent, Vec2 pos) {
     SceneObject* n = PageBuilder::Node(parent, "Level", Px(pos));
+    // A node is drawn as one small picture (badge, shadow, number, stars, ticket, lock) until it moves
+    // on its own: the key level breathes and is drawn piece by piece.
+    n->AddComponent<CachedLayer>();
     Image* icon = n->AddComponent<Image>(Sprite::Shape(Shapes::Circle(Theme::kGreen, Theme::kGreenDark, Trim::None, true)), Vec2{68, 68});
     icon->mShadow = true;
     Label(n, "Number", "", {0, 1}, 32, Color::White(), Theme::kInk, 4);
