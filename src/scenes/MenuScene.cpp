@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Body1D.h"
+#include "engine/ui/CachedLayer.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
@@ -91,7 +92,7 @@ SceneObject* BuildTitle(SceneObject* canvas, UIManagerMenu* ui) {
     SceneObject* backdrop = Node(page, "Backdrop");
     if (!map.mEnvironments.empty()) MapArt::Environment(backdrop, map.mEnvironments[0], true);
     // The logo stands where the shop would; the street in front is what the title shows.
-    if (SceneObject* shop = backdrop->Find("Landmark")) shop->SetActive(false);
+    if (SceneObject* shop = backdrop->Find("Backdrop/Landmark")) shop->SetActive(false);
     // A street of customers and food passing by, so the title feels alive.
     const char* people[] = {"🧑", "👩", "👨‍🦱", "👧", "🧔", "👵"};
     for (int i = 0; i < 6; ++i) {
@@ -148,10 +149,14 @@ SceneObject* BuildLevelSelection(SceneObject* canvas, UIManagerMenu* ui) {
         // What stands on the ground draws over every environment's backdrop: the next one's sky
         // would otherwise cover this one's locker at the seam.
         SceneObject* front = Node(env, "Front");
-        for (size_t i = 0; i + 1 < e.mNodes.size(); ++i) MapArt::PathSegment(front, e.mNodes[i], e.mNodes[i + 1], e.mPath);
+        // The path never changes: one prepared picture (its turned stones are the dearest thing to
+        // draw on the map).
+        SceneObject* paths = Node(front, "Paths");
+        paths->AddComponent<CachedLayer>();
+        for (size_t i = 0; i + 1 < e.mNodes.size(); ++i) MapArt::PathSegment(paths, e.mNodes[i], e.mNodes[i + 1], e.mPath);
         // The path runs on into the next restaurant, behind its locker.
         if (r + 1 < map.mEnvironments.size())
-            MapArt::PathSegment(front, e.mNodes.back(), map.mEnvironments[r + 1].mNodes.front() + Vec2{map.mLength, 0}, e.mPath);
+            MapArt::PathSegment(paths, e.mNodes.back(), map.mEnvironments[r + 1].mNodes.front() + Vec2{map.mLength, 0}, e.mPath);
         for (size_t i = 0; i < e.mNodes.size(); ++i) {
             SceneObject* n = MapArt::Node(front, e.mNodes[i]);
             auto* c = n->AddComponent<ItemLevelController>();

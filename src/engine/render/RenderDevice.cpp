@@ -17,6 +17,7 @@
 
 #include "engine/render/EmojiAtlas.h"
 #include "engine/render/FillGeometry.h"
+#include "engine/render/LayerPicture.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/SoftCompositor.h"
@@ -45,6 +46,9 @@ struct RenderDevice::SoftCommand {
     bool mFlipX = false, mFlipY = false, mSmooth = true, mClockwise = true;
     float mRadial = 1;
     SoftClip mClip;
+    bool mClipped = false;  // a clip was set (without one, mClip is the whole frame)
+    uint64_t mSerial = 0;   // the picture's upload, for layer signatures
+    SoftClip mCover{0, 0, 0, 0};  // frame pixels this draw paints opaque (a layer picture), hiding what is under them
 };
 
 // A small pool of band painters. Each frame's rows are cut into more bands than there are threads and
@@ -118,63 +122,277 @@ RenderDevice::~RenderDevice() { Close(); }
 void RenderDevice::Record(const SoftCommand& c) { mCommands->push_back(c); }
 
 void RenderDevice::Flush() {
-    if (mSoft && mSurface && !mCommands->empty()) {
-        uint32_t* frame = static_cast<uint32_t*>(mSurface->pixels);
-        const int pitch = mSurface->pitch / 4;
-        const std::vector<SoftCommand>& cmds = *mCommands;
-        // Each draw is worked out once; the bands then only paint their rows of it.
-        struct Prepared {
-            int y0, y1;  // rows the command touches
-            SoftDraw draw;
-        };
-        std::vector<Prepared> prepared(cmds.size());
-        {
-            SoftCompositor comp(frame, mFrameW, mFrameH, pitch);
-            for (size_t i = 0; i < cmds.size(); ++i) {
-                const SoftCommand& c = cmds[i];
-                Prepared& p = prepared[i];
-                if (c.mFill) {
-                    p.y0 = std::max(c.mClip.y0, 0);
-                    p.y1 = std::min(c.mClip.y1, mFrameH);
-                } else {
-                    p.draw = comp.Prepare(c.mImage, c.mCx, c.mCy, c.mW, c.mH, c.mDegrees, c.mTint, c.mFlipX, c.mFlipY, c.mClip, c.mSmooth,
-                                          c.mRadial, c.mClockwise);
-                    p.y0 = p.draw.Empty() ? 0 : p.draw.mY0;
-                    p.y1 = p.draw.Empty() ? 0 : p.draw.mY1;
-                }
-            }
-        }
-        if (!mWorkers) {
-            // A window shares the machine with everything else the player runs: one helper keeps every
-            // frame inside its 1/60 s; more only add hand-over cost to the processor time of a frame.
-            const int cap = mHeadless ? 16 : 2;
-            mWorkers = std::make_unique<Workers>(std::clamp(UsableCores(), 1, cap) - 1);
-        }
-        const int threads = mWorkers->Threads();
-        const int frameH = mFrameH;
-        const int bands = threads == 1 ? 1 : std::min(frameH / 8, threads * 4);
-        auto band = [&](int i) {
-            const int y0 = frameH * i / bands, y1 = frameH * (i + 1) / bands;
-            SoftCompositor comp(frame, mFrameW, mFrameH, pitch);
-            for (size_t k = 0; k < cmds.size(); ++k) {
-                const Prepared& p = prepared[k];
-                if (p.y1 <= y0 || p.y0 >= y1) continue;
-                const SoftCommand& c = cmds[k];
-                if (c.mFill) {
-                    SoftClip clip = c.mClip;
-                    clip.y0 = std::max(clip.y0, y0);
-                    clip.y1 = std::min(clip.y1, y1);
-                    comp.Fill(c.mCx, c.mCy, c.mW, c.mH, c.mTint, clip);
-                } else {
-                    comp.Paint(p.draw, y0, y1);
-                }
-            }
-        };
-        mWorkers->Run(bands, band);
-    }
+    if (mSoft && mSurface && !mCommands->empty())
+        PaintCommands(static_cast<uint32_t*>(mSurface->pixels), mFrameW, mFrameH, mSurface->pitch / 4, *mCommands);
     mCommands->clear();
     for (SDL_Texture* t : mDeferredDestroy) SDL_DestroyTexture(t);
     mDeferredDestroy.clear();
+}
+
+void RenderDevice::PaintCommands(uint32_t* target, int w, int h, int pitch, const std::vector<SoftCommand>& cmds) {
+    // Each draw is worked out once; the bands then only paint their rows of it.
+    struct Prepared {
+        int x0, y0, x1, y1;  // the box the command touches
+        SoftDraw draw;
+    };
+    std::vector<Prepared> prepared(cmds.size());
+    // Opaque layer pictures, by command: what an earlier command paints under them is never seen.
+    struct Cover {
+        size_t index;
+        SoftClip r;
+    };
+    std::vector<Cover> covers;
+    {
+        SoftCompositor comp(target, w, h, pitch);
+        for (size_t i = 0; i < cmds.size(); ++i) {
+            const SoftCommand& c = cmds[i];
+            Prepared& p = prepared[i];
+            if (c.mFill) {
+                // The rectangle Fill paints, rounded as it rounds.
+                auto at = [](float v) { return int(std::lround(std::clamp(v, -1e6f, 1e6f))); };
+                const bool ok = std::isfinite(c.mCx) && std::isfinite(c.mCy) && std::isfinite(c.mW) && std::isfinite(c.mH);
+                p.x0 = ok ? std::max({c.mClip.x0, 0, at(c.mCx)}) : 0;
+                p.x1 = ok ? std::min({c.mClip.x1, w, at(c.mCx + c.mW)}) : 0;
+                p.y0 = ok ? std::max({c.mClip.y0, 0, at(c.mCy)}) : 0;
+                p.y1 = ok ? std::min({c.mClip.y1, h, at(c.mCy + c.mH)}) : 0;
+            } else {
+                p.draw = comp.Prepare(c.mImage, c.mCx, c.mCy, c.mW, c.mH, c.mDegrees, c.mTint, c.mFlipX, c.mFlipY, c.mClip, c.mSmooth,
+                                      c.mRadial, c.mClockwise);
+                p.x0 = p.draw.Empty() ? 0 : p.draw.mX0;
+                p.x1 = p.draw.Empty() ? 0 : p.draw.mX1;
+                p.y0 = p.draw.Empty() ? 0 : p.draw.mY0;
+                p.y1 = p.draw.Empty() ? 0 : p.draw.mY1;
+                const SoftClip& k = c.mCover;
+                if (k.x0 < k.x1 && k.y0 < k.y1 && !p.draw.Empty()) covers.push_back({i, k});
+            }
+        }
+    }
+    if (!mWorkers) {
+        // A window shares the machine with everything else the player runs: one helper keeps every
+        // frame inside its 1/60 s; more only add hand-over cost to the processor time of a frame.
+        const int cap = mHeadless ? 16 : 2;
+        mWorkers = std::make_unique<Workers>(std::clamp(UsableCores(), 1, cap) - 1);
+    }
+    const int threads = mWorkers->Threads();
+    const int bands = threads == 1 ? 1 : std::max(1, std::min(h / 8, threads * 4));
+    // Whether the covers drawn after command k hide all of its box within rows [y0, y1): side by side
+    // they may (two backdrops meeting at a seam hide the frame's clearing together).
+    auto hidden = [&](size_t k, int y0, int y1) {
+        const Prepared& p = prepared[k];
+        y0 = std::max(y0, p.y0), y1 = std::min(y1, p.y1);
+        int reach = p.x0;
+        for (bool grew = true; grew && reach < p.x1;) {
+            grew = false;
+            for (const Cover& c : covers)
+                if (c.index > k && c.r.y0 <= y0 && c.r.y1 >= y1 && c.r.x0 <= reach && c.r.x1 > reach) {
+                    reach = c.r.x1;
+                    grew = true;
+                }
+        }
+        return reach >= p.x1;
+    };
+    auto band = [&](int i) {
+        const int y0 = h * i / bands, y1 = h * (i + 1) / bands;
+        SoftCompositor comp(target, w, h, pitch);
+        for (size_t k = 0; k < cmds.size(); ++k) {
+            const Prepared& p = prepared[k];
+            if (p.y1 <= y0 || p.y0 >= y1 || p.x1 <= p.x0) continue;
+            if (!covers.empty() && hidden(k, y0, y1)) continue;
+            const SoftCommand& c = cmds[k];
+            if (c.mFill) {
+                SoftClip clip = c.mClip;
+                clip.y0 = std::max(clip.y0, y0);
+                clip.y1 = std::min(clip.y1, y1);
+                comp.Fill(c.mCx, c.mCy, c.mW, c.mH, c.mTint, clip);
+            } else {
+                comp.Paint(p.draw, y0, y1);
+            }
+        }
+    };
+    mWorkers->Run(bands, band);
+}
+
+namespace {
+// The box a command can paint, before any clip: a turned picture's bounding box, or the filled rectangle.
+void CommandBox(float cx, float cy, float w, float h, float degrees, bool fill, double& x0, double& y0, double& x1, double& y1) {
+    if (fill) {
+        x0 = cx, y0 = cy, x1 = double(cx) + w, y1 = double(cy) + h;
+        return;
+    }
+    const double rad = double(degrees) * 3.14159265358979 / 180.0, c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+    const double ex = c * w * 0.5 + s * h * 0.5, ey = s * w * 0.5 + c * h * 0.5;
+    x0 = cx - ex, x1 = cx + ex, y0 = cy - ey, y1 = cy + ey;
+}
+
+// Positions and sizes in 1/64 pixel: a layer standing still or moving as a whole gives the same
+// numbers frame after frame, whatever rounding its parts' positions went through.
+int64_t Quantised(double v) { return std::llround(std::clamp(v, -1e12, 1e12) * 64.0); }
+}  // namespace
+
+void RenderDevice::BeginLayer(float anchorX, float anchorY) {
+    if (!mRenderer || !mSoft || mInLayer) return;
+    mInLayer = true;
+    mLayerFirst = mCommands->size();
+    mOuterClips.swap(mClips);  // clips inside the layer move with it; these stay on the frame
+    mClips.clear();
+    const float fx = anchorX * mFrameScale, fy = anchorY * mFrameScale;
+    mLayerX = int(std::lround(std::clamp(fx, -1e8f, 1e8f)));
+    mLayerY = int(std::lround(std::clamp(fy, -1e8f, 1e8f)));
+    mShiftX = std::isfinite(fx) ? (float(mLayerX) - fx) / mFrameScale : 0.f;
+    mShiftY = std::isfinite(fy) ? (float(mLayerY) - fy) / mFrameScale : 0.f;
+}
+
+uint64_t RenderDevice::LayerSignature(size_t first) const {
+    uint64_t h = 1469598103934665603ull;  // FNV-1a over the draws, relative to the anchor pixel
+    auto mix = [&h](uint64_t v) {
+        for (int i = 0; i < 8; ++i, v >>= 8) h = (h ^ (v & 0xFF)) * 1099511628211ull;
+    };
+    mix(uint64_t(Quantised(mFrameScale * 1024.0)));
+    const std::vector<SoftCommand>& cmds = *mCommands;
+    for (size_t i = first; i < cmds.size(); ++i) {
+        const SoftCommand& c = cmds[i];
+        mix(c.mFill);
+        mix(reinterpret_cast<uintptr_t>(c.mImage.mPixels));
+        mix(uint64_t(c.mImage.mPitch) << 32 | uint32_t(c.mImage.mW));
+        mix(uint64_t(c.mImage.mH));
+        mix(c.mSerial);
+        mix(uint64_t(Quantised(double(c.mCx) - mLayerX)));
+        mix(uint64_t(Quantised(double(c.mCy) - mLayerY)));
+        mix(uint64_t(Quantised(c.mW)));
+        mix(uint64_t(Quantised(c.mH)));
+        mix(uint64_t(Quantised(c.mDegrees)));
+        mix(uint64_t(Quantised(c.mRadial)));
+        mix(uint64_t(c.mTint.r) | uint64_t(c.mTint.g) << 8 | uint64_t(c.mTint.b) << 16 | uint64_t(c.mTint.a) << 24 |
+            uint64_t(c.mFlipX) << 32 | uint64_t(c.mFlipY) << 33 | uint64_t(c.mSmooth) << 34 | uint64_t(c.mClockwise) << 35 |
+            uint64_t(c.mClipped) << 36);
+        if (c.mClipped) {
+            mix(uint64_t(uint32_t(c.mClip.x0 - mLayerX)) << 32 | uint32_t(c.mClip.y0 - mLayerY));
+            mix(uint64_t(uint32_t(c.mClip.x1 - mLayerX)) << 32 | uint32_t(c.mClip.y1 - mLayerY));
+        }
+    }
+    return h == 0 ? 1 : h;
+}
+
+bool RenderDevice::PaintLayer(LayerPicture& picture, size_t first) {
+    const std::vector<SoftCommand>& cmds = *mCommands;
+    // The picture covers what the draws can reach, wherever that is on or off the frame: the layer may
+    // be moved into view later.
+    double bx0 = 1e18, by0 = 1e18, bx1 = -1e18, by1 = -1e18;
+    for (size_t i = first; i < cmds.size(); ++i) {
+        const SoftCommand& c = cmds[i];
+        double x0, y0, x1, y1;
+        CommandBox(c.mCx, c.mCy, c.mW, c.mH, c.mDegrees, c.mFill, x0, y0, x1, y1);
+        if (c.mClipped) {
+            x0 = std::max(x0, double(c.mClip.x0)), y0 = std::max(y0, double(c.mClip.y0));
+            x1 = std::min(x1, double(c.mClip.x1)), y1 = std::min(y1, double(c.mClip.y1));
+        }
+        if (!(x0 < x1 && y0 < y1)) continue;
+        bx0 = std::min(bx0, x0), by0 = std::min(by0, y0), bx1 = std::max(bx1, x1), by1 = std::max(by1, y1);
+    }
+    picture.mPixels.clear();
+    picture.mW = picture.mH = picture.mX = picture.mY = 0;
+    picture.mOpaque = false;
+    ++picture.mPaints;
+    ++mLayerPaints;
+    if (!(bx0 < bx1 && by0 < by1)) return true;  // nothing drawn: an empty picture
+    // A picture past four frames' worth of pixels is a layout fault, not a backdrop: drawn as it comes.
+    constexpr double kMaxPixels = 4.0 * kWidth * kHeight;
+    const double left = std::floor(bx0) - mLayerX, top = std::floor(by0) - mLayerY;
+    const double pw = std::ceil(bx1) - mLayerX - left, ph = std::ceil(by1) - mLayerY - top;
+    if (!(pw * ph <= kMaxPixels) || pw > 16384 || ph > 16384) return false;
+    picture.mX = int(left), picture.mY = int(top), picture.mW = int(pw), picture.mH = int(ph);
+    picture.mPixels.assign(size_t(picture.mW) * size_t(picture.mH), 0u);
+    // The same draws, moved so the picture's top-left pixel is (0, 0): whole pixels, so every draw
+    // lands on the texels it lands on in the frame.
+    const int ox = mLayerX + picture.mX, oy = mLayerY + picture.mY;
+    std::vector<SoftCommand> moved(cmds.begin() + std::ptrdiff_t(first), cmds.end());
+    for (SoftCommand& c : moved) {
+        c.mCx -= float(ox), c.mCy -= float(oy);
+        if (c.mClipped) c.mClip = {c.mClip.x0 - ox, c.mClip.y0 - oy, c.mClip.x1 - ox, c.mClip.y1 - oy};
+        else c.mClip = {0, 0, picture.mW, picture.mH};
+    }
+    PaintCommands(picture.mPixels.data(), picture.mW, picture.mH, picture.mW, moved);
+    picture.mOpaque = std::all_of(picture.mPixels.begin(), picture.mPixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
+    FindCover(picture);
+    return true;
+}
+
+// The opaque rectangle of a picture: the whole of it, or what is left after peeling soft edges off its
+// sides (a backdrop's smoothed outline). A picture with clear parts inside has none.
+void RenderDevice::FindCover(LayerPicture& picture) {
+    const int W = picture.mW, H = picture.mH;
+    const uint32_t* px = picture.mPixels.data();
+    auto solid = [&](int x, int y) { return (px[size_t(y) * size_t(W) + size_t(x)] >> 24) == 255; };
+    int x0 = 0, y0 = 0, x1 = W, y1 = H;
+    if (!picture.mOpaque) {
+        constexpr int kPeel = 8;  // sides peeled at most this deep
+        for (int step = 0; step < 4 * kPeel && x0 < x1 && y0 < y1; ++step) {
+            bool peeled = false;
+            auto row = [&](int y) { for (int x = x0; x < x1; ++x) if (!solid(x, y)) return false; return true; };
+            auto col = [&](int x) { for (int y = y0; y < y1; ++y) if (!solid(x, y)) return false; return true; };
+            if (!row(y0)) ++y0, peeled = true;
+            if (y0 < y1 && !row(y1 - 1)) --y1, peeled = true;
+            if (x0 < x1 && !col(x0)) ++x0, peeled = true;
+            if (x0 < x1 && !col(x1 - 1)) --x1, peeled = true;
+            if (!peeled) break;
+        }
+        bool inside = x0 < x1 && y0 < y1 && x0 <= kPeel && y0 <= kPeel && W - x1 <= kPeel && H - y1 <= kPeel;
+        for (int y = y0; inside && y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (!solid(x, y)) {
+                    inside = false;
+                    break;
+                }
+        if (!inside) x0 = y0 = x1 = y1 = 0;
+    }
+    picture.mCoverX0 = x0, picture.mCoverY0 = y0, picture.mCoverX1 = x1, picture.mCoverY1 = y1;
+}
+
+void RenderDevice::EndLayer(LayerPicture& picture) {
+    if (!mInLayer) return;
+    mInLayer = false;
+    mShiftX = mShiftY = 0;
+    mClips.swap(mOuterClips);
+    mOuterClips.clear();
+    std::vector<SoftCommand>& cmds = *mCommands;
+    const SoftClip outer = FrameClip();
+    const uint64_t signature = LayerSignature(mLayerFirst);
+    if (signature != picture.mSignature) {
+        if (signature == picture.mSeen && PaintLayer(picture, mLayerFirst)) {
+            picture.mSignature = signature;
+        } else {
+            // Changing, or new: drawn as it comes this frame, cut by the clip around the layer.
+            picture.mSeen = signature;
+            if (picture.mSignature != 0) picture.Drop(), picture.mSeen = signature;
+            for (size_t i = mLayerFirst; i < cmds.size(); ++i) {
+                SoftClip& c = cmds[i].mClip;
+                c = {std::max(c.x0, outer.x0), std::max(c.y0, outer.y0), std::min(c.x1, outer.x1), std::min(c.y1, outer.y1)};
+            }
+            return;
+        }
+    }
+    cmds.resize(mLayerFirst);
+    if (picture.mW <= 0 || picture.mH <= 0) return;
+    SoftCommand c;
+    c.mImage.mPixels = picture.mPixels.data();
+    c.mImage.mPitch = picture.mW;
+    c.mImage.mW = picture.mW;
+    c.mImage.mH = picture.mH;
+    c.mImage.mPremultiplied = true;
+    c.mImage.mOpaque = picture.mOpaque;
+    c.mCx = float(mLayerX + picture.mX) + float(picture.mW) * 0.5f;
+    c.mCy = float(mLayerY + picture.mY) + float(picture.mH) * 0.5f;
+    c.mW = float(picture.mW);
+    c.mH = float(picture.mH);
+    c.mSmooth = false;
+    c.mClip = outer;
+    c.mClipped = !mClips.empty();
+    if (picture.mCoverX0 < picture.mCoverX1) {
+        const int ox = mLayerX + picture.mX, oy = mLayerY + picture.mY;
+        c.mCover = {std::max(outer.x0, ox + picture.mCoverX0), std::max(outer.y0, oy + picture.mCoverY0),
+                    std::min(outer.x1, ox + picture.mCoverX1), std::min(outer.y1, oy + picture.mCoverY1)};
+    }
+    Record(c);
 }
 
 namespace {
@@ -302,8 +520,8 @@ int RenderDevice::RefreshRate() const {
 }
 
 void RenderDevice::ToFrame(float& x, float& y, float& w, float& h) const {
-    x *= mFrameScale;
-    y *= mFrameScale;
+    x = (x + mShiftX) * mFrameScale;
+    y = (y + mShiftY) * mFrameScale;
     w *= mFrameScale;
     h *= mFrameScale;
 }
@@ -348,6 +566,8 @@ void RenderDevice::BeginFrame(Rgba8 clear) {
     sCurrent = this;
     if (mTarget) SDL_SetRenderTarget(mRenderer, mTarget);
     mClips.clear();
+    mInLayer = false;
+    mShiftX = mShiftY = 0;
     if (mSoft) {
         Flush();
         if (mWindow) FitFrameToWindow();  // the player may have resized the window
@@ -406,11 +626,13 @@ namespace {
 struct Locked {
     SDL_Texture* mTexture = nullptr;
     SoftImage mImage;
+    uint64_t mSerial = 0;
     Locked(const TextureRegion& r, float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1) {
         void* px = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(r.mTexture, nullptr, &px, &pitch) != 0) return;
         mTexture = r.mTexture;
+        mSerial = uint64_t(reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(r.mTexture)));
         const int x0 = r.mX + int(std::lround(u0 * r.mW)), y0 = r.mY + int(std::lround(v0 * r.mH));
         const int x1 = r.mX + int(std::lround(u1 * r.mW)), y1 = r.mY + int(std::lround(v1 * r.mH));
         mImage.mPitch = pitch / 4;
@@ -464,9 +686,11 @@ void RenderDevice::Draw(const TextureRegion& r, float cx, float cy, float w, flo
         Locked l(src);
         SoftCommand c;
         c.mImage = l.mImage;
+        c.mSerial = l.mSerial;
         c.mCx = cx, c.mCy = cy, c.mW = w, c.mH = h, c.mDegrees = degrees;
         c.mTint = tint, c.mFlipX = flipX, c.mFlipY = flipY, c.mSmooth = mSmooth;
         c.mClip = FrameClip();
+        c.mClipped = !mClips.empty();
         Record(c);
         return;
     }
@@ -488,9 +712,11 @@ void RenderDevice::DrawPart(const TextureRegion& r, float u0, float v0, float u1
         Locked l(r, u0, v0, u1, v1);
         SoftCommand c;
         c.mImage = l.mImage;
+        c.mSerial = l.mSerial;
         c.mCx = x + w * 0.5f, c.mCy = y + h * 0.5f, c.mW = w, c.mH = h;
         c.mTint = tint, c.mSmooth = mSmooth;
         c.mClip = FrameClip();
+        c.mClipped = !mClips.empty();
         Record(c);
         return;
     }
@@ -508,9 +734,11 @@ void RenderDevice::DrawRadial(const TextureRegion& r, float x, float y, float w,
         Locked l(r);
         SoftCommand c;
         c.mImage = l.mImage;
+        c.mSerial = l.mSerial;
         c.mCx = x + w * 0.5f, c.mCy = y + h * 0.5f, c.mW = w, c.mH = h;
         c.mTint = tint, c.mSmooth = mSmooth, c.mRadial = std::min(amount, 1.f), c.mClockwise = clockwise;
         c.mClip = FrameClip();
+        c.mClipped = !mClips.empty();
         Record(c);
         return;
     }
@@ -537,6 +765,7 @@ void RenderDevice::FillRect(float x, float y, float w, float h, Rgba8 c) {
         f.mFill = true;
         f.mCx = x, f.mCy = y, f.mW = w, f.mH = h, f.mTint = c;
         f.mClip = FrameClip();
+        f.mClipped = !mClips.empty();
         Record(f);
         return;
     }
@@ -546,6 +775,12 @@ void RenderDevice::FillRect(float x, float y, float w, float h, Rgba8 c) {
 }
 
 void RenderDevice::PushClip(float x, float y, float w, float h) {
+    if (mInLayer) {
+        // Moved onto the layer's whole pixels: an edge that lands a hair off a pixel boundary is on it,
+        // so the clip is the same wherever the layer stands.
+        auto snap = [](float v) { const float r = std::round(v); return std::fabs(v - r) < 1e-3f ? r : v; };
+        x = snap(x + mShiftX), y = snap(y + mShiftY), w = snap(w), h = snap(h);
+    }
     Clip c{int(std::floor(x)), int(std::floor(y)), int(std::ceil(w)), int(std::ceil(h))};
     if (!mClips.empty()) {
         const Clip& p = mClips.back();
@@ -639,6 +874,7 @@ SDL_Texture* RenderDevice::NewTexture(int w, int h) {
     if (!mRenderer) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, mSoft ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return nullptr;
+    SDL_SetTextureUserData(t, reinterpret_cast<void*>(uintptr_t(++mTextureSerial)));
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
@@ -673,6 +909,7 @@ void RenderDevice::UpdateTexture(SDL_Texture* t, const SDL_Rect* area, const voi
         }
     }
     SDL_UpdateTexture(t, area, pre.data(), w * 4);
+    SDL_SetTextureUserData(t, reinterpret_cast<void*>(uintptr_t(++mTextureSerial)));
 }
 
 void RenderDevice::DestroyTexture(SDL_Texture* t) {

@@ -10,6 +10,7 @@ struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Rect;
 struct SoftClip;
+struct LayerPicture;
 
 /// A region of a texture: a whole texture or one cell of an atlas.
 struct TextureRegion {
@@ -92,6 +93,20 @@ public:
     void PushClip(float x, float y, float w, float h);
     void PopClip();
 
+    /// A layer: the draws between BeginLayer and EndLayer are one group that compositor frames keep as
+    /// a prepared picture. The group is drawn with its anchor (canvas pixels, top-left origin: a point
+    /// that moves with it) moved to the nearest whole frame pixel, so the picture is exactly the group's
+    /// drawing wherever it stands and a moving layer is a copy of the same picture at another place.
+    /// When a frame's draws
+    /// (relative to the anchor) are those of the frame before, they are painted into the picture and
+    /// the picture is drawn instead; while they keep changing (an animation inside the group) they are
+    /// drawn as they come. Clips set inside the layer belong to it; the clip current at BeginLayer cuts
+    /// the whole group. Frames on the graphics card draw the group as it comes, unchanged.
+    void BeginLayer(float anchorX, float anchorY);
+    void EndLayer(LayerPicture& picture);
+    /// How many layer pictures were painted since the device opened (benchmarks, tests).
+    int LayerPaints() const { return mLayerPaints; }
+
     /// Writes the last finished frame as a PNG. Returns false with `Error()` set.
     bool SaveScreenshot(const std::string& path);
     /// Reads one pixel of the last frame (tests).
@@ -119,6 +134,19 @@ private:
     struct SoftCommand;
     void Record(const SoftCommand& c);
     void Flush();
+    /// Paints commands onto a picture of w x h pixels in bands on the worker threads.
+    void PaintCommands(uint32_t* target, int w, int h, int pitch, const std::vector<SoftCommand>& cmds);
+    /// Paints the layer's recorded commands into its picture; false when they cannot be kept.
+    bool PaintLayer(LayerPicture& picture, size_t first);
+    uint64_t LayerSignature(size_t first) const;
+    static void FindCover(LayerPicture& picture);
+    // The open layer: its first command, its anchor pixel and the shift that put it there.
+    bool mInLayer = false;
+    size_t mLayerFirst = 0;
+    int mLayerX = 0, mLayerY = 0;
+    float mShiftX = 0, mShiftY = 0;
+    uint64_t mTextureSerial = 0;  // counts texture uploads, so a layer sees a picture that changed
+    int mLayerPaints = 0;
     std::unique_ptr<std::vector<SoftCommand>> mCommands;
     /// Threads kept for the whole run that paint the bands, so a frame does not pay for starting them.
     struct Workers;
@@ -128,6 +156,7 @@ private:
     struct Clip {
         int x, y, w, h;
     };
+    std::vector<Clip> mOuterClips;  // the clips around the open layer
     void ApplyClip();
     SoftClip FrameClip() const;
     /// Soft window: makes the frame surface match the window's letterboxed area.

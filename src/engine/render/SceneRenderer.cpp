@@ -1,5 +1,6 @@
 #include "engine/render/SceneRenderer.h"
 
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 
@@ -8,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderable.h"
+#include "engine/ui/CachedLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIClip.h"
 
@@ -22,6 +24,37 @@ bool UnderCanvas(SceneObject* o, std::unordered_map<SceneObject*, bool>& memo) {
     bool r = o->GetComponent<Canvas>() != nullptr || UnderCanvas(o->Parent(), memo);
     memo[o] = r;
     return r;
+}
+
+// The outermost cached layer an object belongs to (itself or an ancestor), remembered per frame.
+CachedLayer* LayerOf(SceneObject* o, std::unordered_map<SceneObject*, CachedLayer*>& memo) {
+    if (!o) return nullptr;
+    auto it = memo.find(o);
+    if (it != memo.end()) return it->second;
+    CachedLayer* outer = LayerOf(o->Parent(), memo);
+    CachedLayer* own = o->GetComponent<CachedLayer>();
+    CachedLayer* r = outer ? outer : own && own->IsActiveAndEnabled() ? own : nullptr;
+    memo[o] = r;
+    return r;
+}
+
+// One canvas object's renderables, clipped by the masks above it (up to `within` when it is drawn
+// into a layer, whose own clip is set around the whole layer).
+void DrawCanvasObject(RenderDevice& device, RenderContext& canvas, SceneObject* o, const SceneObject* within) {
+    UIClip clip = UIClip::For(o, within);
+    if (clip.Empty()) return;
+    bool pushed = false;
+    for (auto& c : o->Components()) {
+        auto* r = dynamic_cast<Renderable*>(c.get());
+        if (!r || !r->IsActiveAndEnabled()) continue;
+        if (clip.mActive && !pushed) {
+            device.PushClip(Letterbox::CanvasToFrameX(clip.mX0), Letterbox::CanvasToFrameY(clip.mY1), clip.mX1 - clip.mX0, clip.mY1 - clip.mY0);
+            pushed = true;
+        }
+        r->Draw(canvas);
+        ++gDrawn;
+    }
+    if (pushed) device.PopClip();
 }
 }  // namespace
 
@@ -62,21 +95,35 @@ void SceneRenderer::RenderFrame(RenderDevice& device) {
                 ++gDrawn;
             }
     }
+    // Cached layers are a compositor matter: the graphics card draws every object in its place.
+    std::unordered_map<SceneObject*, CachedLayer*> layerOf;
+    std::unordered_map<CachedLayer*, std::vector<SceneObject*>> members;
+    if (device.IsSoft())
+        for (SceneObject* o : ui)
+            if (CachedLayer* l = LayerOf(o, layerOf)) members[l].push_back(o);
     for (SceneObject* o : ui) {
-        UIClip clip = UIClip::For(o);
-        if (clip.Empty()) continue;
-        bool pushed = false;
-        for (auto& c : o->Components()) {
-            auto* r = dynamic_cast<Renderable*>(c.get());
-            if (!r || !r->IsActiveAndEnabled()) continue;
-            if (clip.mActive && !pushed) {
-                device.PushClip(Letterbox::CanvasToFrameX(clip.mX0), Letterbox::CanvasToFrameY(clip.mY1), clip.mX1 - clip.mX0, clip.mY1 - clip.mY0);
-                pushed = true;
-            }
-            r->Draw(canvas);
-            ++gDrawn;
+        CachedLayer* layer = device.IsSoft() ? LayerOf(o, layerOf) : nullptr;
+        if (!layer) {
+            DrawCanvasObject(device, canvas, o, nullptr);
+            continue;
         }
-        if (pushed) device.PopClip();
+        // A layer is drawn whole where its first part comes in the order (and its entry then goes).
+        auto it = members.find(layer);
+        if (it == members.end()) continue;
+        SceneObject* root = layer->Object();
+        // The masks above the layer stay where they are while it moves: they cut the whole layer.
+        const UIClip outer = UIClip::For(root);
+        if (outer.mActive)
+            device.PushClip(Letterbox::CanvasToFrameX(outer.mX0), Letterbox::CanvasToFrameY(outer.mY1), std::max(0.f, outer.mX1 - outer.mX0),
+                            std::max(0.f, outer.mY1 - outer.mY0));
+        // Anchored on its parent: a layer keeps its own offset (and its pieces theirs) to the fraction
+        // of a pixel, and what moves is the parent.
+        const Vec2 anchor = canvas.ToFrame(root->Parent() ? root->Parent()->Position() : root->Position());
+        device.BeginLayer(anchor.x, anchor.y);
+        for (SceneObject* part : it->second) DrawCanvasObject(device, canvas, part, root);
+        device.EndLayer(layer->mPicture);
+        if (outer.mActive) device.PopClip();
+        members.erase(it);
     }
     for (auto& draw : overlay) draw();
     device.EndFrame();

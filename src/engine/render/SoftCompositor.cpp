@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -40,12 +41,14 @@ inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
     return rb | ag;
 }
 
-// Source-over of a premultiplied pixel onto an opaque frame pixel. A premultiplied channel never
-// exceeds its alpha, so the sum of the two parts stays within a byte.
+// Source-over of a premultiplied pixel onto a premultiplied one. A premultiplied channel never
+// exceeds its alpha, so the sum of the two parts stays within a byte. Alpha is composed like the
+// colours: on an opaque frame it comes out 255 exactly (a + (255 - a)), and a prepared picture that
+// starts clear keeps the coverage of what was drawn into it.
 inline uint32_t Over(uint32_t d, uint32_t s) {
     const uint32_t a = s >> 24;
     if (a == 255) return s;
-    return (s + Scale(d, 255 - a)) | 0xFF000000u;
+    return s + Scale(d, 255 - a);
 }
 
 // The tint of a draw, folded into per-channel factors once: colour times alpha for the colour
@@ -166,7 +169,7 @@ void BilinearSpanSse2(const SoftDraw& d, uint32_t* row, int x0, int x1, int64_t 
         if ((_mm_cvtsi128_si32(_mm_packus_epi16(p, zero)) >> 24) == 0) continue;
         const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(row[x])), zero);
         const __m128i out = _mm_add_epi16(p, Div255(_mm_mullo_epi16(dst, _mm_sub_epi16(full, a))));
-        row[x] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(out, zero))) | 0xFF000000u;
+        row[x] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(out, zero)));
     }
 }
 #endif
@@ -190,14 +193,27 @@ inline void CopySpan(uint32_t* dst, const uint32_t* src, int n, bool premultipli
     };
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u)), zero = _mm_setzero_si128();
+    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u)), zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    // Two pixels of premultiplied source over two of the frame, channels widened to 16 bits: the scalar
+    // Over's arithmetic and rounding exactly (a clear texel is all zero, so it leaves the frame as it is).
+    auto over2 = [&](__m128i d, __m128i s) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        return _mm_add_epi16(s, Div255(_mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
+    };
     for (; i + 4 <= n; i += 4) {
         const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         const __m128i a = _mm_and_si128(p, alpha);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha)) == 0xFFFF) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), p);
         } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) != 0xFFFF) {
-            for (int k = i; k < i + 4; ++k) one(dst[k], src[k]);
+            if (!premultiplied) {
+                for (int k = i; k < i + 4; ++k) one(dst[k], src[k]);
+                continue;
+            }
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+            const __m128i lo = over2(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(p, zero));
+            const __m128i hi = over2(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(p, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
         }
     }
 #endif
@@ -234,7 +250,8 @@ void FastSpan(const SoftDraw& d, uint32_t* row, int x0, int x1, double u, double
         // step, so whole stretches are copied or skipped at once.
         const int first = int(fu >> 32);
         if (du == (int64_t(1) << 32) && tint.mKind == Tinter::None && first >= 0 && first + (x1 - x0) - 1 <= wm) {
-            CopySpan(row + x0, r0 + first, x1 - x0, premultiplied);
+            if (s.mOpaque) std::memcpy(row + x0, r0 + first, size_t(x1 - x0) * sizeof(uint32_t));
+            else CopySpan(row + x0, r0 + first, x1 - x0, premultiplied);
             return;
         }
     }

@@ -14,6 +14,8 @@ struct SoftImage {
     /// The device keeps its textures with colour already multiplied by alpha, so filtering and
     /// blending need no per-pixel multiply by alpha; other pictures are straight alpha.
     bool mPremultiplied = false;
+    /// Every texel has alpha 255 (a prepared layer picture): an upright 1:1 draw is a plain copy.
+    bool mOpaque = false;
 };
 
 struct SoftClip {

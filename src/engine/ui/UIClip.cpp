@@ -7,9 +7,10 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIElement.h"
 
-UIClip UIClip::For(const SceneObject* o) {
+UIClip UIClip::For(const SceneObject* o, const SceneObject* within) {
     UIClip c;
-    for (const SceneObject* p = o ? o->Parent() : nullptr; p; p = p->Parent()) {
+    if (o == within) return c;
+    for (const SceneObject* p = o ? o->Parent() : nullptr; p; p = p == within ? nullptr : p->Parent()) {
         if (!p->GetComponent<Mask>() && !p->GetComponent<ScrollView>()) continue;
         const UIElement* e = p->GetComponent<UIElement>();
         if (!e) continue;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/SceneObject.h"
+#include "engine/ui/CachedLayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
@@ -49,7 +50,11 @@ void Landmark(SceneObject* env, const MapEnvironment& e) {
 }
 }  // namespace
 
-void Environment(SceneObject* env, const MapEnvironment& e, bool withProps) {
+void Environment(SceneObject* parent, const MapEnvironment& e, bool withProps) {
+    // Nothing in the backdrop moves on its own: it is kept as one prepared picture, and a scrolling
+    // map copies that picture instead of composing the sky, hills, ground and scenery every frame.
+    SceneObject* env = PageBuilder::Node(parent, "Backdrop", {0, 0});
+    env->AddComponent<CachedLayer>();
     // The sky only above the horizon (y = 100 px) and the hills cut off at it: what the ground covers
     // is never painted, which is most of a software frame's cost while the map scrolls.
     Panel(env, "Sky", {0, 310}, {1930, 460}, e.mSkyTop, Mix(e.mSkyTop, e.mSkyBottom, 0.9f), 0, false);
@@ -80,6 +85,9 @@ void PathSegment(SceneObject* parent, Vec2 a, Vec2 b, Color colour) {
 
 SceneObject* Node(SceneObject* parent, Vec2 pos) {
     SceneObject* n = PageBuilder::Node(parent, "Level", Px(pos));
+    // A node is drawn as one small picture (badge, shadow, number, stars, ticket, lock) until it moves
+    // on its own: the key level breathes and is drawn piece by piece.
+    n->AddComponent<CachedLayer>();
     Image* icon = n->AddComponent<Image>(Sprite::Shape(Shapes::Circle(Theme::kGreen, Theme::kGreenDark, Trim::None, true)), Vec2{68, 68});
     icon->mShadow = true;
     Label(n, "Number", "", {0, 1}, 32, Color::White(), Theme::kInk, 4);

@@ -13,8 +13,9 @@ class SceneObject;
 namespace MapArt {
 constexpr float kUnit = 100.0f;
 
-// The backdrop of one environment (sky, hills, ground, landmark, props) under `env`, centred on it.
-void Environment(SceneObject* env, const MapEnvironment& layout, bool withProps = true);
+// The backdrop of one environment (sky, hills, ground, landmark, props) as the child "Backdrop" of
+// `parent`, centred on it: one cached layer.
+void Environment(SceneObject* parent, const MapEnvironment& layout, bool withProps = true);
 // The path from a to b (local units).
 void PathSegment(SceneObject* parent, Vec2 a, Vec2 b, Color colour);
 // A level node at pos: returns the node object (its controller is added by the caller's builder).
