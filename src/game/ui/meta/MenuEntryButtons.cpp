@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/LanguageHandler.h"
 #include "game/ui/framework/UIManagerMenu.h"
@@ -74,6 +75,8 @@ void MapSide(SceneObject* parent, UIManagerMenu* ui) {
             ui->mButtonCupCake = b;
             ui->mTextCupCakeCount = count;
             ui->mButtonCupCakeComponents = {b->Object()->Find("Icon"), count->Object()};
+            // While locked the icon and stock hide; a padlock says why the button does nothing.
+            Emoji(b->Object(), "Lock", "🔒", {0, 2}, 50)->Object()->SetActive(false);
         }
         x += 112;
     }

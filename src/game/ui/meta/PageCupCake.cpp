@@ -79,6 +79,7 @@ void PageCupCake::FCupCakeButton(Button* button, Text* count, const std::vector<
     const bool on = CupCakeStore::Unlocked();
     if (button) button->mInteractable = on;
     for (SceneObject* o : components) Show(o, on);
+    if (button) Show(button->Object()->Find("Lock"), !on);
     if (on && count) count->mText = std::to_string(CupCakeStore::Stock()) + "/" + std::to_string(CupCakeStore::Capacity());
 }
 
