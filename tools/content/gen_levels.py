@@ -158,7 +158,7 @@ TIMER_LIKES = 0.45
 # Sub-levels that a player who reacts in 0.6 s lost on the first try, eased one by one (a factor on the
 # target) so that no other level moves: the random draws of the customers stay as they were.
 EASE = {
-    "36_1": 0.93,  # the first 11-customer coin line of the barbecue, three dishes an order
+    "36_1": 0.93,  # a coin line of eleven customers with up to three dishes each
     "37_3": 0.79,  # timer dishes under NoThrow with a 95 s clock
     # The bakery's coin lines: a coin target is held under 3x what a quick thumb earns, so 50-1 is
     # only eased as far as that allows.
