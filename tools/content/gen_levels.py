@@ -163,7 +163,7 @@ EASE = {
     # The bakery's coin lines: a coin target is held under 3x what a quick thumb earns, so 50-1 is
     # only eased as far as that allows.
     "50_1": 0.8,
-    "55_1": 0.85,
+    "55_1": 0.88,
     "57_1": 0.96,
     "59_2": 0.9,   # timer dishes
 }
