@@ -129,7 +129,7 @@ def build(r, seed):
                 if s["kind"][1] == "Coins":
                     share = min(0.75, share * 1.12) * (1.0 if spec["tutorial"] else r.coin_scale)
                 target = share * base
-            target = max(1, int(round(target)))
+            target = max(1, int(round(target * EASE.get("%d_%d" % (number, k + 1), 1.0))))
             intro = {"mCustomersToBoard": 1 if tutorial else 0, "mIntroSteps": tutorial or []}
             subs.append({
                 "mSubLevelNo": "%d_%d" % (number, k + 1),
@@ -155,6 +155,18 @@ TD, TK = ("Timer", "Dishes"), ("Timer", "Likes")
 # who reacts in 0.6 s is a walk-over at full speed. Dishes grow only with speed, by about 2x.
 TIMER_DISHES = 0.56
 TIMER_LIKES = 0.45
+# Sub-levels that a player who reacts in 0.6 s lost on the first try, eased one by one (a factor on the
+# target) so that no other level moves: the random draws of the customers stay as they were.
+EASE = {
+    "36_1": 0.93,  # a coin line of eleven customers with up to three dishes each
+    "37_3": 0.79,  # timer dishes under NoThrow with a 95 s clock
+    # The bakery's coin lines: a coin target is held under 3x what a quick thumb earns, so 50-1 is
+    # only eased as far as that allows.
+    "50_1": 0.8,
+    "55_1": 0.88,
+    "57_1": 0.96,
+    "59_2": 0.9,   # timer dishes
+}
 
 
 def mixes(r, count, share, customers, time, extra_tickets=(4,), top=0.72, timer=1.0, max_dishes=3, likes=1.0):
