@@ -116,6 +116,38 @@ TEST_F(SessionTest, TimerLevelThatReachesItsTargetEarlyPlaysToTheEnd) {
     EXPECT_TRUE(PageShown(PagesMain::LevelComplete));
 }
 
+TEST_F(SessionTest, AtTheClocksEndPaysOnTheirWayStillCount) {
+    // An order served just before the clock runs out pays 0.5 s later; the end check waits for it,
+    // so a player who made the target is not offered more time and then failed.
+    struct Case {
+        const char* name;
+        float servedBeforeEnd;  // seconds; < 0: served after the clock ran out
+        bool complete;
+    };
+    const Case cases[] = {
+        {"served 0.2 s before the end", 0.2f, true},
+        {"served 1 s before the end", 1.0f, true},
+        {"served after the end counts too late", -0.1f, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TearDown();
+        SetUp();
+        // Dishes: an angry departure meanwhile takes nothing off the progress.
+        Build(MakeLevel(MakeSub(LevelType::Timer, TargetType::Dishes, 10, Customers(2), 30.0f)), 3);
+        StartPlay();
+        RunFor(30.0f - std::max(k.servedBeforeEnd, 0.0f));
+        if (k.servedBeforeEnd < 0) RunFor(-k.servedBeforeEnd);
+        gm->StartSequence(gm->FOrderServed(10, true));
+        RunFor(1.5f);
+        EXPECT_FALSE(gm->mIsPlay);
+        EXPECT_EQ(PageShown(PagesMain::MoreTime), !k.complete);
+        EXPECT_EQ(gm->mLevelEnded, k.complete);
+        RunFor(2.1f);
+        EXPECT_EQ(PageShown(PagesMain::LevelComplete), k.complete);
+    }
+}
+
 TEST_F(SessionTest, StationCopiesFollowTheUpgradeLevel) {
     struct Case {
         int level;          // of the item

@@ -82,9 +82,13 @@ void GameManager::OnFrame(float dt) {
         if (mCountDownTimer <= 0.0f) {
             mCountDown = false;
             mCountDownTimer = 0.0f;
-            FShowResult();
+            mClockEndWaiting = true;
         }
         FSetTimerText();
+    }
+    if (mClockEndWaiting && *mPaysLanding == 0) {
+        mClockEndWaiting = false;
+        FShowResult();
     }
     FUpdateSpecialPowerUps(dt);
 }
@@ -150,6 +154,7 @@ void GameManager::FCreateLevel() {
     mIsPlay = false;
     mLevelEnded = false;
     mEndCheckPending = false;
+    mClockEndWaiting = false;
     mMakeAllCustomersHappy = mMakeSingleCustomerHappy = false;
     mSingleCustomerIndex.Reset();
 
@@ -298,25 +303,29 @@ void GameManager::FStartCooking() {
 void GameManager::FStartCallCustomerIn(float delay) { StartSequence(FCallCustomerIn(delay)); }
 
 namespace {
-// Counts a call-in sequence from its start to its end, however it ends (its frame is destroyed when its
-// owner is hidden).
-struct CallInGuard {
+// Counts a sequence (a call-in, a pay on its way) from its start to its end, however it ends (its frame
+// is destroyed when its owner is hidden); no counter, nothing counted.
+struct InFlight {
     std::shared_ptr<int> mCount;
-    explicit CallInGuard(std::shared_ptr<int> count) : mCount(std::move(count)) { ++*mCount; }
-    ~CallInGuard() { --*mCount; }
-    CallInGuard(const CallInGuard&) = delete;
-    CallInGuard& operator=(const CallInGuard&) = delete;
+    explicit InFlight(std::shared_ptr<int> count) : mCount(std::move(count)) {
+        if (mCount) ++*mCount;
+    }
+    ~InFlight() {
+        if (mCount) --*mCount;
+    }
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
 };
 }  // namespace
 
 Sequence GameManager::FCallCustomerIn(float delay) {
-    CallInGuard guard(mPendingCallIns);
+    InFlight guard(mPendingCallIns);
     co_await Wait(delay);
     const SubLevelData& sub = MSubLevel();
     const int count = int(sub.mCustomerData.size());
     // The figure check only matters for a room authored with more places than figures, which could
     // otherwise never find a free figure.
-    if (!mIsPlay || int(mCustomersOnBoardId.size()) >= mMaxCustomersOnBoard ||
+    if (!mIsPlay || mClockEndWaiting || int(mCustomersOnBoardId.size()) >= mMaxCustomersOnBoard ||
         int(mCustomersOnBoardId.size()) >= int(mCustomers.size()) || mCustomersIn >= count)
         co_return;
 
@@ -434,6 +443,9 @@ void GameManager::FSetTimerText() {
 // scoring and end
 
 Sequence GameManager::FOrderServed(int pay, bool isServed) {
+    // Only pays served while the clock runs hold its end check back, so serving after it cannot
+    // stretch the level.
+    InFlight landing(isServed && mCountDown ? mPaysLanding : nullptr);
     co_await Wait(Modules::mTimeCollection);
     if (isServed) {
         const int prev = mLevelPayment;

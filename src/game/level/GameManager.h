@@ -110,6 +110,13 @@ public:
     bool mLevelEnded = false;
     // A customers-level end check fell while play was paused (second chance); it runs on resume.
     bool mEndCheckPending = false;
+    // A timer level's clock ran out while pays of orders served before it were still on their way to
+    // the counter; the end check waits for them, or a player who made the target would be offered
+    // more time and then failed.
+    bool mClockEndWaiting = false;
+    // Pays of orders served while the clock ran that have not landed yet (shared like the call-ins:
+    // a leaving customer's sequence may outlive the manager).
+    std::shared_ptr<int> mPaysLanding = std::make_shared<int>(0);
     // Call-in sequences started and not yet ended (shared: a leaving customer's sequence may outlive
     // the manager at scene unload).
     std::shared_ptr<int> mPendingCallIns = std::make_shared<int>(0);
