@@ -5,6 +5,7 @@
 #include "ScreensFixture.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/LanguageNames.h"
 #include "game/presentation/LanguageSelection.h"
@@ -229,4 +230,12 @@ TEST_F(ScreensTest, ObserversRewriteOnlyWhatTheyWroteAndComposedTextsRefill) {
     LanguageHandler::SetLanguageIndex(1);
     EXPECT_EQ(play->Object()->Find("Caption")->GetComponent<Text>()->mText, "JOUER");
     EXPECT_EQ(plus->Object()->Find("Caption")->GetComponent<Text>()->mText, "PLAY");
+
+    // What is not a Text, such as an input field's placeholder, follows through an action.
+    SceneObject* fieldObject = SceneObject::Create("Field", canvas);
+    auto* field = fieldObject->AddComponent<InputField>();
+    ActionObserver::Attach(fieldObject, [field] { field->mPlaceholder = LanguageHandler::GetCurrentLanguageText("PLAY"); });
+    EXPECT_EQ(field->mPlaceholder, "JOUER");
+    LanguageHandler::SetLanguageIndex(0);
+    EXPECT_EQ(field->mPlaceholder, "PLAY");
 }

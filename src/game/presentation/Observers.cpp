@@ -84,3 +84,16 @@ UIFillObserver* UIFillObserver::Attach(Text* text, std::function<std::string()> 
     o->OnLanguageChanged({});
     return o;
 }
+
+void ActionObserver::OnLanguageChanged(const std::string&) {
+    if (mAction) mAction();
+}
+
+ActionObserver* ActionObserver::Attach(SceneObject* object, std::function<void()> action) {
+    if (!object) return nullptr;
+    auto* o = object->GetComponent<ActionObserver>();
+    if (!o) o = object->AddComponent<ActionObserver>();
+    o->mAction = std::move(action);
+    o->OnLanguageChanged({});
+    return o;
+}

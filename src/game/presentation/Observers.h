@@ -62,6 +62,15 @@ public:
     bool mHasWritten = false;
 };
 
+// Runs an action on every change of language, for what is not a Text (an input field's placeholder).
+class ActionObserver : public Observer {
+public:
+    using Observer::Observer;
+    void OnLanguageChanged(const std::string& value) override;
+    // Runs `action` now and after every change of language while `object` is shown.
+    static ActionObserver* Attach(SceneObject* object, std::function<void()> action);
+    std::function<void()> mAction;
+};
 
 // The world-space text of its own object; our texts are one kind, so it behaves as UITextObserver.
 class UITextObserver3D : public UITextObserver {

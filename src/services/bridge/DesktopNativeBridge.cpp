@@ -11,6 +11,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/LanguageHandler.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/framework/BackButtonHandler.h"
 #include "game/ui/framework/PopUpAnimation.h"
 #include "game/ui/widgets/PageBuilder.h"
@@ -160,7 +162,8 @@ void DesktopNativeBridge::BuildDialog() {
     mField->mSize = {600, 90};
     mField->mFontSize = 44;
     mField->mCharacterLimit = 16;
-    mField->mPlaceholder = "Promo code";
+    InputField* field = mField;
+    ActionObserver::Attach(row, [field] { field->mPlaceholder = LanguageHandler::GetCurrentLanguageText("Promo code"); });
     mFieldRow = row;
     Button* yes = ButtonBox(c, "Yes", "", {-220, -200}, {360, 124}, Theme::kGreen, Theme::kGreenDark,
                             [this] { AnswerDialog(true); });

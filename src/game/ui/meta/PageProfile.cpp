@@ -9,6 +9,7 @@
 #include "game/data/Modules.h"
 #include "game/data/meta/ProfileName.h"
 #include "game/data/meta/ProfileUnlocks.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"
 #include "game/ui/meta/ProfileBadge.h"
@@ -67,7 +68,7 @@ SceneObject* PageProfile::Build(SceneObject* canvas) {
     input->mSize = {420, 80};
     input->mFontSize = 40;
     input->mCharacterLimit = ProfileName::kMaxLength;
-    input->mPlaceholder = T("Your name");
+    ActionObserver::Attach(field, [input] { input->mPlaceholder = T("Your name"); });
     input->mOnValueChanged.Subscribe([self](const std::string& t) { self->FOnNameEdit(t); });
     self->mNameInput = input;
     ButtonBox(left->Object(), "Save", TextKey{"SAVE"}, {0, -270}, {320, 110}, Theme::kGreen, Theme::kGreenDark,
