@@ -93,9 +93,13 @@ void Dropdown::Draw(RenderContext& ctx) {
     field.mOutlineWidth = 3;
     Vec2 f = ctx.ToFrame(c);
     DrawSprite(dev, Sprite::Shape(field), f.x, f.y, s.x, s.y, mSize.x, mSize.y, 0, tint);
-    Text::DrawString(ctx, SelectedText(), mFontSize, {110, 60, 30, 255}, {c.x - s.x * 0.5f + 22 * k, c.y}, TextAlign::Left, k);
+    // A right-to-left language reads the caption from the right edge, with the chevron on the left.
+    const bool rtl = Text::sRightToLeft;
+    const float textX = rtl ? c.x + s.x * 0.5f - 22 * k : c.x - s.x * 0.5f + 22 * k;
+    const TextAlign textAlign = rtl ? TextAlign::Right : TextAlign::Left;
+    Text::DrawString(ctx, SelectedText(), mFontSize, {110, 60, 30, 255}, {textX, c.y}, textAlign, k);
     // Chevron: two short bars in a V, flipped while open.
-    const float cx = c.x + s.x * 0.5f - 34 * k;
+    const float cx = rtl ? c.x - s.x * 0.5f + 34 * k : c.x + s.x * 0.5f - 34 * k;
     const float dir = mOpen ? -1.f : 1.f;
     ShapeStyle bar = Shapes::Panel({232, 120, 50, 255}, {232, 120, 50, 255}, 3);
     for (int side = -1; side <= 1; side += 2) {
@@ -129,6 +133,9 @@ void Dropdown::DrawList(RenderContext& ctx) {
             DrawSprite(dev, Sprite::Shape(Shapes::Panel({255, 214, 150, 255}, {255, 190, 120, 255}, 12)), hf.x, hf.y, s.x - 12, rowH - 8, s.x - 12,
                        rowH - 8, 0, Color::White());
         }
-        Text::DrawString(ctx, mOptions[i], mFontSize, {110, 60, 30, 255}, {c.x - s.x * 0.5f + 22 * k, y}, TextAlign::Left, k);
+        const bool rtl = Text::sRightToLeft;
+        Text::DrawString(ctx, mOptions[i], mFontSize, {110, 60, 30, 255},
+                         {rtl ? c.x + s.x * 0.5f - 22 * k : c.x - s.x * 0.5f + 22 * k, y},
+                         rtl ? TextAlign::Right : TextAlign::Left, k);
     }
 }
