@@ -53,6 +53,15 @@ SceneObject* Group(SceneObject* parent, const char* name, int order) {
 
 Color Shade(Color c, float f) { return Color{uint8_t(c.r * f), uint8_t(c.g * f), uint8_t(c.b * f), c.a}; }
 
+void Drizzle(SceneObject* parent, Color c, float width, int order) {
+    const int n = 5;
+    for (int i = 0; i < n; ++i) {
+        float x = -width / 2 + width * (i + 0.5f) / n;
+        SceneObject* s = Add(parent, "Stroke", Sprite::Shape(Box(c, c, 0.03f)), {width / n + 0.06f, 0.065f}, {x, 0}, order);
+        s->SetLocalRotation(i % 2 ? 22.f : -22.f);
+    }
+}
+
 }  // namespace ArtKit
 
 void OrderFollow::OnFrame(float) {

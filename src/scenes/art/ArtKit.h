@@ -60,6 +60,8 @@ void ShiftOrder(SceneObject* obj, int delta);
 SceneObject* Group(SceneObject* parent, const char* name, int order);
 // `c` darkened (f < 1) or lightened (f > 1) channel by channel, alpha kept.
 Color Shade(Color c, float f);
+// A wavy sauce line of `width` world units: short tilted strokes side by side.
+void Drizzle(SceneObject* parent, Color c, float width, int order);
 }  // namespace ArtKit
 
 // Keeps this object's drawing order at its parent's plus an offset, so the parts of a figure, a

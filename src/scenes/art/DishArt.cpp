@@ -23,15 +23,6 @@ Sprite Box(Color top, Color bottom, float r, bool gloss = false) {
 }
 Sprite Disc(Color top, Color bottom, bool gloss = false) { return Sprite::Shape(ArtKit::Disc(top, bottom, Trim::None, gloss)); }
 
-void Drizzle(SceneObject* parent, Color c, float width, int order) {
-    const int n = 5;
-    for (int i = 0; i < n; ++i) {
-        float x = -width / 2 + width * (i + 0.5f) / n;
-        SceneObject* s = ArtKit::Add(parent, "Stroke", Box(c, c, 0.03f), {width / n + 0.06f, 0.065f}, {x, 0}, order);
-        s->SetLocalRotation(i % 2 ? 22.f : -22.f);
-    }
-}
-
 // A picture with one fixed place per item.
 LayeredPicture Fixed(SceneObject* parent, const char* name, int order) {
     LayeredPicture p;
@@ -58,7 +49,7 @@ LayeredPicture Barbeque(SceneObject* parent, int order) {
     SceneObject* meat = Part(p, TableDishes::BBQBarbequeMeat, "Meat", {0, 0.06f}, order + 1);
     FoodArt::Skewer(meat, 1, order + 1);
     SceneObject* sauce = Part(p, TableDishes::BBQSauce, "Sauce", {0, 0.1f}, order + 4);
-    Drizzle(sauce, Color{120, 44, 24, 255}, 0.95f, order + 4);
+    ArtKit::Drizzle(sauce, Color{120, 44, 24, 255}, 0.95f, order + 4);
     return p;
 }
 
@@ -105,7 +96,7 @@ LayeredPicture Pie(SceneObject* parent, int order) {
     SceneObject* pie = Part(p, TableDishes::BakeryDough, "Pie", {0, 0}, order);
     FoodArt::Pie(pie, 1, order);
     SceneObject* honey = Part(p, TableDishes::BakeryBottleHoney, "Honey", {0, 0.12f}, order + 4);
-    Drizzle(honey, Color{250, 180, 30, 255}, 0.7f, order + 4);
+    ArtKit::Drizzle(honey, Color{250, 180, 30, 255}, 0.7f, order + 4);
     return p;
 }
 
@@ -115,9 +106,9 @@ LayeredPicture Waffle(SceneObject* parent, int order) {
     SceneObject* waffle = Part(p, TableDishes::BakeryWaffleDough, "Waffle", {0, 0}, order);
     FoodArt::Waffle(waffle, 1, order);
     SceneObject* honey = Part(p, TableDishes::BakeryBottleHoney, "Honey", {0, 0.1f}, order + 4);
-    Drizzle(honey, Color{250, 180, 30, 255}, 0.72f, order + 4);
+    ArtKit::Drizzle(honey, Color{250, 180, 30, 255}, 0.72f, order + 4);
     SceneObject* choc = Part(p, TableDishes::BakeryBottleChocolate, "Chocolate", {0, -0.1f}, order + 5);
-    Drizzle(choc, Color{96, 50, 26, 255}, 0.72f, order + 5);
+    ArtKit::Drizzle(choc, Color{96, 50, 26, 255}, 0.72f, order + 5);
     return p;
 }
 
@@ -131,7 +122,7 @@ LayeredPicture SoftServe(SceneObject* parent, int order) {
     ArtKit::Add(ice, "Swirl", Disc(kCream, Color{240, 228, 210, 255}, true), {0.36f, 0.24f}, {0, 0.2f}, order + 1);
     ArtKit::Add(ice, "Tip", Disc(kCream, Color{240, 228, 210, 255}, true), {0.18f, 0.16f}, {0.02f, 0.32f}, order + 1);
     SceneObject* choc = Part(p, TableDishes::BakeryBottleChocolate, "Chocolate", {0, 0.18f}, order + 3);
-    Drizzle(choc, Color{96, 50, 26, 255}, 0.42f, order + 3);
+    ArtKit::Drizzle(choc, Color{96, 50, 26, 255}, 0.42f, order + 3);
     return p;
 }
 
@@ -196,7 +187,7 @@ LayeredPicture IceCreamCoffee(SceneObject* parent, int order) {
     SceneObject* scoop = Part(p, TableDishes::IceCreamCupIceCream, "Scoop", {0, 0.22f}, order + 2);
     ArtKit::Add(scoop, "Scoop", Disc(kCream, Color{240, 228, 210, 255}, true), {0.34f, 0.24f}, {0, 0.02f}, order + 2);
     SceneObject* choc = Part(p, TableDishes::IceCreamChocoSyrup, "Chocolate", {0, 0.26f}, order + 4);
-    Drizzle(choc, Color{96, 50, 26, 255}, 0.3f, order + 4);
+    ArtKit::Drizzle(choc, Color{96, 50, 26, 255}, 0.3f, order + 4);
     return p;
 }
 
@@ -224,7 +215,7 @@ LayeredPicture IceCreamCup(SceneObject* parent, int order) {
                                                             uint8_t(berry[i].b * 0.7f), 255}, true),
                     {0.13f, 0.13f}, {-0.12f + 0.12f * i, 0.02f * float(i % 2)}, order + 3);
     SceneObject* choc = Part(p, TableDishes::IceCreamChocoSyrup, "Chocolate", {0, 0.12f}, order + 2);
-    Drizzle(choc, Color{96, 50, 26, 255}, 0.42f, order + 2);
+    ArtKit::Drizzle(choc, Color{96, 50, 26, 255}, 0.42f, order + 2);
     SceneObject* sprinkles = Part(p, TableDishes::IceCreamSprinklers, "Sprinkles", {0, 0.06f}, order + 4);
     const Color bits[] = {{255, 80, 80, 255}, {80, 200, 255, 255}, {255, 230, 60, 255}, {120, 220, 110, 255}};
     for (int i = 0; i < 6; ++i)
@@ -246,7 +237,7 @@ LayeredPicture PancakeGlass(SceneObject* parent, int order) {
     ArtKit::Add(stack, "Butter", Box(Color{255, 240, 150, 255}, Color{250, 220, 100, 255}, 0.03f), {0.18f, 0.1f},
                 {0.04f, 0.2f}, order + 3);
     SceneObject* choc = Part(p, TableDishes::IceCreamChocoSyrup, "Chocolate", {0, 0.12f}, order + 4);
-    Drizzle(choc, Color{96, 50, 26, 255}, 0.6f, order + 4);
+    ArtKit::Drizzle(choc, Color{96, 50, 26, 255}, 0.6f, order + 4);
     SceneObject* sprinkles = Part(p, TableDishes::IceCreamSprinklers, "Sprinkles", {0, 0.16f}, order + 5);
     const Color bits[] = {{255, 80, 80, 255}, {80, 200, 255, 255}, {255, 230, 60, 255}, {120, 220, 110, 255}};
     for (int i = 0; i < 7; ++i)

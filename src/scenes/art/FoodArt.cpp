@@ -17,16 +17,6 @@ Sprite Box(Color top, Color bottom, float r, bool gloss = false) {
     return Sprite::Shape(ArtKit::Box(top, bottom, r, Trim::None, gloss));
 }
 
-// A wavy sauce line: short tilted strokes side by side.
-void Drizzle(SceneObject* parent, Color c, float width, int order) {
-    const int n = 5;
-    for (int i = 0; i < n; ++i) {
-        float x = -width / 2 + width * (i + 0.5f) / n;
-        SceneObject* s = ArtKit::Add(parent, "Stroke", Box(c, c, 0.03f), {width / n + 0.06f, 0.065f}, {x, 0}, order);
-        s->SetLocalRotation(i % 2 ? 22.f : -22.f);
-    }
-}
-
 }  // namespace
 
 namespace FoodArt {
@@ -83,8 +73,8 @@ LayeredPicture Burger(SceneObject* parent, float scale, int order) {
     for (int i = 0; i < 5; ++i)
         ArtKit::Add(lettuce, "Frill", Sprite::Shape(ArtKit::Disc(kLettuce, kLettuceDark)), {0.2f, 0.12f},
                     {-0.48f + 0.24f * i, -0.04f}, order + 4);
-    Drizzle(layer(TableDishes::BurgerShopKetchup, "Ketchup"), kKetchup, 0.8f, order + 5);
-    Drizzle(layer(TableDishes::BurgerShopMustard, "Mustard"), kMustard, 0.7f, order + 6);
+    ArtKit::Drizzle(layer(TableDishes::BurgerShopKetchup, "Ketchup"), kKetchup, 0.8f, order + 5);
+    ArtKit::Drizzle(layer(TableDishes::BurgerShopMustard, "Mustard"), kMustard, 0.7f, order + 6);
 
     // Top bun height per item count (the bun itself is the first item).
     for (int k = 0; k <= 8; ++k) p.mTopY.push_back(0.1f + kStep * float(k > 1 ? k - 1 : 0));
@@ -112,11 +102,11 @@ LayeredPicture Hotdog(SceneObject* parent, float scale, int order) {
     p.mLayers[TableDishes::BurgerShopSausages] = sausage;
     SceneObject* ketchup = Group(p.mRoot, "Ketchup", order + 2);
     ketchup->SetLocalPosition({0, 0.1f});
-    Drizzle(ketchup, kKetchup, 1.1f, order + 2);
+    ArtKit::Drizzle(ketchup, kKetchup, 1.1f, order + 2);
     p.mLayers[TableDishes::BurgerShopKetchup] = ketchup;
     SceneObject* mustard = Group(p.mRoot, "Mustard", order + 3);
     mustard->SetLocalPosition({0, 0.13f});
-    Drizzle(mustard, kMustard, 0.95f, order + 3);
+    ArtKit::Drizzle(mustard, kMustard, 0.95f, order + 3);
     p.mLayers[TableDishes::BurgerShopMustard] = mustard;
     // The halves part a little as fillings go in, so the hot dog looks fuller.
     for (int k = 0; k <= 5; ++k) {
