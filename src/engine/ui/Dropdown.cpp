@@ -80,6 +80,13 @@ void Dropdown::PressWhileOpen(Vec2 p) {
     if (i >= 0) SetValue(i);
 }
 
+// A right-to-left language reads a caption from the field's right edge.
+void Dropdown::DrawCaption(RenderContext& ctx, const std::string& text, Vec2 c, Vec2 s, float k, float y) const {
+    const bool rtl = Text::sRightToLeft;
+    Text::DrawString(ctx, text, mFontSize, {110, 60, 30, 255}, {rtl ? c.x + s.x * 0.5f - 22 * k : c.x - s.x * 0.5f + 22 * k, y},
+                     rtl ? TextAlign::Right : TextAlign::Left, k);
+}
+
 void Dropdown::Draw(RenderContext& ctx) {
     if (!Object()) return;
     RenderDevice& dev = *ctx.mDevice;
@@ -93,13 +100,9 @@ void Dropdown::Draw(RenderContext& ctx) {
     field.mOutlineWidth = 3;
     Vec2 f = ctx.ToFrame(c);
     DrawSprite(dev, Sprite::Shape(field), f.x, f.y, s.x, s.y, mSize.x, mSize.y, 0, tint);
-    // A right-to-left language reads the caption from the right edge, with the chevron on the left.
-    const bool rtl = Text::sRightToLeft;
-    const float textX = rtl ? c.x + s.x * 0.5f - 22 * k : c.x - s.x * 0.5f + 22 * k;
-    const TextAlign textAlign = rtl ? TextAlign::Right : TextAlign::Left;
-    Text::DrawString(ctx, SelectedText(), mFontSize, {110, 60, 30, 255}, {textX, c.y}, textAlign, k);
-    // Chevron: two short bars in a V, flipped while open.
-    const float cx = rtl ? c.x - s.x * 0.5f + 34 * k : c.x + s.x * 0.5f - 34 * k;
+    DrawCaption(ctx, SelectedText(), c, s, k, c.y);
+    // Chevron: two short bars in a V, flipped while open, at the end the caption reads towards.
+    const float cx = Text::sRightToLeft ? c.x - s.x * 0.5f + 34 * k : c.x + s.x * 0.5f - 34 * k;
     const float dir = mOpen ? -1.f : 1.f;
     ShapeStyle bar = Shapes::Panel({232, 120, 50, 255}, {232, 120, 50, 255}, 3);
     for (int side = -1; side <= 1; side += 2) {
@@ -133,9 +136,6 @@ void Dropdown::DrawList(RenderContext& ctx) {
             DrawSprite(dev, Sprite::Shape(Shapes::Panel({255, 214, 150, 255}, {255, 190, 120, 255}, 12)), hf.x, hf.y, s.x - 12, rowH - 8, s.x - 12,
                        rowH - 8, 0, Color::White());
         }
-        const bool rtl = Text::sRightToLeft;
-        Text::DrawString(ctx, mOptions[i], mFontSize, {110, 60, 30, 255},
-                         {rtl ? c.x + s.x * 0.5f - 22 * k : c.x - s.x * 0.5f + 22 * k, y},
-                         rtl ? TextAlign::Right : TextAlign::Left, k);
+        DrawCaption(ctx, mOptions[i], c, s, k, y);
     }
 }

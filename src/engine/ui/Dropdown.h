@@ -41,6 +41,7 @@ private:
     /// no room below.
     void ListGeometry(float& top, float& rowH, bool& upwards) const;
     void DrawList(RenderContext& ctx);
+    void DrawCaption(RenderContext& ctx, const std::string& text, Vec2 c, Vec2 s, float k, float y) const;
     int mValue = 0;
     bool mOpen = false;
     bool mPressed = false;
