@@ -1,15 +1,14 @@
 #include "scenes/MapLayout.h"
 
 #include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "game/data/ContentError.h"
 #include "game/data/EnumNames.h"
 #include "game/data/Modules.h"
+#include "platform/FileStore.h"
 
 using nlohmann::json;
 
@@ -199,12 +198,10 @@ bool ParseMapLayout(const std::string& text, const std::string& file, MapLayout&
 }
 
 bool LoadMapLayout(const std::string& path, MapLayout& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const auto bytes = FileStore::ReadAll(path);
+    if (!bytes) {
         error = path + ": cannot be read";
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ParseMapLayout(ss.str(), path, out, error);
+    return ParseMapLayout(std::string(bytes->begin(), bytes->end()), path, out, error);
 }

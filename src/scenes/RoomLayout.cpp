@@ -1,15 +1,14 @@
 #include "scenes/RoomLayout.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "game/data/EnumNames.h"
 #include "game/data/JsonNumbers.h"
+#include "platform/FileStore.h"
 #include "scenes/art/DishArt.h"
 #include "scenes/art/FoodArt.h"
 #include "scenes/art/RoomBackdrop.h"
@@ -389,12 +388,10 @@ bool ParseRoomLayouts(const std::string& text, const std::string& sourceName, st
 }
 
 bool LoadRoomLayouts(const std::string& path, std::vector<RoomLayout>& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const auto bytes = FileStore::ReadAll(path);
+    if (!bytes) {
         error = path + ": cannot be read";
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ParseRoomLayouts(ss.str(), path, out, error);
+    return ParseRoomLayouts(std::string(bytes->begin(), bytes->end()), path, out, error);
 }

@@ -1,7 +1,5 @@
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/render/FrontEnd.h"
@@ -9,18 +7,17 @@
 #include "engine/render/TextCache.h"
 #include "game/presentation/Localization.h"
 #include "game/presentation/TextTableCheck.h"
+#include "platform/FileStore.h"
 
 int main(int argc, char** argv) {
     const std::string path = argc > 1 ? argv[1] : std::string(SIZZLE_CONTENT_DIR) + "/MultiLanguageData.tsv";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const auto bytes = FileStore::ReadAll(path);
+    if (!bytes) {
         std::fprintf(stderr, "sizzle-text-fit: cannot read %s\n", path.c_str());
         return 2;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     Localization::TextReader table;
-    if (!table.Parse(ss.str())) {
+    if (!table.Parse(std::string(bytes->begin(), bytes->end()))) {
         std::fprintf(stderr, "sizzle-text-fit: %s has no header row\n", path.c_str());
         return 2;
     }
