@@ -327,12 +327,21 @@ void Engine::Step(float dt) {
         };
         constexpr float kApart = 0.01f;
         std::vector<Shape> triggers, solids;
-        for (Collider2D* c : e.mColliders) {
-            if (!c->IsLive()) continue;
-            Shape s{c, {}, {}, false};
-            s.bounded = c->WorldBounds(s.lo, s.hi);
-            (c->mIsTrigger ? triggers : solids).push_back(s);
-        }
+        // A scene without a live trigger has no pairs: its solids' bounds (a world transform each)
+        // are not worked out at all.
+        bool anyTrigger = false;
+        for (Collider2D* c : e.mColliders)
+            if (c->mIsTrigger && c->IsLive()) {
+                anyTrigger = true;
+                break;
+            }
+        if (anyTrigger)
+            for (Collider2D* c : e.mColliders) {
+                if (!c->IsLive()) continue;
+                Shape s{c, {}, {}, false};
+                s.bounded = c->WorldBounds(s.lo, s.hi);
+                (c->mIsTrigger ? triggers : solids).push_back(s);
+            }
         std::vector<EngineState::Contact> now;
         auto consider = [&now](const Shape& sa, const Shape& sb) {
             Collider2D* a = sa.c;
