@@ -348,7 +348,9 @@ void Engine::Step(float dt) {
             Collider2D* b = sb.c;
             if (a->Object() == b->Object()) return;
             if (sa.bounded && sb.bounded && Collider2D::BoundsApart(sa.lo, sa.hi, sb.lo, sb.hi, kApart)) return;
-            if (a > b) std::swap(a, b);
+            // The older collider first, so which side hears of a contact first never depends on where
+            // the allocator happened to put them.
+            if (b->mRegistryIndex < a->mRegistryIndex) std::swap(a, b);
             if (a->Overlaps(*b)) now.push_back({a, b});
         };
         for (size_t i = 0; i < triggers.size(); ++i) {
