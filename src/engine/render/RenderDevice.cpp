@@ -18,6 +18,7 @@
 #include "engine/render/EmojiAtlas.h"
 #include "engine/render/FillGeometry.h"
 #include "engine/render/LayerPicture.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/SoftCompositor.h"
@@ -832,7 +833,12 @@ bool RenderDevice::SaveScreenshot(const std::string& path) {
         SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
         uint32_t* px = static_cast<uint32_t*>(shot->pixels);
         for (int i = 0; i < kWidth * kHeight; ++i) px[i] |= 0xFF000000u;
-        ok = IMG_SavePNG(shot, path.c_str()) == 0;
+        std::string why;
+        if (!PngWriter::Write(path, px, kWidth, kHeight, shot->pitch / 4, why)) {
+            mError = "screenshot " + path + ": " + why;
+            SDL_FreeSurface(shot);
+            return false;
+        }
     }
     if (!ok) mError = std::string("screenshot ") + path + ": " + SDL_GetError();
     SDL_FreeSurface(shot);
