@@ -35,6 +35,11 @@ App* gCurrent = nullptr;
 double MsSinceStart() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
 }
+
+// One start-up timing line: the moment and the memory held by then.
+void Timing(const char* what) {
+    std::printf("%s %.1f ms after start, %.0f MB peak\n", what, MsSinceStart(), ProcessUsage::PeakResidentMegabytes());
+}
 }  // namespace
 
 void App::AddSceneRegistrar(Registrar r) { Registrars().push_back(std::move(r)); }
@@ -95,7 +100,9 @@ int App::Run(int argc, const char* const* argv) {
     const bool timing = cl.Has("timing");
 
     Showcase::Register();
+    if (timing) Timing("options read");
     for (auto& r : Registrars()) r(*this);
+    if (timing) Timing("scenes registered");
     if (cl.Has("showcase")) mFirstScene = Showcase::kSceneName;
 
     FrontEnd front;
@@ -113,7 +120,7 @@ int App::Run(int argc, const char* const* argv) {
         std::fprintf(stderr, "sizzle: cannot open the display: %s\n", front.Error().c_str());
         return 1;
     }
-    if (timing) std::printf("front end open %.1f ms after start\n", MsSinceStart());
+    if (timing) Timing("front end open");
     if (timing && !mHeadless)
         std::printf("window drawn by %s at up to %d fps\n", front.Device().DrawingName().c_str(), front.Device().RefreshRate());
     // After the front end: SDL puts its own handlers in place when it starts, and a headless run never
@@ -125,7 +132,7 @@ int App::Run(int argc, const char* const* argv) {
     }
     SceneManager::Load(mFirstScene);
     Engine::Step(0);  // performs the switch, so the first drawn frame already shows the scene
-    if (timing) std::printf("first scene built %.1f ms after start\n", MsSinceStart());
+    if (timing) Timing("first scene built");
 
     const float fixedDt = 1.0f / 60.0f;
     double last = front.Seconds();
@@ -147,7 +154,7 @@ int App::Run(int argc, const char* const* argv) {
         const bool shotDue = !shot.empty() && Time::RealTime() + 1e-4 >= at;
         // Headless runs draw only what someone will look at: the first frame and the screenshot.
         if (!mHeadless || frame == 1 || shotDue) front.Render();
-        if (frame == 1 && timing) std::printf("first frame drawn %.1f ms after start\n", MsSinceStart());
+        if (frame == 1 && timing) Timing("first frame drawn");
         if (!mHeadless) {
             // Never faster than the display shows: spare frames only heat the processor.
             const double wait = pacer.AfterFrame(front.Seconds());
@@ -166,14 +173,17 @@ int App::Run(int argc, const char* const* argv) {
         }
         if (frames > 0 && frame >= frames) break;
     }
+    if (timing) Timing("frame loop left");
     if (mQuit) exitCode = mExitCode;
     const int signal = ShutdownSignals::Signal();
     if (signal != 0) exitCode = 128 + signal;
     // Leaving the program is the desktop's last loss of focus: the save record is written on focus loss,
     // so without this everything since the last focus change would be gone.
     Engine::SetFocus(false);
+    if (timing) Timing("saved on leaving");
     Engine::Reset();
     front.Close();
+    if (timing) Timing("closed");
     if (signal != 0) std::fprintf(stderr, "sizzle: stopped by signal %d\n", signal);
     ShutdownSignals::Uninstall();
     gCurrent = nullptr;

@@ -7,4 +7,6 @@ public:
     static double CpuSeconds();
     /// Resident memory in megabytes (MiB), or a negative value where the system does not say.
     static double ResidentMegabytes();
+    /// The most resident memory the process has held so far, in megabytes, or negative where unknown.
+    static double PeakResidentMegabytes();
 };
