@@ -85,6 +85,19 @@ TEST(PngWriter, TheBandsDoNotChangeThePicture) {
     EXPECT_EQ(one, eight);
 }
 
+TEST(PngWriter, OpaqueStoresFullAlphaAndKeepsTheColours) {
+    // A compositor frame may hold translucent alpha where a widget cleared: the file is opaque anyway.
+    const std::vector<uint32_t> px = Picture(200, 150, 210, 9);
+    int w = 0, h = 0;
+    const auto back = ReadBack(PngWriter::Encode(px.data(), 200, 150, 210, 2, true), w, h);
+    ASSERT_EQ(back.size(), size_t(200 * 150));
+    size_t wrong = 0;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (back[size_t(y) * 200 + size_t(x)] != (px[size_t(y) * 210 + size_t(x)] | 0xFF000000u)) ++wrong;
+    EXPECT_EQ(wrong, 0u);
+}
+
 TEST(PngWriter, RefusesNothingToWriteAndReportsAFileItCannotWrite) {
     const std::vector<uint32_t> px(16, 0xFF102030u);
     EXPECT_TRUE(PngWriter::Encode(nullptr, 4, 4, 4).empty());

@@ -30,28 +30,41 @@ FontChain::~FontChain() {
         if (f) TTF_CloseFont(f);
 }
 
-int FontChain::AddFace(const Face& f) {
+int FontChain::AddFace(const Face& f, bool openNow) {
     if (!std::filesystem::exists(f.mPath)) return -1;
     for (size_t i = 0; i < mFaces.size(); ++i)
         if (mFaces[i].mPath == f.mPath && mFaces[i].mIndex == f.mIndex) return int(i);
-    TTF_Font* probe = TTF_OpenFontIndex(f.mPath.c_str(), 24, f.mIndex);
-    if (!probe) return -1;
+    TTF_Font* probe = nullptr;
+    if (openNow && !(probe = TTF_OpenFontIndex(f.mPath.c_str(), 24, f.mIndex))) return -1;
     mFaces.push_back(f);
     mProbes.push_back(probe);
+    mProbeTried.push_back(openNow);
     return int(mFaces.size()) - 1;
+}
+
+TTF_Font* FontChain::Probe(int face) {
+    const size_t i = size_t(face);
+    if (!mProbeTried[i]) {
+        // Opened on the first question about one of its glyphs: most runs never show a script beyond
+        // Latin, and the CJK collection alone took milliseconds and megabytes to open.
+        mProbeTried[i] = true;
+        mProbes[i] = TTF_OpenFontIndex(mFaces[i].mPath.c_str(), 24, mFaces[i].mIndex);
+    }
+    return mProbes[i];
 }
 
 bool FontChain::Open(const std::string& latinFont, const std::string& notoDir, const std::string& notoCjkDir) {
     if (!(TTF_WasInit() || TTF_Init() == 0)) return false;
-    const int latin = AddFace({latinFont, 0});
+    // The game's own face is opened now, so a missing or broken one is reported at once.
+    const int latin = AddFace({latinFont, 0}, true);
     if (latin < 0) return false;
-    auto noto = [&](const char* file) { return AddFace({notoDir + "/" + file, 0}); };
+    auto noto = [&](const char* file) { return AddFace({notoDir + "/" + file, 0}, false); };
     const int sans = noto("NotoSans-Bold.ttf");
     const int arabic = noto("NotoSansArabic-Bold.ttf");
     const int hebrew = noto("NotoSansHebrew-Bold.ttf");
     const int deva = noto("NotoSansDevanagari-Bold.ttf");
     const int thai = noto("NotoSansThai-Bold.ttf");
-    const int cjk = AddFace({notoCjkDir + "/NotoSansCJK-Bold.ttc", 0});
+    const int cjk = AddFace({notoCjkDir + "/NotoSansCJK-Bold.ttc", 0}, false);
     auto chain = [](std::initializer_list<int> faces) {
         std::vector<int> v;
         for (int f : faces)
@@ -75,10 +88,13 @@ bool FontChain::Open(const std::string& latinFont, const std::string& notoDir, c
 void FontChain::SetCjkFace(int index) {
     for (size_t i = 0; i < mFaces.size(); ++i) {
         if (mFaces[i].mPath.find("CJK") == std::string::npos || mFaces[i].mIndex == index) continue;
+        // The collection must hold that face; its probe is then opened on first use like any other.
         TTF_Font* probe = TTF_OpenFontIndex(mFaces[i].mPath.c_str(), 24, index);
         if (!probe) return;
-        TTF_CloseFont(mProbes[i]);
-        mProbes[i] = probe;
+        TTF_CloseFont(probe);
+        if (mProbes[i]) TTF_CloseFont(mProbes[i]);
+        mProbes[i] = nullptr;
+        mProbeTried[i] = false;
         mFaces[i].mIndex = index;
         mProvided.clear();
         for (auto it = mFonts.begin(); it != mFonts.end();) {
@@ -96,7 +112,8 @@ bool FontChain::Provides(int face, char32_t cp) {
     auto key = std::make_pair(face, cp);
     auto it = mProvided.find(key);
     if (it != mProvided.end()) return it->second;
-    const bool has = TTF_GlyphIsProvided32(mProbes[size_t(face)], Uint32(cp)) != 0;
+    TTF_Font* probe = Probe(face);
+    const bool has = probe && TTF_GlyphIsProvided32(probe, Uint32(cp)) != 0;
     mProvided.emplace(key, has);
     return has;
 }

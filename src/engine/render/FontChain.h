@@ -9,8 +9,8 @@ typedef struct _TTF_Font TTF_Font;
 
 /// The fonts that draw each script, in order of preference: the game's rounded Latin face first,
 /// then Noto faces for the scripts it lacks. A code point goes to the first font of its script's
-/// chain that has a glyph for it, then to the shared fallbacks. Fonts are opened once per size and
-/// outline and kept for the run.
+/// chain that has a glyph for it, then to the shared fallbacks. Fonts are opened on first use, once
+/// per outline, and kept for the run.
 class FontChain {
 public:
     struct Face {
@@ -43,9 +43,11 @@ public:
 
 private:
     bool Provides(int face, char32_t cp);
-    int AddFace(const Face& f);
+    int AddFace(const Face& f, bool openNow);
+    TTF_Font* Probe(int face);
     std::vector<Face> mFaces;
     std::vector<TTF_Font*> mProbes;                          // one small font per face for glyph checks
+    std::vector<bool> mProbeTried;                           // whether its probe was opened (it may have failed)
     std::map<TextScript, std::vector<int>> mChains;          // script -> faces
     std::vector<int> mFallback;                              // tried after the script's own chain
     // One font object per face and outline, resized as each run asks: opening a face (the CJK

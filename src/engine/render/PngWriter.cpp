@@ -27,17 +27,18 @@ void PutChunk(std::vector<uint8_t>& out, const char type[4], const uint8_t* data
 
 // One row as RGBA behind its filter byte: no filter, "sub" (left neighbour) or "up" (row above),
 // whichever leaves the smallest sum of differences, the usual guess at what deflates best.
-void FilterRow(const uint32_t* row, const uint32_t* above, int width, uint8_t* out, uint8_t* scratch) {
+void FilterRow(const uint32_t* row, const uint32_t* above, int width, bool opaque, uint8_t* out, uint8_t* scratch) {
+    const uint32_t alpha = opaque ? 0xFF000000u : 0;
     const size_t n = size_t(width) * 4;
     uint8_t* raw = scratch;
     uint8_t* prev = scratch + n;
     for (int x = 0; x < width; ++x) {
-        const uint32_t p = row[x];
+        const uint32_t p = row[x] | alpha;
         raw[x * 4 + 0] = uint8_t(p >> 16);
         raw[x * 4 + 1] = uint8_t(p >> 8);
         raw[x * 4 + 2] = uint8_t(p);
         raw[x * 4 + 3] = uint8_t(p >> 24);
-        const uint32_t q = above ? above[x] : 0;
+        const uint32_t q = above ? above[x] | alpha : 0;
         prev[x * 4 + 0] = uint8_t(q >> 16);
         prev[x * 4 + 1] = uint8_t(q >> 8);
         prev[x * 4 + 2] = uint8_t(q);
@@ -67,39 +68,57 @@ struct Band {
     int y0 = 0, y1 = 0;
     bool last = false;
     std::vector<uint8_t> deflated;
-    uLong adler = 1;
+    uLong adler = adler32(0, nullptr, 0);
     uLong length = 0;
     bool ok = false;
 };
 
-// A band's rows as raw deflate. Every band but the last ends on a byte boundary with its final block
-// left open (a sync flush), so the bands laid end to end are one valid stream.
-void DeflateBand(Band& b, const uint32_t* argb, int width, int pitch) {
+// A band's rows as raw deflate, a row at a time so that neither the filtered picture nor a worst-case
+// output buffer is ever held whole. Every band but the last ends on a byte boundary with its final
+// block left open (a sync flush), so the bands laid end to end are one valid stream.
+void DeflateBand(Band& b, const uint32_t* argb, int width, int pitch, bool opaque) {
     const size_t rowBytes = size_t(width) * 4 + 1;
-    std::vector<uint8_t> filtered(rowBytes * size_t(b.y1 - b.y0));
+    std::vector<uint8_t> row(rowBytes);
     std::vector<uint8_t> scratch(size_t(width) * 8);
-    for (int y = b.y0; y < b.y1; ++y)
-        FilterRow(argb + size_t(y) * size_t(pitch), y > 0 ? argb + size_t(y - 1) * size_t(pitch) : nullptr, width,
-                  filtered.data() + rowBytes * size_t(y - b.y0), scratch.data());
-    b.length = uLong(filtered.size());
-    b.adler = adler32(1, filtered.data(), uInt(filtered.size()));
     z_stream z{};
     // Level 2: screens are large flat areas, where the fastest levels already find nearly every match.
     if (deflateInit2(&z, 2, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
-    b.deflated.resize(deflateBound(&z, uLong(filtered.size())) + 16);
-    z.next_in = filtered.data();
-    z.avail_in = uInt(filtered.size());
+    b.deflated.resize(64 * 1024);
     z.next_out = b.deflated.data();
     z.avail_out = uInt(b.deflated.size());
-    const int r = deflate(&z, b.last ? Z_FINISH : Z_SYNC_FLUSH);
-    b.ok = b.last ? r == Z_STREAM_END : (r == Z_OK && z.avail_in == 0);
+    bool ok = true;
+    for (int y = b.y0; ok && y < b.y1; ++y) {
+        FilterRow(argb + size_t(y) * size_t(pitch), y > 0 ? argb + size_t(y - 1) * size_t(pitch) : nullptr, width,
+                  opaque, row.data(), scratch.data());
+        b.adler = adler32(b.adler, row.data(), uInt(rowBytes));
+        b.length += uLong(rowBytes);
+        const bool lastRow = y + 1 == b.y1;
+        const int flush = !lastRow ? Z_NO_FLUSH : b.last ? Z_FINISH : Z_SYNC_FLUSH;
+        z.next_in = row.data();
+        z.avail_in = uInt(rowBytes);
+        for (;;) {
+            if (z.avail_out == 0) {
+                const size_t used = b.deflated.size();
+                b.deflated.resize(used * 2);
+                z.next_out = b.deflated.data() + used;
+                z.avail_out = uInt(b.deflated.size() - used);
+            }
+            const int r = deflate(&z, flush);
+            if (r == Z_STREAM_ERROR) {
+                ok = false;
+                break;
+            }
+            if (flush == Z_FINISH ? r == Z_STREAM_END : (z.avail_in == 0 && z.avail_out > 0)) break;
+        }
+    }
+    b.ok = ok;
     b.deflated.resize(z.total_out);
     deflateEnd(&z);
 }
 }  // namespace
 
 namespace PngWriter {
-std::vector<uint8_t> Encode(const uint32_t* argb, int width, int height, int pitch, int threads) {
+std::vector<uint8_t> Encode(const uint32_t* argb, int width, int height, int pitch, int threads, bool opaque) {
     std::vector<uint8_t> out;
     if (!argb || width <= 0 || height <= 0 || pitch < width) return out;
     if (threads <= 0) threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
@@ -113,8 +132,8 @@ std::vector<uint8_t> Encode(const uint32_t* argb, int width, int height, int pit
     }
     std::vector<std::thread> workers;
     for (int i = 1; i < bands; ++i)
-        workers.emplace_back([&parts, i, argb, width, pitch] { DeflateBand(parts[size_t(i)], argb, width, pitch); });
-    DeflateBand(parts[0], argb, width, pitch);
+        workers.emplace_back([&parts, i, argb, width, pitch, opaque] { DeflateBand(parts[size_t(i)], argb, width, pitch, opaque); });
+    DeflateBand(parts[0], argb, width, pitch, opaque);
     for (auto& w : workers) w.join();
 
     std::vector<uint8_t> stream{0x78, 0x5E};  // zlib header: deflate, 32 KB window, a fast level
@@ -143,8 +162,9 @@ std::vector<uint8_t> Encode(const uint32_t* argb, int width, int height, int pit
     return out;
 }
 
-bool Write(const std::string& path, const uint32_t* argb, int width, int height, int pitch, std::string& error) {
-    const std::vector<uint8_t> bytes = Encode(argb, width, height, pitch);
+bool Write(const std::string& path, const uint32_t* argb, int width, int height, int pitch, std::string& error,
+           bool opaque) {
+    const std::vector<uint8_t> bytes = Encode(argb, width, height, pitch, 0, opaque);
     if (bytes.empty()) {
         error = "the picture could not be encoded";
         return false;

@@ -9,8 +9,10 @@
 
 namespace PngWriter {
 /// The PNG bytes of a `width` x `height` picture of 0xAARRGGBB pixels (`pitch` pixels a row), stored as
-/// RGBA. `threads` 0 picks from the processor count.
-std::vector<uint8_t> Encode(const uint32_t* argb, int width, int height, int pitch, int threads = 0);
+/// RGBA; `opaque` stores every alpha as 255 whatever the pixels hold. `threads` 0 picks from the
+/// processor count.
+std::vector<uint8_t> Encode(const uint32_t* argb, int width, int height, int pitch, int threads = 0, bool opaque = false);
 /// Encode, then write to `path`; false with `error` set when the file cannot be written.
-bool Write(const std::string& path, const uint32_t* argb, int width, int height, int pitch, std::string& error);
+bool Write(const std::string& path, const uint32_t* argb, int width, int height, int pitch, std::string& error,
+           bool opaque = false);
 }  // namespace PngWriter

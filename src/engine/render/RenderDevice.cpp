@@ -815,6 +815,18 @@ bool RenderDevice::SaveScreenshot(const std::string& path) {
         mError = "no frame to save";
         return false;
     }
+    if (mSoft && mFrameScale == 1 && mSurface->format->format == SDL_PIXELFORMAT_ARGB8888 && mSurface->w == kWidth &&
+        mSurface->h == kHeight) {
+        // The compositor's own frame is the picture: written from where it lies, without a copy.
+        Flush();
+        std::string why;
+        if (!PngWriter::Write(path, static_cast<const uint32_t*>(mSurface->pixels), kWidth, kHeight, mSurface->pitch / 4,
+                              why, true)) {
+            mError = "screenshot " + path + ": " + why;
+            return false;
+        }
+        return true;
+    }
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) {
         mError = SDL_GetError();
