@@ -55,7 +55,7 @@ void BuildGallery(const std::string& content, const std::string& name, bool demo
     std::vector<Ref<SceneObject>> pages;
     BuildMetaPages(canvas, pages);
     SceneObject* levelSettings = nullptr;
-    if (name == "settings-level") levelSettings = PageSettings::Build(canvas, PageSettings::Scene::Level);
+    if (name == "settings-level") levelSettings = PageSettingsController::Build(canvas, PageSettingsController::Scene::Level);
     auto* ui = SceneObject::Create("UIManagerMenu")->AddComponent<UIManagerMenu>();
     ui->FSetPages(pages);
 
@@ -66,9 +66,9 @@ void BuildGallery(const std::string& content, const std::string& name, bool demo
     }
     if (name == "profile-frames") {
         ui->FShowPage(PagesMenu::Profile);
-        if (auto* p = pages[size_t(PagesMenu::Profile)]->GetComponent<PageProfile>()) {
+        if (auto* p = pages[size_t(PagesMenu::Profile)]->GetComponent<PageProfileController>()) {
             // After the page's own fill, which opens it on the avatars.
-            ui->StartSequence([](PageProfile* page) -> Sequence {
+            ui->StartSequence([](PageProfileController* page) -> Sequence {
                 co_await Wait(0.1f);
                 page->FPanelFramesClick();
             }(p));

@@ -13,7 +13,7 @@ TEST_F(LevelSettingsTest, TheGearStopsTheLevelUntilSettingsClose) {
     Build(MakeLevel(MakeSub(LevelType::Timer, TargetType::Coins, 50, Customers(2))));
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
-    SceneObject* settings = PageSettings::Build(canvas, PageSettings::Scene::Level);
+    SceneObject* settings = PageSettingsController::Build(canvas, PageSettingsController::Scene::Level);
     ui->mPages[size_t(PagesMain::Settings)] = Ref<SceneObject>(settings);
     settings->SetActive(false);
     StartPlay();
@@ -26,7 +26,7 @@ TEST_F(LevelSettingsTest, TheGearStopsTheLevelUntilSettingsClose) {
     RunFor(2.0f);
     EXPECT_EQ(Time::GameTimeExact(), stopped) << "the level clock stands while settings are open";
 
-    settings->GetComponent<PageSettings>()->FButtons(int(PageSettings::ButtonsSettings::Close));
+    settings->GetComponent<PageSettingsController>()->FButtons(int(PageSettingsController::ButtonsSettings::Close));
     RunFor(0.5f);
     EXPECT_FALSE(PageShown(PagesMain::Settings));
     EXPECT_EQ(Time::TimeScale(), 1.0f);

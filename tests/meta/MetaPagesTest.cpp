@@ -119,7 +119,7 @@ TEST_F(DailyBonusPageTest, TheButtonOnANewSaveGrantsTheFirstDayInsteadOfCounting
 
 TEST_F(MetaPagesTest, ATaskStartedCountedAndCollectedPaysThroughTheRewardPageOnce) {
     Open(PagesMenu::DailyTasks);
-    auto* board = PageOf<PageDailyTasks>(PagesMenu::DailyTasks);
+    auto* board = PageOf<PageDailyTasksController>(PagesMenu::DailyTasks);
     ASSERT_EQ(board->mTasksCreated.size(), 4u);
     ItemTask* card = board->mTasksCreated[0];
     EXPECT_EQ(card->mTextStatus->mText, "START");
@@ -144,7 +144,7 @@ TEST_F(MetaPagesTest, ATaskStartedCountedAndCollectedPaysThroughTheRewardPageOnc
 
 TEST_F(MetaPagesTest, TheGiftOpensAfterThreeTasksAndPaysThree) {
     Open(PagesMenu::DailyTasks);
-    auto* board = PageOf<PageDailyTasks>(PagesMenu::DailyTasks);
+    auto* board = PageOf<PageDailyTasksController>(PagesMenu::DailyTasks);
     mSave.mDailyTasksCollected = {1, 1, 0, 1};
     Open(PagesMenu::DailyTasks);
     ASSERT_TRUE(board->mButtonGiftBox->mInteractable);
@@ -234,7 +234,7 @@ TEST_F(MetaPagesTest, TheCakeButtonFollowsTheUnlock) {
 TEST_F(MetaPagesTest, ProfileChoicesWaitForSaveAndALockedTileNamesItsLevel) {
     mSave.mLevelsCompleted = 3;
     Open(PagesMenu::Profile);
-    auto* page = PageOf<PageProfile>(PagesMenu::Profile);
+    auto* page = PageOf<PageProfileController>(PagesMenu::Profile);
     EXPECT_TRUE(page->mAvatarData[0].mTick->ActiveSelf());
     EXPECT_FALSE(page->mAvatarData[1].mLock->ActiveSelf()) << "opened by three completed levels";
     EXPECT_TRUE(page->mAvatarData[2].mLock->ActiveSelf());
@@ -273,29 +273,29 @@ TEST_F(MetaPagesTest, WorldCardsShowProgressAndTheCardInFocusGrows) {
     mSave.mStarsEarnedInEachRestaurant = {20, 4, 0, 0, 0, 0};
     mSave.mTotalTickets = 9;
     Open(PagesMenu::World);
-    auto* page = PageOf<PageWorld>(PagesMenu::World);
+    auto* page = PageOf<PageWorldController>(PagesMenu::World);
     EXPECT_TRUE(page->mWorldData[1].mUnlocked->ActiveSelf());
     EXPECT_TRUE(page->mWorldData[2].mLocked->ActiveSelf());
     EXPECT_EQ(page->mWorldData[0].mTextStarsEarned->mText, "20/45");
     EXPECT_EQ(page->mWorldData[1].mTextTickets->mText, "9/14");
     EXPECT_FLOAT_EQ(page->mWorldData[0].mWorld->LocalScale().x, 1.0f);
-    EXPECT_FLOAT_EQ(page->mWorldData[3].mWorld->LocalScale().x, PageWorld::mSize);
+    EXPECT_FLOAT_EQ(page->mWorldData[3].mWorld->LocalScale().x, PageWorldController::mSize);
     page->mScrollbar->SetNormalizedPosition({0.55f, 0});
     Run(0.5f);
     EXPECT_FLOAT_EQ(page->mWorldData[3].mWorld->LocalScale().x, 1.0f);
-    EXPECT_FLOAT_EQ(page->mWorldData[0].mWorld->LocalScale().x, PageWorld::mSize);
+    EXPECT_FLOAT_EQ(page->mWorldData[0].mWorld->LocalScale().x, PageWorldController::mSize);
     page->FStep(1);
     page->FStep(1);
     Run(0.5f);
     EXPECT_EQ(page->mFocus, 5) << "two steps on from the fourth card: the last";
     page->FStep(1);
-    EXPECT_EQ(PageWorld::FocusOf(page->mScrollbar->NormalizedPosition().x, 6), 5);
+    EXPECT_EQ(PageWorldController::FocusOf(page->mScrollbar->NormalizedPosition().x, 6), 5);
     for (int i = 0; i < 6; ++i) page->FStep(-1);
     Run(0.5f);
     EXPECT_EQ(page->mFocus, 0);
     struct Case { float value; int focus; };
     for (Case c : {Case{0, 0}, Case{0.16f, 0}, Case{0.17f, 1}, Case{0.99f, 5}, Case{1, 5}})
-        EXPECT_EQ(PageWorld::FocusOf(c.value, 6), c.focus) << c.value;
+        EXPECT_EQ(PageWorldController::FocusOf(c.value, 6), c.focus) << c.value;
 }
 
 TEST_F(MetaPagesTest, GuideEntriesOfALockedRestaurantAreHiddenAndIgnored) {
@@ -316,7 +316,7 @@ TEST_F(MetaPagesTest, SettingsWriteTheSaveAsTheyChangeAndTheBackKeyClosesOnce) {
     mSave.mVolumeMusic = 1.0f;
     mSave.mVibrationStatus = true;
     Open(PagesMenu::Settings);
-    auto* page = PageOf<PageSettings>(PagesMenu::Settings);
+    auto* page = PageOf<PageSettingsController>(PagesMenu::Settings);
     EXPECT_FLOAT_EQ(page->mSliderMusic->Value(), 1.0f);
     page->mSliderMusic->SetValue(0.0f);
     EXPECT_FLOAT_EQ(mSave.mVolumeMusic, 0.0f);
@@ -332,9 +332,9 @@ TEST_F(MetaPagesTest, SettingsWriteTheSaveAsTheyChangeAndTheBackKeyClosesOnce) {
 }
 
 TEST_F(MetaPagesTest, SettingsInALevelStopTheGameWhileOpen) {
-    SceneObject* page = PageSettings::Build(canvas, PageSettings::Scene::Level);
+    SceneObject* page = PageSettingsController::Build(canvas, PageSettingsController::Scene::Level);
     page->SetActive(true);
-    page->GetComponent<PageSettings>()->FPageData();
+    page->GetComponent<PageSettingsController>()->FPageData();
     EXPECT_EQ(Time::TimeScale(), 0.0f);
     ASSERT_EQ(BackActions(), 1u);
     BackButtonHandler::FPressBack();
@@ -390,7 +390,7 @@ TEST_F(MetaPagesTest, TheMenuBarBadgeFollowsASavedNameAndGoesWithItsScene) {
     ProfileBadge* badge = ProfileBadge::Build(canvas, {-830, 470});
     EXPECT_EQ(badge->mName->mText, "You");
     Open(PagesMenu::Profile);
-    auto* page = PageOf<PageProfile>(PagesMenu::Profile);
+    auto* page = PageOf<PageProfileController>(PagesMenu::Profile);
     page->mNameInput->SetText("Mo");
     Click(PagesMenu::Profile, "Pop/Card/Preview/Save");
     EXPECT_EQ(badge->mName->mText, "Mo");

@@ -145,8 +145,8 @@ TEST(LanguageTour, LevelScreensInEveryScript) {
         Frames(front, 1.0f);
         front.SaveScreenshot(out + "/lang_settings_" + name + ".png");
         // Through its own button: the page holds the level still while it is open.
-        if (auto* settings = ui->mPages[size_t(PagesMain::Settings)]->GetComponent<PageSettings>())
-            settings->FButtons(int(PageSettings::ButtonsSettings::Close));
+        if (auto* settings = ui->mPages[size_t(PagesMain::Settings)]->GetComponent<PageSettingsController>())
+            settings->FButtons(int(PageSettingsController::ButtonsSettings::Close));
         Frames(front, 0.5f);
     }
 

@@ -224,22 +224,22 @@ namespace {
 TEST_F(FacebookHandlerTest, TheSettingsButtonLogsInAndOutAndFollowsWithItsCaption) {
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
-    SceneObject* page = PageSettings::Build(canvas, PageSettings::Scene::Menu);
+    SceneObject* page = PageSettingsController::Build(canvas, PageSettingsController::Scene::Menu);
     page->SetActive(true);
-    auto* settings = page->GetComponent<PageSettings>();
+    auto* settings = page->GetComponent<PageSettingsController>();
     settings->FPageData();
     ASSERT_TRUE(settings->mLoginButton->ActiveSelf());
     EXPECT_EQ(settings->FacebookText->mText, "Log in");
-    settings->FButtons(int(PageSettings::ButtonsSettings::FbLogin));
+    settings->FButtons(int(PageSettingsController::ButtonsSettings::FbLogin));
     EXPECT_TRUE(fb->IsLoggedIn());
     EXPECT_EQ(settings->FacebookText->mText, "Log out");
-    settings->FButtons(int(PageSettings::ButtonsSettings::FbLogin));
+    settings->FButtons(int(PageSettingsController::ButtonsSettings::FbLogin));
     EXPECT_FALSE(fb->IsLoggedIn());
     EXPECT_EQ(settings->FacebookText->mText, "Log in");
     EXPECT_FALSE(LoginHandler::isAuthenticated());
     // A refused login leaves the caption as it was.
     net->mLoginResult = SocialLoginResult::Denied;
-    settings->FButtons(int(PageSettings::ButtonsSettings::FbLogin));
+    settings->FButtons(int(PageSettingsController::ButtonsSettings::FbLogin));
     EXPECT_EQ(settings->FacebookText->mText, "Log in");
 }
 

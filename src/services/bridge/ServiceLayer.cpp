@@ -76,7 +76,7 @@ void ConnectGameHooks() {
             parameters[key] = std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value)) : std::get<std::string>(value);
         fb->mNetwork->LogAppEvent(e.mName, parameters);
     };
-    PageSettings::sShare = [] {
+    PageSettingsController::sShare = [] {
         if (auto* lib = TorvaneLibHandler_Torvane::Instance()) lib->NativeSharing(NativeShare::COMMON);
     };
     SocialHooks::Connect();

@@ -29,7 +29,7 @@ std::vector<Ref<SceneObject>> BuildLevelScreens(SceneObject* canvas, UIManagerMa
     pages[size_t(PagesMain::SecondChance)] = PageSecondChance::Build(canvas, manager);
     pages[size_t(PagesMain::Pause)] = PagePause::Build(canvas, manager);
     pages[size_t(PagesMain::ExitLevel)] = PageExitLevel::Build(canvas, manager);
-    pages[size_t(PagesMain::Settings)] = PageSettings::Build(canvas, PageSettings::Scene::Level);
+    pages[size_t(PagesMain::Settings)] = PageSettingsController::Build(canvas, PageSettingsController::Scene::Level);
     pages[size_t(PagesMain::Loading)] = LoadingPage::Build(canvas);
     SceneObject* highlight = TutorialHighlight::Build(canvas);
     if (manager) manager->mPanelHighlighter = highlight;

@@ -18,18 +18,18 @@
 void BuildMetaPages(SceneObject* canvas, std::vector<Ref<SceneObject>>& pages) {
     if (pages.size() <= size_t(PagesMenu::Loading)) pages.resize(size_t(PagesMenu::Loading) + 1);
     auto put = [&pages](PagesMenu p, SceneObject* o) { pages[size_t(p)] = Ref<SceneObject>(o); };
-    put(PagesMenu::Settings, PageSettings::Build(canvas, PageSettings::Scene::Menu));
+    put(PagesMenu::Settings, PageSettingsController::Build(canvas, PageSettingsController::Scene::Menu));
     put(PagesMenu::DailyBonus, PageDailyBonus::Build(canvas));
     put(PagesMenu::Achievements, PageAchievements::Build(canvas));
     put(PagesMenu::MoreDiamonds, PageMoreDiamonds::Build(canvas));
     put(PagesMenu::CupCake, PageCupCake::Build(canvas));
-    put(PagesMenu::Shield, PageShield::Build(canvas));
-    put(PagesMenu::World, PageWorld::Build(canvas));
+    put(PagesMenu::Shield, PageShieldController::Build(canvas));
+    put(PagesMenu::World, PageWorldController::Build(canvas));
     put(PagesMenu::NewRestaurant, PageNewRestaurant::Build(canvas));
     put(PagesMenu::Mail, PageMail::Build(canvas));
     put(PagesMenu::Guide, PageGuide::Build(canvas));
-    put(PagesMenu::Profile, PageProfile::Build(canvas));
-    put(PagesMenu::DailyTasks, PageDailyTasks::Build(canvas));
+    put(PagesMenu::Profile, PageProfileController::Build(canvas));
+    put(PagesMenu::DailyTasks, PageDailyTasksController::Build(canvas));
     put(PagesMenu::Reward, PageReward::Build(canvas));
     put(PagesMenu::Friends, PageFriendsController::Build(canvas));
 }

@@ -14,9 +14,9 @@
 using namespace PageBuilder;
 using namespace MetaKit;
 
-SceneObject* PageDailyTasks::Build(SceneObject* canvas) {
+SceneObject* PageDailyTasksController::Build(SceneObject* canvas) {
     Frame f = PopupFrame(canvas, "DailyTasks", "DAILY TASKS", {1520, 940}, Theme::kGreen, Theme::kGreenDark);
-    auto* self = f.page->AddComponent<PageDailyTasks>();
+    auto* self = f.page->AddComponent<PageDailyTasksController>();
     // The bar towards the gift: three steps, one per collected task.
     SceneObject* bar = Node(f.card, "GiftBar", {-130, 280});
     self->mFillTaskBar = Bar(bar, "Fill", {0, 0}, {900, 60}, Theme::kYellow, Theme::kYellowDark);
@@ -52,7 +52,7 @@ SceneObject* PageDailyTasks::Build(SceneObject* canvas) {
     return Finish(f);
 }
 
-void PageDailyTasks::FPageData() {
+void PageDailyTasksController::FPageData() {
     MenuPageActions::ClearGate();
     DailyTaskBoard::FCallStart();
     for (ItemTask* t : mTasksCreated) t->FCallStart();
@@ -60,7 +60,7 @@ void PageDailyTasks::FPageData() {
     FTasksBarUpdate();
 }
 
-void PageDailyTasks::SetGiftOn(bool on) {
+void PageDailyTasksController::SetGiftOn(bool on) {
     if (mButtonGiftBox) mButtonGiftBox->mInteractable = on;
     if (SceneObject* g = mGiftBox.Get()) {
         Tween::Kill(g);
@@ -70,26 +70,26 @@ void PageDailyTasks::SetGiftOn(bool on) {
     }
 }
 
-void PageDailyTasks::FTasksBarUpdate() {
+void PageDailyTasksController::FTasksBarUpdate() {
     const int n = DailyTaskBoard::FCollectedCount();
     if (mFillTaskBar) mFillTaskBar->mFillAmount = float(n) / float(DailyTaskBoard::kTargetTasksToComplete);
     for (size_t i = 0; i < mTasksLocked.size(); ++i) Show(mTasksLocked[i].Get(), int(i) >= n);
     if (n >= DailyTaskBoard::kTargetTasksToComplete) SetGiftOn(true);
 }
 
-void PageDailyTasks::FButtonGiftClick() {
+void PageDailyTasksController::FButtonGiftClick() {
     SetGiftOn(false);
     ShowReward(DailyTaskBoard::kGiftReward);
 }
 
-void PageDailyTasks::ShowReward(int diamonds) {
+void PageDailyTasksController::ShowReward(int diamonds) {
     Modules::mRewardPageReward = diamonds;
     // The reward page is the board's sibling on the menu canvas.
     SceneObject* canvas = Object()->Parent();
     MenuPageActions::Show(PagesMenu::Reward, canvas ? canvas->Find("Reward") : nullptr);
 }
 
-void PageDailyTasks::FButtons(int button) {
+void PageDailyTasksController::FButtons(int button) {
     MenuPageActions::Click();
     if (button == int(ButtonsDailyTasks::Close)) MenuPageActions::CloseToMap(PagesMenu::DailyTasks, Object());
 }

@@ -1,7 +1,7 @@
 // The daily task board: four task cards, the bar towards the day's gift box, and the gift itself.
 // Collecting a task or the gift shows the reward page over the board, which pays the diamonds.
 //
-//   pages[DailyTasks] = PageDailyTasks::Build(canvas);
+//   pages[DailyTasks] = PageDailyTasksController::Build(canvas);
 //   pages[Reward] = PageReward::Build(canvas);
 #pragma once
 
@@ -15,7 +15,7 @@ class Image;
 class ItemTask;
 class Text;
 
-class PageDailyTasks : public Page {
+class PageDailyTasksController : public Page {
 public:
     enum class ButtonsDailyTasks : int { Close = 0 };
 

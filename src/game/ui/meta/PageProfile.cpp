@@ -32,9 +32,9 @@ void SetTabLook(Image* header, bool selected) {
 }
 
 // A tile of the grid: its picture, a lock over it while closed, a tick on the chosen one.
-PageProfile::Tile MakeTile(SceneObject* grid, Vec2 pos, float size, std::function<void(SceneObject*)> picture,
+PageProfileController::Tile MakeTile(SceneObject* grid, Vec2 pos, float size, std::function<void(SceneObject*)> picture,
                            std::function<void()> onClick) {
-    PageProfile::Tile t;
+    PageProfileController::Tile t;
     Image* back = Panel(grid, "Tile", pos, {size, size}, Color::White(), Theme::kCreamDark, 30, true);
     auto* b = back->Object()->AddComponent<Button>();
     b->mSize = {size, size};
@@ -51,9 +51,9 @@ PageProfile::Tile MakeTile(SceneObject* grid, Vec2 pos, float size, std::functio
 
 }  // namespace
 
-SceneObject* PageProfile::Build(SceneObject* canvas) {
+SceneObject* PageProfileController::Build(SceneObject* canvas) {
     Frame f = PopupFrame(canvas, "Profile", "PROFILE", {1640, 920}, Theme::kBlue, Theme::kBlueDark);
-    auto* self = f.page->AddComponent<PageProfile>();
+    auto* self = f.page->AddComponent<PageProfileController>();
 
     // Left: the preview, the name and Save.
     Image* left = Panel(f.card, "Preview", {-520, -30}, {500, 700}, Color::White(), Theme::kCreamDark, 44);
@@ -112,17 +112,17 @@ SceneObject* PageProfile::Build(SceneObject* canvas) {
     return Finish(f);
 }
 
-void PageProfile::FButtons(int button) {
+void PageProfileController::FButtons(int button) {
     MenuPageActions::Click();
     if (button == int(ButtonsProfile::Ok) || button == int(ButtonsProfile::Close))
         MenuPageActions::CloseToMap(PagesMenu::Profile, Object());
 }
 
-void PageProfile::MoveTick(std::vector<Tile>& tiles, int index) {
+void PageProfileController::MoveTick(std::vector<Tile>& tiles, int index) {
     for (size_t i = 0; i < tiles.size(); ++i) Show(tiles[i].mTick.Get(), int(i) == index);
 }
 
-void PageProfile::FCallStart() {
+void PageProfileController::FCallStart() {
     MenuPageActions::ClearGate();
     ProfileUnlocks::FUnlockByProgress();
     mChangedName = ProfileUnlocks::SavedName();
@@ -137,7 +137,7 @@ void PageProfile::FCallStart() {
     if (mNameInput) mNameInput->SetText(mChangedName, false);
 }
 
-void PageProfile::FPanelAvatarClick() {
+void PageProfileController::FPanelAvatarClick() {
     SetTabLook(mHeaderAvatar, true);
     SetTabLook(mHeaderAvatarFrame, false);
     Show(mPanelAvatars.Get(), true);
@@ -146,7 +146,7 @@ void PageProfile::FPanelAvatarClick() {
     FAvatarClick(mChangedAvatar);
 }
 
-void PageProfile::FPanelFramesClick() {
+void PageProfileController::FPanelFramesClick() {
     SetTabLook(mHeaderAvatar, false);
     SetTabLook(mHeaderAvatarFrame, true);
     Show(mPanelAvatars.Get(), false);
@@ -154,7 +154,7 @@ void PageProfile::FPanelFramesClick() {
     FFrameClick(ProfileUnlocks::SavedFrame());
 }
 
-void PageProfile::ShowBubble(SceneObject* tile, int level) {
+void PageProfileController::ShowBubble(SceneObject* tile, int level) {
     SceneObject* bubble = mDialog.Get();
     if (!bubble || !tile) return;
     bubble->SetParent(tile->Parent(), false);
@@ -162,7 +162,7 @@ void PageProfile::ShowBubble(SceneObject* tile, int level) {
     if (auto* d = bubble->GetComponent<DialogBoxController>()) d->FShowDialogBox(T0("Unlocks at Level 0", std::to_string(level)));
 }
 
-void PageProfile::FAvatarClick(int index) {
+void PageProfileController::FAvatarClick(int index) {
     if (index < 0 || index >= int(mAvatarData.size())) return;
     if (ProfileUnlocks::AvatarUnlocked(index)) {
         mChangedAvatar = index;
@@ -173,7 +173,7 @@ void PageProfile::FAvatarClick(int index) {
     AvatarArt::Set(mPreview, mChangedAvatar, mPreviewFrame);
 }
 
-void PageProfile::FFrameClick(int index) {
+void PageProfileController::FFrameClick(int index) {
     if (index < 0 || index >= int(mAvatarFramesData.size())) return;
     if (ProfileUnlocks::FFrameClick(index)) {
         MoveTick(mAvatarFramesData, index);
@@ -186,9 +186,9 @@ void PageProfile::FFrameClick(int index) {
     AvatarArt::Set(mPreview, ProfileUnlocks::SavedAvatar(), mPreviewFrame);
 }
 
-void PageProfile::FOnNameEdit(const std::string& text) { mChangedName = text; }
+void PageProfileController::FOnNameEdit(const std::string& text) { mChangedName = text; }
 
-void PageProfile::FAvatarUploadClick() {
+void PageProfileController::FAvatarUploadClick() {
     MenuPageActions::Click();
     const ProfileName::Verdict v = ProfileUnlocks::FConfirm(mChangedAvatar, mChangedName);
     if (v != ProfileName::Verdict::Ok) MenuPageActions::Toast(T(ProfileName::Message(v)));

@@ -2,7 +2,7 @@
 // frames open with completed levels; a locked tile says at which level. A frame is stored when an open
 // one is tapped; the avatar and the name wait for Save (Close drops them).
 //
-//   pages[Profile] = PageProfile::Build(canvas);
+//   pages[Profile] = PageProfileController::Build(canvas);
 #pragma once
 
 #include <string>
@@ -17,7 +17,7 @@ class Image;
 class InputField;
 class Text;
 
-class PageProfile : public Page {
+class PageProfileController : public Page {
 public:
     enum class ButtonsProfile : int { Ok = 0, Close = 1 };
     static SceneObject* Build(SceneObject* canvas);

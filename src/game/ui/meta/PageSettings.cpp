@@ -46,9 +46,9 @@ std::vector<std::string> LanguageChoices() {
 
 }  // namespace
 
-SceneObject* PageSettings::Build(SceneObject* canvas, Scene scene) {
+SceneObject* PageSettingsController::Build(SceneObject* canvas, Scene scene) {
     Frame f = PopupFrame(canvas, "Settings", "SETTINGS", {1200, 960}, Theme::kBlue, Theme::kBlueDark);
-    auto* self = f.page->AddComponent<PageSettings>();
+    auto* self = f.page->AddComponent<PageSettingsController>();
     self->mScene = scene;
 
     SceneObject* music = Row(f.card, "Music", "🎵", TextKey{"Music"}, 290);
@@ -92,15 +92,15 @@ SceneObject* PageSettings::Build(SceneObject* canvas, Scene scene) {
         // In a level the page lies over the HUD and the level's own popups, and carries its own back
         // action: the level's manager gives back actions only to its pause, exit and result pages.
         ShiftOrder(page, 200);
-        Ref<PageSettings> ref(self);
+        Ref<PageSettingsController> ref(self);
         page->AddComponent<PageBackHandler>([ref] {
-            if (PageSettings* p = ref.Get()) p->FBackButton();
+            if (PageSettingsController* p = ref.Get()) p->FBackButton();
         });
     }
     return page;
 }
 
-void PageSettings::FPageData() {
+void PageSettingsController::FPageData() {
     if (mScene == Scene::Level) Time::SetTimeScale(0);
     else MenuPageActions::ClearGate();
     const SaveData& save = Modules::Save();
@@ -117,7 +117,7 @@ void PageSettings::FPageData() {
     SetLoginCaption();
 }
 
-void PageSettings::SetLoginCaption() {
+void PageSettingsController::SetLoginCaption() {
     const bool social = sSocialLogin.mIsLoggedIn && sSocialLogin.mLogin && sSocialLogin.mSignOut;
     Show(mLoginButton, social);
     // Centre Share when it is the only button of its row.
@@ -126,7 +126,7 @@ void PageSettings::SetLoginCaption() {
     if (social) UITextObserver::Attach(FacebookText, sSocialLogin.mIsLoggedIn() ? "Log out" : "Log in");
 }
 
-void PageSettings::FButtons(int button) {
+void PageSettingsController::FButtons(int button) {
     if (mFilling) return;
     MenuPageActions::Click();
     SaveData& save = Modules::Save();
@@ -144,9 +144,9 @@ void PageSettings::FButtons(int button) {
             break;
         case ButtonsSettings::FbLogin: {
             if (!sSocialLogin.mIsLoggedIn || !sSocialLogin.mLogin || !sSocialLogin.mSignOut) break;
-            Ref<PageSettings> self(this);
+            Ref<PageSettingsController> self(this);
             auto caption = [self](const char* key) {
-                if (PageSettings* p = self.Get())
+                if (PageSettingsController* p = self.Get())
                     UITextObserver::Attach(p->FacebookText, key);
             };
             if (sSocialLogin.mIsLoggedIn()) sSocialLogin.mSignOut([caption] { caption("Log in"); });

@@ -2,8 +2,8 @@
 // share, and the social login once that layer exists. Every change goes straight into the save record.
 // In a level the page stops the game while it is open.
 //
-//   pages[int(PagesMenu::Settings)] = PageSettings::Build(canvas, PageSettings::Scene::Menu);
-//   pages[int(PagesMain::Settings)] = PageSettings::Build(canvas, PageSettings::Scene::Level);
+//   pages[int(PagesMenu::Settings)] = PageSettingsController::Build(canvas, PageSettingsController::Scene::Menu);
+//   pages[int(PagesMain::Settings)] = PageSettingsController::Build(canvas, PageSettingsController::Scene::Level);
 #pragma once
 
 #include <functional>
@@ -16,7 +16,7 @@ class Slider;
 class Text;
 class Toggle;
 
-class PageSettings : public Page {
+class PageSettingsController : public Page {
 public:
     enum class Scene { Menu, Level };
     enum class ButtonsSettings : int {

@@ -15,9 +15,9 @@
 using namespace PageBuilder;
 using namespace MetaKit;
 
-SceneObject* PageShield::Build(SceneObject* canvas) {
+SceneObject* PageShieldController::Build(SceneObject* canvas) {
     Frame f = PopupFrame(canvas, "Shield", "TEAMS", {1500, 900}, Theme::kBlue, Theme::kBlueDark);
-    auto* self = f.page->AddComponent<PageShield>();
+    auto* self = f.page->AddComponent<PageShieldController>();
     const char* tabs[] = {"TEAMS", "CREATE TEAM", "RATING"};
     for (int i = 0; i < 3; ++i) {
         const Vec2 at{-440.0f + 440.0f * i, 300};
@@ -63,12 +63,12 @@ SceneObject* PageShield::Build(SceneObject* canvas) {
     return Finish(f);
 }
 
-void PageShield::FResetPagesShield() {
+void PageShieldController::FResetPagesShield() {
     for (auto& p : mPages) Show(p.Get(), false);
     for (auto& h : mHighlights) Show(h.Get(), false);
 }
 
-void PageShield::FPageData() {
+void PageShieldController::FPageData() {
     MenuPageActions::ClearGate();
     const auto& stars = Modules::Save().mStarsEarnedInEachRestaurant;
     if (mRatingStars) mRatingStars->mText = std::to_string(std::accumulate(stars.begin(), stars.end(), 0));
@@ -77,7 +77,7 @@ void PageShield::FPageData() {
     FButtons(int(ButtonsShield::Teams));
 }
 
-void PageShield::FButtons(int button) {
+void PageShieldController::FButtons(int button) {
     MenuPageActions::Click();
     switch (static_cast<ButtonsShield>(button)) {
         case ButtonsShield::Teams:

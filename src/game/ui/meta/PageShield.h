@@ -11,7 +11,7 @@
 class Image;
 class Text;
 
-class PageShield : public Page {
+class PageShieldController : public Page {
 public:
     enum class ButtonsShield : int { Teams = 0, CreateTeam = 1, Rating = 2, Search = 3, Info = 4, Close = 5 };
     static SceneObject* Build(SceneObject* canvas);

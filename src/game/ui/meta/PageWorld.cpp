@@ -23,9 +23,9 @@ constexpr Vec2 kCard{430, 600};
 constexpr Vec2 kView{1400, 680};
 }  // namespace
 
-SceneObject* PageWorld::Build(SceneObject* canvas) {
+SceneObject* PageWorldController::Build(SceneObject* canvas) {
     Frame f = PopupFrame(canvas, "World", "WORLD", {1540, 900}, Theme::kPurple, Theme::kPurpleDark);
-    auto* self = f.page->AddComponent<PageWorld>();
+    auto* self = f.page->AddComponent<PageWorldController>();
     SceneObject* list = Node(f.card, "Cards", {0, -40});
     auto* view = list->AddComponent<ScrollView>();
     view->mSize = kView;
@@ -68,13 +68,13 @@ SceneObject* PageWorld::Build(SceneObject* canvas) {
     return Finish(f);
 }
 
-int PageWorld::FocusOf(float value, int count) {
+int PageWorldController::FocusOf(float value, int count) {
     if (count <= 0) return 0;
     const float diff = 1.0f / float(count);
     return std::clamp(int(std::floor(value / diff)), 0, count - 1);
 }
 
-void PageWorld::FCallStart() {
+void PageWorldController::FCallStart() {
     MenuPageActions::ClearGate();
     if (mScrollbar) mScrollbar->SetNormalizedPosition({0, 0});
     mFocus = -1;
@@ -95,11 +95,11 @@ void PageWorld::FCallStart() {
     FScrolling();
 }
 
-void PageWorld::OnFrame(float) {
+void PageWorldController::OnFrame(float) {
     if (mScrollbar && mScrollbar->NormalizedPosition().x != mLastValue) FScrolling();
 }
 
-void PageWorld::FScrolling() {
+void PageWorldController::FScrolling() {
     if (!mScrollbar) return;
     mLastValue = mScrollbar->NormalizedPosition().x;
     const int focus = FocusOf(mLastValue, int(mWorldData.size()));
@@ -115,7 +115,7 @@ void PageWorld::FScrolling() {
     mFocus = focus;
 }
 
-void PageWorld::FStep(int delta) {
+void PageWorldController::FStep(int delta) {
     MenuPageActions::Click();
     const int count = int(mWorldData.size());
     if (!mScrollbar || count < 2) return;
@@ -124,7 +124,7 @@ void PageWorld::FStep(int delta) {
     mScrollbar->SetNormalizedPosition({float(target) / float(count - 1), 0});
 }
 
-void PageWorld::FButtons(int button) {
+void PageWorldController::FButtons(int button) {
     MenuPageActions::Click();
     if (button == int(ButtonsWorld::Close)) MenuPageActions::CloseToMap(PagesMenu::World, Object());
 }

@@ -1,7 +1,7 @@
 // The world page: one card per restaurant in a sideways list, open or locked, with its stars and its
 // ticket target. The card nearest the list's position grows to full size; the others shrink.
 //
-//   pages[World] = PageWorld::Build(canvas);
+//   pages[World] = PageWorldController::Build(canvas);
 #pragma once
 
 #include <vector>
@@ -12,7 +12,7 @@
 class ScrollView;
 class Text;
 
-class PageWorld : public Page {
+class PageWorldController : public Page {
 public:
     enum class ButtonsWorld : int { Close = 0 };
     static constexpr float mSize = 0.745f;
