@@ -65,7 +65,8 @@ INT_LIT = re.compile(r'(?<![\w.])(\d+)(?![\w.])')
 # Lines that place or paint something (positions, sizes, colours, font sizes): a constant moved by one
 # there shifts a pixel, which is no rule a test should pin, so only their comparisons and calls mutate.
 LAYOUT = re.compile(r'\{\s*-?\d+(?:\.\d+)?f?\s*,|Theme::|Color|\b(?:Label|Emoji|Panel|ButtonBox|Button|Circle|Node|Body|'
-                    r'Image|Icon|Text|Rect|Card|Badge|Pill|Ring|Glyph|Title|Caption|Frame)\(|kFont|Size\(|Vec2|\bfloat\b|fx->|ShiftOrder|mTimeoutMs')
+                    r'Image|Icon|Text|Rect|Card|Badge|Pill|Ring|Glyph|Title|Caption|Frame)\(|kFont|Size\(|Vec2|\bfloat\b|fx->|ShiftOrder|mTimeoutMs|'
+                    r'SetLocalPosition|SetLocalScale|SetSize|mFontSize|columns|\brow\b|buf\[')
 
 
 def strip_strings(line):
