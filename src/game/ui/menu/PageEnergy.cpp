@@ -1,5 +1,6 @@
 #include "game/ui/menu/PageEnergy.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/SceneObject.h"
@@ -30,6 +31,15 @@ SceneObject* EnergyCard(SceneObject* canvas, const char* name, const char* title
     Emoji(glow->Object(), "Bolt", "⚡", {0, 0}, 190);
     return page;
 }
+
+// Friends can send energy too: the way to them sits beside the bolt on both pages.
+void FriendsButton(SceneObject* pop, std::function<void()> onClick) {
+    Button* b = ButtonBox(pop, "SendEnergy", "", {-320, 90}, {170, 170}, Theme::kBlue, Theme::kBlueDark, std::move(onClick));
+    Emoji(b->Object(), "Icon", "👥", {0, 14}, 90);
+    Text* caption = Label(b->Object(), "Caption", TextKey{"FRIENDS"}, {0, -56}, 30, Color::White(), Theme::kInk, 4);
+    caption->mSize = {190, 44};
+    caption->mBestFit = true;
+}
 }  // namespace
 
 SceneObject* PageRefillEnergy::Build(SceneObject* canvas, UIManagerMenu* manager) {
@@ -38,6 +48,7 @@ SceneObject* PageRefillEnergy::Build(SceneObject* canvas, UIManagerMenu* manager
     auto* self = page->AddComponent<PageRefillEnergy>();
     self->mManager = manager;
     CloseButton(pop, {420, 300}, {100, 100}, [self] { self->FButtons(int(Buttons::Close)); });
+    FriendsButton(pop, [self] { self->FButtons(int(Buttons::SendEnergy)); });
     self->mTextEnergy = Label(pop, "Energy", "", {110, 10}, 60, Color::White(), Theme::kBrownDark, 6);
     self->mTextTimer = Label(pop, "Timer", "", {0, -90}, 44, Theme::kBrown, Theme::kCream, 0);
     Label(pop, "Hint", TextKey{"Refill all energy now"}, {0, -160}, 38, Theme::kBrown, Theme::kCream, 0);
@@ -92,7 +103,11 @@ void PageRefillEnergy::FButtons(int button) {
             mManager->FClosePage(PagesMenu::RefillEnergy);
             mManager->FCallLevelSelectionAni(UIManagerMenu::kTweenIn);
             break;
-        default: break;  // sending energy arrives with the friends layer
+        case Buttons::SendEnergy:
+            // Over this page: closing the friends page comes back here, not to the map.
+            mManager->FShowPage(PagesMenu::Friends);
+            break;
+        default: break;
     }
 }
 
@@ -102,6 +117,7 @@ SceneObject* PageFullEnergy::Build(SceneObject* canvas, UIManagerMenu* manager) 
     auto* self = page->AddComponent<PageFullEnergy>();
     self->mManager = manager;
     CloseButton(pop, {420, 300}, {100, 100}, [self] { self->FButtons(int(Buttons::Close)); });
+    FriendsButton(pop, [self] { self->FButtons(int(Buttons::SendEnergy)); });
     Label(pop, "Text", TextKey{"Your energy is full. Go cook!"}, {0, -110}, 44, Theme::kBrown, Theme::kCream, 0);
     ButtonBox(pop, "Start", TextKey{"START"}, {0, -250}, {360, 120}, Theme::kGreen, Theme::kGreenDark,
               [self] { self->FButtons(int(Buttons::Start)); }, 56);
@@ -114,7 +130,11 @@ void PageFullEnergy::FPageData() { Modules::mInputLevelSelection = false; }
 
 void PageFullEnergy::FButtons(int button) {
     AudioManager::PlayButtonClick();
-    if (!mManager || button == int(Buttons::SendEnergy)) return;
+    if (!mManager) return;
+    if (button == int(Buttons::SendEnergy)) {
+        mManager->FShowPage(PagesMenu::Friends);
+        return;
+    }
     Modules::mInputLevelSelection = true;
     mManager->FClosePage(PagesMenu::FullEnergy);
     mManager->FCallLevelSelectionAni(UIManagerMenu::kTweenIn);

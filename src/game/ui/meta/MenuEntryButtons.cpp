@@ -1,5 +1,7 @@
 #include "game/ui/meta/MenuEntryButtons.h"
 
+#include <iterator>
+
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
@@ -62,9 +64,10 @@ void MapSide(SceneObject* parent, UIManagerMenu* ui) {
         {"Achievements", "🏆", B::Achievements, Theme::kYellow, Theme::kYellowDark},
         {"World", "🌍", B::World, Theme::kBlue, Theme::kBlueDark},
         {"Cake", "🧁", B::Cake, Theme::kPurple, Theme::kPurpleDark},
+        {"InviteFriends", "👥", B::InviteFriends, Theme::kOrange, Theme::kOrangeDark},
     };
     // A row along the bottom edge, in the gap the map's path leaves between its low nodes at rest.
-    float x = -224;
+    float x = -56.0f * float(std::size(entries) - 1);
     for (const Entry& e : entries) {
         Button* b = RoundButton(side, e.mName, {x, -484}, 92, e.mGlyph, nullptr, e.mTop, e.mBottom, Press(ui, e.mButton));
         if (e.mButton == B::Cake) {

@@ -1,5 +1,5 @@
 // The doors into the meta pages from the menu scene: the title page's settings button, the row of round
-// buttons along the map's bottom edge (daily bonus, tasks, achievements, world, cupcakes, beside the
+// buttons along the map's bottom edge (daily bonus, tasks, achievements, world, cupcakes, friends, beside the
 // player's badge) and the buttons of the map's pop-up menu bar. Each one presses its value of
 // UIManagerMenu::ButtonsLevelSelection, so the manager's one dispatch opens every page.
 //
