@@ -17,6 +17,7 @@ struct LayerPicture {
     uint64_t mSignature = 0;  // the draws the picture holds (0: none yet)
     uint64_t mSeen = 0;       // the draws of the last frame that did not match it
     int mPaints = 0;          // how often the picture was painted (tests, benchmarks)
+    uint64_t mContent = 0;    // which painting the pixels hold, unique in the run (the frame's unchanged rows)
 
     void Drop() {
         mPixels.clear();
@@ -25,5 +26,6 @@ struct LayerPicture {
         mOpaque = false;
         mCoverX0 = mCoverY0 = mCoverX1 = mCoverY1 = 0;
         mSignature = mSeen = 0;
+        mContent = 0;
     }
 };

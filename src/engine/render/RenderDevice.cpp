@@ -123,14 +123,52 @@ RenderDevice::~RenderDevice() { Close(); }
 void RenderDevice::Record(const SoftCommand& c) { mCommands->push_back(c); }
 
 void RenderDevice::Flush() {
-    if (mSoft && mSurface && !mCommands->empty())
-        PaintCommands(static_cast<uint32_t*>(mSurface->pixels), mFrameW, mFrameH, mSurface->pitch / 4, *mCommands);
+    if (mSoft && mSurface && !mCommands->empty()) {
+        // A whole frame can be compared with the one the surface holds; part of one (a pixel read in
+        // the middle of a frame) cannot, and leaves the surface's strips unknown.
+        const bool compare = mRepaintChangedOnly && mWholeFrameRecorded;
+        if (!compare) mStripSignatures.clear();
+        PaintCommands(static_cast<uint32_t*>(mSurface->pixels), mFrameW, mFrameH, mSurface->pitch / 4, *mCommands,
+                      compare ? &mStripSignatures : nullptr);
+    }
+    mWholeFrameRecorded = false;
     mCommands->clear();
     for (SDL_Texture* t : mDeferredDestroy) SDL_DestroyTexture(t);
     mDeferredDestroy.clear();
 }
 
-void RenderDevice::PaintCommands(uint32_t* target, int w, int h, int pitch, const std::vector<SoftCommand>& cmds) {
+namespace {
+int64_t Quantised(double v);
+}  // namespace
+
+uint64_t RenderDevice::CommandSignature(const SoftCommand& c, int dx, int dy) const {
+    uint64_t h = 1469598103934665603ull;  // FNV-1a over what decides the draw's pixels
+    auto mix = [&h](uint64_t v) {
+        for (int i = 0; i < 8; ++i, v >>= 8) h = (h ^ (v & 0xFF)) * 1099511628211ull;
+    };
+    mix(c.mFill);
+    mix(reinterpret_cast<uintptr_t>(c.mImage.mPixels));
+    mix(uint64_t(c.mImage.mPitch) << 32 | uint32_t(c.mImage.mW));
+    mix(uint64_t(c.mImage.mH) << 2 | uint64_t(c.mImage.mPremultiplied) << 1 | uint64_t(c.mImage.mOpaque));
+    mix(c.mSerial);
+    mix(uint64_t(Quantised(double(c.mCx) - dx)));
+    mix(uint64_t(Quantised(double(c.mCy) - dy)));
+    mix(uint64_t(Quantised(c.mW)));
+    mix(uint64_t(Quantised(c.mH)));
+    mix(uint64_t(Quantised(c.mDegrees)));
+    mix(uint64_t(Quantised(c.mRadial)));
+    mix(uint64_t(c.mTint.r) | uint64_t(c.mTint.g) << 8 | uint64_t(c.mTint.b) << 16 | uint64_t(c.mTint.a) << 24 |
+        uint64_t(c.mFlipX) << 32 | uint64_t(c.mFlipY) << 33 | uint64_t(c.mSmooth) << 34 | uint64_t(c.mClockwise) << 35 |
+        uint64_t(c.mClipped) << 36);
+    if (c.mClipped) {
+        mix(uint64_t(uint32_t(c.mClip.x0 - dx)) << 32 | uint32_t(c.mClip.y0 - dy));
+        mix(uint64_t(uint32_t(c.mClip.x1 - dx)) << 32 | uint32_t(c.mClip.y1 - dy));
+    }
+    return h;
+}
+
+void RenderDevice::PaintCommands(uint32_t* target, int w, int h, int pitch, const std::vector<SoftCommand>& cmds,
+                                 std::vector<uint64_t>* strips) {
     // Each draw is worked out once; the bands then only paint their rows of it.
     struct Prepared {
         int x0, y0, x1, y1;  // the box the command touches
@@ -175,7 +213,36 @@ void RenderDevice::PaintCommands(uint32_t* target, int w, int h, int pitch, cons
         mWorkers = std::make_unique<Workers>(std::clamp(UsableCores(), 1, cap) - 1);
     }
     const int threads = mWorkers->Threads();
-    const int bands = threads == 1 ? 1 : std::max(1, std::min(h / 8, threads * 4));
+    int bands = threads == 1 ? 1 : std::max(1, std::min(h / 8, threads * 4));
+    // Strips whose draws are those of the frame the target holds keep their pixels. A strip's
+    // signature covers, in order, every draw that reaches its rows (clips and covers included in each
+    // draw's own numbers), so any change of what lands there, or of the order, repaints it.
+    std::vector<std::pair<int, int>> dirty;  // row ranges to paint, when strips are compared
+    if (strips) {
+        const int count = (h + kStripRows - 1) / kStripRows;
+        std::vector<uint64_t> now(size_t(count), 0x9E3779B97F4A7C15ull ^ uint64_t(w) << 32 ^ uint64_t(pitch));
+        for (size_t i = 0; i < cmds.size(); ++i) {
+            const Prepared& p = prepared[i];
+            if (p.y1 <= p.y0 || p.x1 <= p.x0) continue;
+            const uint64_t sig = CommandSignature(cmds[i], 0, 0);
+            for (int s = std::max(0, p.y0 / kStripRows), e = std::min(count, (p.y1 + kStripRows - 1) / kStripRows); s < e; ++s)
+                now[size_t(s)] = (now[size_t(s)] ^ sig) * 1099511628211ull + 0x632BE59BD9B4E019ull;
+        }
+        const bool known = strips->size() == now.size();
+        for (int s = 0; s < count; ++s) {
+            if (known && (*strips)[size_t(s)] == now[size_t(s)]) continue;
+            const int y0 = s * kStripRows, y1 = std::min(h, y0 + kStripRows);
+            if (!dirty.empty() && dirty.back().second == y0 && dirty.back().second - dirty.back().first < h / std::max(1, bands))
+                dirty.back().second = y1;  // neighbours join, up to a band's height
+            else
+                dirty.push_back({y0, y1});
+        }
+        mStripsFramed += count;
+        for (const auto& [y0, y1] : dirty) mStripsPainted += (y1 - y0 + kStripRows - 1) / kStripRows;
+        *strips = std::move(now);
+        if (dirty.empty()) return;
+        bands = int(dirty.size());
+    }
     // Whether the covers drawn after command k hide all of its box within rows [y0, y1): side by side
     // they may (two backdrops meeting at a seam hide the frame's clearing together).
     auto hidden = [&](size_t k, int y0, int y1) {
@@ -193,7 +260,8 @@ void RenderDevice::PaintCommands(uint32_t* target, int w, int h, int pitch, cons
         return reach >= p.x1;
     };
     auto band = [&](int i) {
-        const int y0 = h * i / bands, y1 = h * (i + 1) / bands;
+        const int y0 = strips ? dirty[size_t(i)].first : h * i / bands;
+        const int y1 = strips ? dirty[size_t(i)].second : h * (i + 1) / bands;
         SoftCompositor comp(target, w, h, pitch);
         for (size_t k = 0; k < cmds.size(); ++k) {
             const Prepared& p = prepared[k];
@@ -295,6 +363,7 @@ bool RenderDevice::PaintLayer(LayerPicture& picture, size_t first) {
     picture.mOpaque = false;
     ++picture.mPaints;
     ++mLayerPaints;
+    picture.mContent = ++mTextureSerial;
     if (!(bx0 < bx1 && by0 < by1)) return true;  // nothing drawn: an empty picture
     // A picture past four frames' worth of pixels is a layout fault, not a backdrop: drawn as it comes.
     constexpr double kMaxPixels = 4.0 * kWidth * kHeight;
@@ -376,6 +445,7 @@ void RenderDevice::EndLayer(LayerPicture& picture) {
     if (picture.mW <= 0 || picture.mH <= 0) return;
     SoftCommand c;
     c.mImage.mPixels = picture.mPixels.data();
+    c.mSerial = picture.mContent;
     c.mImage.mPitch = picture.mW;
     c.mImage.mW = picture.mW;
     c.mImage.mH = picture.mH;
@@ -458,6 +528,9 @@ bool RenderDevice::Open(bool headless, const std::string& title, int windowW, in
             // The window's own framebuffer, not one SDL would present through OpenGL again.
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             mSoft = true;
+            // A window shows the same screen for long stretches (a pause page, a popup): its frames
+            // repaint only the rows that changed.
+            mRepaintChangedOnly = true;
             // The software renderer only keeps the textures; its target is never drawn into.
             mRendererSurface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
             mRenderer = mRendererSurface ? SDL_CreateSoftwareRenderer(mRendererSurface) : nullptr;
@@ -504,6 +577,7 @@ bool RenderDevice::FitFrameToWindow() {
     const uint32_t format = window->format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
     if (mSurface && mSurface->w == w && mSurface->h == h && mSurface->format->format == format) return true;
     if (mSurface) SDL_FreeSurface(mSurface);
+    mStripSignatures.clear();  // a new surface holds nothing painted
     mSurface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
     if (!mSurface) return false;
     SDL_SetSurfaceBlendMode(mSurface, SDL_BLENDMODE_NONE);
@@ -547,6 +621,8 @@ void RenderDevice::Close() {
     mSurface = nullptr;
     mRendererSurface = nullptr;
     mSoft = false;
+    mRepaintChangedOnly = mWholeFrameRecorded = false;
+    mStripSignatures.clear();
     mFrameW = kWidth, mFrameH = kHeight, mFrameScale = 1, mFrameX = mFrameY = 0;
     mWorkers.reset();
     if (mOwnsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -578,6 +654,7 @@ void RenderDevice::BeginFrame(Rgba8 clear) {
         c.mW = float(mFrameW), c.mH = float(mFrameH), c.mTint = {clear.r, clear.g, clear.b, 255};
         c.mClip = {0, 0, mFrameW, mFrameH};
         Record(c);
+        mWholeFrameRecorded = true;
         return;
     }
     SDL_RenderSetClipRect(mRenderer, nullptr);

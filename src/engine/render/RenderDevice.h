@@ -106,6 +106,12 @@ public:
     void EndLayer(LayerPicture& picture);
     /// How many layer pictures were painted since the device opened (benchmarks, tests).
     int LayerPaints() const { return mLayerPaints; }
+    /// Compositor frames repaint only the strips of rows whose draws differ from the frame before (a
+    /// paused level, a popup over a still map): on by default in a window, off headless unless set.
+    void SetRepaintChangedRowsOnly(bool on) { mRepaintChangedOnly = on, mStripSignatures.clear(); }
+    /// Strips of rows painted and strips in all, since the device opened (benchmarks, tests).
+    long long StripsPainted() const { return mStripsPainted; }
+    long long StripsFramed() const { return mStripsFramed; }
 
     /// Writes the last finished frame as a PNG. Returns false with `Error()` set.
     bool SaveScreenshot(const std::string& path);
@@ -135,7 +141,16 @@ private:
     void Record(const SoftCommand& c);
     void Flush();
     /// Paints commands onto a picture of w x h pixels in bands on the worker threads.
-    void PaintCommands(uint32_t* target, int w, int h, int pitch, const std::vector<SoftCommand>& cmds);
+    /// With `strips`, the signature of each strip of kStripRows rows as the target holds it (empty:
+    /// unknown): only strips whose draws changed are painted, and the signatures are brought up to date.
+    void PaintCommands(uint32_t* target, int w, int h, int pitch, const std::vector<SoftCommand>& cmds,
+                       std::vector<uint64_t>* strips = nullptr);
+    static constexpr int kStripRows = 16;
+    uint64_t CommandSignature(const SoftCommand& c, int dx, int dy) const;
+    bool mRepaintChangedOnly = false;
+    bool mWholeFrameRecorded = false;  // the recorded commands begin with the frame's clear
+    std::vector<uint64_t> mStripSignatures;
+    long long mStripsPainted = 0, mStripsFramed = 0;
     /// Paints the layer's recorded commands into its picture; false when they cannot be kept.
     bool PaintLayer(LayerPicture& picture, size_t first);
     uint64_t LayerSignature(size_t first) const;
