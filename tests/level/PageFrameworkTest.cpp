@@ -190,12 +190,19 @@ TEST_F(PageFrameworkTest, BackKeyRunsTheNewestActionWhicheverPageHides) {
     BackButtonHandler::FUnregister();  // on an empty stack: nothing
     EXPECT_TRUE(BackButtonHandler::Instance()->functions.empty());
 
-    // A page without a back handler leaves the action below it in charge.
+    // A page without a back handler (the loading cover; every popup has one) leaves the action below
+    // it in charge.
     menu->FShowPage(PagesMenu::Settings);
-    menu->FShowPage(PagesMenu::Purchase);
+    menu->FShowPage(PagesMenu::Loading);
     Engine::Step(kDt);
     ASSERT_TRUE(BackButtonHandler::FPressBack());
     EXPECT_EQ(log.back(), "back:5");
+    // A purchase over the kitchen closes itself, not the kitchen below it.
+    menu->FShowPage(PagesMenu::Upgrade);
+    menu->FShowPage(PagesMenu::Purchase);
+    Engine::Step(kDt);
+    ASSERT_TRUE(BackButtonHandler::FPressBack());
+    EXPECT_EQ(log.back(), "back:4");
 }
 
 TEST_F(PageFrameworkTest, BackHandlersDoNothingWithoutAHandler) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <string>
 
 #include "engine/Body1D.h"
@@ -18,6 +20,8 @@
 #include "game/data/LoadDataHandler.h"
 #include "game/data/Modules.h"
 #include "game/data/SceneName.h"
+#include "game/data/meta/DailyBonus.h"
+#include "game/ui/framework/BackButtonHandler.h"
 #include "game/ui/framework/UIManagerMenu.h"
 #include "game/ui/menu/ItemLevelController.h"
 #include "game/ui/menu/LevelSelectionController.h"
@@ -31,6 +35,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/MenuScript.h"
 
 namespace {
 
@@ -50,10 +55,9 @@ protected:
         SceneManager::Register(SceneName::mGameMain, [this](Scene&) { mLevelBuilt = Modules::mLevelNoCurrent; });
         Clock::SetFake(Clock::FromLocal({2026, 12, 23, 11, 0, 0}));
         GameScene::EnsureSaveHandler();
+        // A new save's first map entry is due a daily bonus: every flow here meets the bonus page as a
+        // player does, and takes it through its own button.
         Modules::Save().mIsFirstVisit = false;
-        // Today's daily bonus is already taken, so no bonus page covers the map in these flows.
-        Modules::Save().mDailyBonusDay = 1;
-        Modules::Save().mDailyBonusCollectedTime = StoredTime::FromNow(0);
     }
     void TearDown() override {
         Engine::Reset();
@@ -76,7 +80,21 @@ protected:
     }
     void ToMap() {
         mUi->FButtonsMenu(int(UIManagerMenu::ButtonsMenu::Play));
-        Run(2.5f);  // the map builds, scrolls to the key level and gives input back
+        Run(2.5f);  // the map builds, scrolls to the key level; the day's bonus opens over it
+        CollectBonus();
+    }
+    // A tap script through the real pointer (see MenuScript.h); a failed step fails the test.
+    static void Script(const std::string& script) {
+        std::vector<MenuScriptStep> steps;
+        std::string error;
+        ASSERT_TRUE(MenuScript::Parse(script, steps, error)) << error;
+        ASSERT_TRUE(MenuScript::Run(steps, error)) << error;
+    }
+    // The day's bonus that opened by itself, taken with Collect; the page is gone afterwards.
+    void CollectBonus() {
+        ASSERT_TRUE(Engine::RunUntil([this] { return mUi->FIsPageOpen(PagesMenu::DailyBonus); }, 240));
+        Script("wait 0.5\ntap DailyBonus/Collect\nwait 2");
+        ASSERT_FALSE(mUi->FIsPageOpen(PagesMenu::DailyBonus));
     }
     static void Tap(Vec2 canvas) {
         UIInput::PointerDownCanvas(canvas);
@@ -141,7 +159,11 @@ TEST_F(MenuFlow, BackFromALevelTheMapOpensAndTheFrontierTargetPageFollows) {
     Modules::mOpenLevelTarget = true;
     OpenMenu(true);
     EXPECT_FALSE(mUi->FIsPageOpen(PagesMenu::Menu));
+    // The day's bonus comes first; the next level's target page follows once it is collected.
     Run(2.5f);
+    EXPECT_FALSE(mUi->FIsPageOpen(PagesMenu::LevelTarget));
+    EXPECT_TRUE(Modules::mOpenLevelTarget);
+    CollectBonus();
     ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::LevelTarget));
     EXPECT_EQ(Modules::mLevelNoCurrent, 2);
     EXPECT_FALSE(Modules::mOpenLevelTarget);
@@ -160,12 +182,14 @@ TEST_F(MenuFlow, BackFromALevelTheMapOpensAndTheFrontierTargetPageFollows) {
     EXPECT_NEAR(map->MapX(), std::clamp(-map->NodeX(2), map->mFinalPos, 0.0f), 0.01f);
 }
 
-TEST_F(MenuFlow, AWaitingBoosterHoldsTheMapUntilItIsCollected) {
+// The booster is picked up first and the day's bonus follows it; after both the map answers again.
+TEST_F(MenuFlow, AWaitingBoosterHoldsTheMapUntilItIsCollectedThenTheBonusFollows) {
     Modules::Save().mLevelsCompleted = 2;
     OpenMenu(true);
     Run(2.5f);
     auto* map = LevelSelectionController::Instance();
     ASSERT_TRUE(map->FIsAwaitingPickup());
+    EXPECT_FALSE(mUi->FIsPageOpen(PagesMenu::DailyBonus));
     EXPECT_FALSE(Modules::mInputLevelSelection);
     EXPECT_TRUE(mUi->mPageHighlighter->ActiveSelf());
     TapNode(2);  // the map ignores everything but the pick-up
@@ -177,7 +201,127 @@ TEST_F(MenuFlow, AWaitingBoosterHoldsTheMapUntilItIsCollected) {
     EXPECT_FALSE(mUi->mPageHighlighter->ActiveSelf());
     Run(1.2f);
     EXPECT_FALSE(pick->ActiveSelf());
+    EXPECT_FALSE(map->FIsAwaitingPickup());
+    CollectBonus();
     EXPECT_TRUE(Modules::mInputLevelSelection);
+    EXPECT_TRUE(mUi->mHud->LocalPosition() == mUi->mHudRest);
+    TapNode(2);
+    Run(0.8f);
+    EXPECT_TRUE(mUi->FIsPageOpen(PagesMenu::LevelTarget));
+}
+
+// The back key on any popup the player can see presses that popup's own way out, one popup at a time
+// from the top; the last one to close gives the map back (HUD in, map answering). Never the exit
+// question over a page, never the page below closed in its place.
+TEST_F(MenuFlow, TheBackKeyClosesTheTopPopupAndTheLastOneGivesTheMapBack) {
+    SaveData& save = Modules::Save();
+    save.mLevelsCompleted = 6;  // the kitchen's upgrades are open, its hot dogs still packed
+    for (int i = 0; i < 6; ++i) save.mSubLevelCompleted[size_t(i)] = 3;
+    save.mPowerUpsUnlocked.assign(size_t(Modules::mTotalPowerUps), 1);
+    save.mUpgradeIntroShown = true;
+    OpenMenu();
+    ToMap();
+    auto* map = LevelSelectionController::Instance();
+    int exitQuestions = 0;
+    auto exitRules = BackButtonHandler::sExitRules;
+    BackButtonHandler::sExitRules = [&exitQuestions] { ++exitQuestions; };
+
+    auto showNode = [map](int level) {
+        map->SetMapX(std::clamp(-map->NodeX(level), map->mFinalPos, 0.0f));
+        Run(0.1f);
+    };
+    auto openUpgrade = [&] {
+        SceneObject* button = map->mRestaurantUpgradeData[0].mButtonUpgrade;
+        ASSERT_TRUE(button->ActiveSelf());
+        map->SetMapX(std::clamp(-(button->Position().x - map->mParent->Position().x) / LevelSelectionController::kUnit,
+                                map->mFinalPos, 0.0f));
+        Run(0.1f);
+        Tap(button->GetComponent<Image>()->CanvasCenter());
+        Run(0.8f);
+        ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::Upgrade));
+    };
+    auto tapCard = [this](bool packed) {
+        auto* up = Page(PagesMenu::Upgrade)->GetComponent<PageUpgrade>();
+        for (ItemDishData* c : up->mItemDishData[0])
+            if (c->mPacked == packed) {
+                Tap(c->Object()->GetComponent<Button>()->CanvasCenter());
+                Run(0.8f);
+                return;
+            }
+        FAIL() << "no card with packed = " << packed;
+    };
+    struct Case {
+        const char* mName;
+        std::function<void()> mOpen;
+        std::vector<PagesMenu> mTopFirst;  // open after mOpen, the top one first
+    };
+    const Case cases[] = {
+        {"profile", [] { Script("tap SideButtons/ProfileBadge\nwait 0.8"); }, {PagesMenu::Profile}},
+        {"achievements", [] { Script("tap SideButtons/Achievements\nwait 0.8"); }, {PagesMenu::Achievements}},
+        {"the bonus in view mode", [] { Script("tap SideButtons/DailyBonus\nwait 0.8"); }, {PagesMenu::DailyBonus}},
+        {"guide", [] { Script("tap Hud/Menu\nwait 1.2\ntap MenuBar/Guide\nwait 0.8"); }, {PagesMenu::Guide}},
+        {"mail", [] { Script("tap Hud/Menu\nwait 1.2\ntap MenuBar/Mail\nwait 0.8"); }, {PagesMenu::Mail}},
+        {"shield", [] { Script("tap Hud/Menu\nwait 1.2\ntap MenuBar/Shield\nwait 0.8"); }, {PagesMenu::Shield}},
+        {"all stars", [&] { showNode(0); TapNode(0); Run(0.8f); }, {PagesMenu::FindAJob}},
+        {"a booster's card over the shop",
+         [] { Script("tap Hud/Menu\nwait 1.2\ntap MenuBar/Store\nwait 0.8\ntap StorePowerUps/Info\nwait 0.8"); },
+         {PagesMenu::BoosterInfo, PagesMenu::StorePowerUps}},
+        {"a purchase over the kitchen", [&] { openUpgrade(); tapCard(false); }, {PagesMenu::Purchase, PagesMenu::Upgrade}},
+        {"a packed item's note over the kitchen", [&] { openUpgrade(); tapCard(true); },
+         {PagesMenu::UpgradeItemUnlock, PagesMenu::Upgrade}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        c.mOpen();
+        for (size_t i = 0; i < c.mTopFirst.size(); ++i) {
+            for (size_t j = i; j < c.mTopFirst.size(); ++j) ASSERT_TRUE(mUi->FIsPageOpen(c.mTopFirst[j])) << j;
+            EXPECT_FALSE(Modules::mInputLevelSelection);
+            Script("back\nwait 0.8");
+            EXPECT_FALSE(mUi->FIsPageOpen(c.mTopFirst[i]));
+        }
+        EXPECT_EQ(exitQuestions, 0);
+        EXPECT_EQ(mUi->mPagesMenuOpened, std::vector<PagesMenu>{PagesMenu::LevelSelection});
+        EXPECT_TRUE(Modules::mInputLevelSelection);
+        EXPECT_TRUE(mUi->mHud->LocalPosition() == mUi->mHudRest);
+    }
+    // With nothing over the map the key is the game's own: the exit question.
+    Script("back");
+    EXPECT_EQ(exitQuestions, 1);
+    BackButtonHandler::sExitRules = exitRules;
+}
+
+// Leaving the bonus that opened by itself with the back key costs nothing: the day stays due (no tick,
+// no grant time, no play day counted), the bonus button offers it to collect, and so does the next entry.
+TEST_F(MenuFlow, BackOnTheBonusThatOpenedByItselfKeepsTheDayDue) {
+    SaveData& save = Modules::Save();
+    save.mDailyBonusDay = 3;
+    const std::string granted = StoredTime::FromNow(-25 * 3600);
+    save.mDailyBonusCollectedTime = granted;
+    const size_t playDays = size_t(ToInt(AchievementsTypes::PlayDays));
+    save.mAchievementsCollectedData.resize(std::max(save.mAchievementsCollectedData.size(), playDays + 1));
+    const int playDaysBefore = save.mAchievementsCollectedData[playDays];
+    const int coins = Modules::FTotalCoins();
+    OpenMenu(true);
+    ASSERT_TRUE(Engine::RunUntil([this] { return mUi->FIsPageOpen(PagesMenu::DailyBonus); }, 240));
+    EXPECT_EQ(save.mDailyBonusDay, 4);
+    Script("wait 0.5\nback\nwait 0.8");
+    EXPECT_FALSE(mUi->FIsPageOpen(PagesMenu::DailyBonus));
+    EXPECT_EQ(save.mDailyBonusDay, 3);
+    EXPECT_EQ(save.mDailyBonusCollectedTime, granted);
+    EXPECT_EQ(save.mAchievementsCollectedData[playDays], playDaysBefore);
+    EXPECT_EQ(Modules::FTotalCoins(), coins);
+    Run(1.0f);
+    EXPECT_TRUE(Modules::mInputLevelSelection);
+
+    // Another entry offers the same day again.
+    OpenMenu(true);
+    CollectBonus();
+    EXPECT_EQ(save.mDailyBonusDay, 4);
+    EXPECT_EQ(Modules::FTotalCoins(), coins + 150);  // day 4 pays 150 coins
+    EXPECT_EQ(save.mAchievementsCollectedData[playDays], playDaysBefore + 1);
+    // Once paid, back on the view is only a close.
+    Script("tap SideButtons/DailyBonus\nwait 0.8\nback\nwait 0.8");
+    EXPECT_EQ(save.mDailyBonusDay, 4);
 }
 
 TEST_F(MenuFlow, MenuBarOpensOnceAndItsShopSellsBoostersForDiamonds) {
@@ -293,7 +437,19 @@ TEST_F(MenuFlow, ALockerOpensTheNextRestaurantWhenItsLevelsExist) {
     Run(8.0f);
     EXPECT_TRUE(map->mLevels[39]->ActiveSelf());
     EXPECT_FALSE(map->mLevels[40]->ActiveSelf());
-    EXPECT_TRUE(mUi->FIsPageOpen(PagesMenu::NewRestaurant));
+    // The day's bonus opened on the same entry: the new restaurant's page comes over it, and only the
+    // last of the two to close gives the map back.
+    ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::NewRestaurant));
+    ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::DailyBonus));
+    const int coins = Modules::FTotalCoins();
+    Script("tap NewRestaurant/Awesome\nwait 1");
+    EXPECT_FALSE(mUi->FIsPageOpen(PagesMenu::NewRestaurant));
+    EXPECT_FALSE(Modules::mInputLevelSelection);
+    EXPECT_FALSE(mUi->mHud->LocalPosition() == mUi->mHudRest);
+    Script("tap DailyBonus/Collect\nwait 2.5");
+    EXPECT_EQ(Modules::FTotalCoins(), coins + 50);
+    EXPECT_TRUE(Modules::mInputLevelSelection);
+    EXPECT_TRUE(mUi->mHud->LocalPosition() == mUi->mHudRest);
 }
 
 TEST_F(MenuFlow, ALockerWaitsForTicketsAndForItsRestaurantsLevels) {
@@ -304,6 +460,7 @@ TEST_F(MenuFlow, ALockerWaitsForTicketsAndForItsRestaurantsLevels) {
     const int diamonds = save.mTotalDiamonds;
     OpenMenu(true);
     Run(2.5f);
+    CollectBonus();
     EXPECT_EQ(save.mLockersOpened, 0);
     EXPECT_EQ(Modules::FTotalDiamonds(), diamonds);
     auto* map = LevelSelectionController::Instance();
@@ -318,12 +475,13 @@ TEST_F(MenuFlow, ALockerWaitsForTicketsAndForItsRestaurantsLevels) {
 TEST_F(MenuFlow, FirstTargetPageAfterFiveLevelsGoesThroughTheKitchen) {
     SaveData& save = Modules::Save();
     save.mLevelsCompleted = 5;
-    save.mTotalCoins = 150;
     save.mPowerUpsUnlocked[0] = 1;  // the first booster is collected, no pick-up waits
     save.mPowerUpsUnlocked[1] = 1;
     Modules::mOpenLevelTarget = true;
     OpenMenu(true);
     Run(2.5f);
+    CollectBonus();
+    Modules::FTotalCoins(150);
     ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::LevelTarget));
     auto* target = Page(PagesMenu::LevelTarget)->GetComponent<PageLevelTargetMenu>();
     EXPECT_TRUE(target->mShowingUpgradeIntro);

@@ -71,7 +71,7 @@ TEST_F(DailyBonusPageTest, TheDoubledCollectPaysTwiceAndLocksCollect) {
     EXPECT_EQ(mSave.mTotalCoins, 250 + 100);
 }
 
-TEST_F(DailyBonusPageTest, TheBackKeyForfeitsTheDayWhichStaysGranted) {
+TEST_F(DailyBonusPageTest, TheBackKeyInCollectModeLeavesTheDayDue) {
     DailyBonus::FIsDailyBonus();
     Open(PagesMenu::DailyBonus);
     ASSERT_EQ(BackActions(), 1u);
@@ -80,8 +80,15 @@ TEST_F(DailyBonusPageTest, TheBackKeyForfeitsTheDayWhichStaysGranted) {
     EXPECT_FALSE(IsOpen(PagesMenu::DailyBonus));
     EXPECT_EQ(BackActions(), 0u);
     EXPECT_EQ(mSave.mTotalCoins, 250);
+    EXPECT_EQ(mSave.mDailyBonusDay, 0);
+    EXPECT_FALSE(mSave.mDailyBonusCollectedTime.value_or("").size());
+    EXPECT_TRUE(DailyBonus::FIsDailyBonus()) << "nothing was collected: the day is still due";
+    // Collected, the grant stands: a withdrawal then changes nothing.
+    Open(PagesMenu::DailyBonus);
+    Page()->mButtonCollectDB->Click();
+    DailyBonus::FWithdrawGrant();
     EXPECT_EQ(mSave.mDailyBonusDay, 1);
-    EXPECT_FALSE(DailyBonus::FIsDailyBonus()) << "the next day is 24 h after the grant, collected or not";
+    EXPECT_EQ(mSave.mTotalCoins, 250 + 50);
 }
 
 TEST_F(DailyBonusPageTest, ViewModeCountsDownAndTurnsIntoCollectModeWhenTheDayComes) {

@@ -1,6 +1,9 @@
 // The desktop's house ads played headless through the real wrapper: a rewarded promotion watched to the
 // end pays one energy, one closed early pays nothing; the interstitial card cannot be closed for 5 s.
 #include "ServicesFixture.h"
+#include "game/data/LoadDataHandler.h"
+#include "game/data/SceneName.h"
+#include "scenes/MenuScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "services/ads/HouseAdPlayer.h"
@@ -25,7 +28,12 @@ protected:
         IronSourceHandler::sMakeMediation = nullptr;  // the real desktop network
         StartServices();
         plugin->isInternetAvailable = true;
-        plugin->RequestRewardedVideoAd();
+        // No request of our own: the video the menu asks for on its first frame is the one shown.
+        std::string error;
+        ASSERT_TRUE(LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error)) << error;
+        ASSERT_TRUE(RegisterMenuScene(SIZZLE_CONTENT_DIR, error)) << error;
+        SceneManager::Load(SceneName::mGameMenu);
+        Engine::Step(0);
         Run(0.1f);
         house = dynamic_cast<HouseAds*>(IronSourceHandler::Instance()->mMediation.get());
         ASSERT_TRUE(house);

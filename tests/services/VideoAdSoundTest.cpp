@@ -3,6 +3,9 @@
 #include <cstdlib>
 
 #include "ServicesFixture.h"
+#include "game/data/LoadDataHandler.h"
+#include "game/data/SceneName.h"
+#include "scenes/MenuScene.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/ui/Image.h"
@@ -72,7 +75,12 @@ TEST_F(VideoAdSoundTest, ThePanelsSoundFollowsTheSettingAndStopsWhenThePanelHide
 }
 
 TEST_F(VideoAdSoundTest, TheHouseAdsVideoStopsItsSoundWithThePage) {
-    plugin->RequestRewardedVideoAd();
+    // The menu's first frame asks for the video, as in play.
+    std::string error;
+    ASSERT_TRUE(LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error)) << error;
+    ASSERT_TRUE(RegisterMenuScene(SIZZLE_CONTENT_DIR, error)) << error;
+    SceneManager::Load(SceneName::mGameMenu);
+    Engine::Step(0);
     Run(0.1f);
     plugin->ShowRewardedVideoAd(RewardType_Torvane::Energy);
     auto* house = dynamic_cast<HouseAds*>(IronSourceHandler::Instance()->mMediation.get());

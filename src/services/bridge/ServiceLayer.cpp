@@ -6,6 +6,7 @@
 
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "game/ui/framework/UIManagerMenu.h"
 #include "game/ui/level/ResultReports.h"
 #include "game/ui/menu/PageEnergy.h"
 #include "game/ui/meta/PageDailyBonus.h"
@@ -55,6 +56,9 @@ void ConnectGameHooks() {
         if (!p) return false;
         p->ShowRewardedVideoAd(placement);
         return true;
+    };
+    UIManagerMenu::sRequestRewardedVideo = [] {
+        if (auto* p = PluginManager::Instance()) p->RequestRewardedVideoAd();
     };
     PageDailyBonus::sShowDoubleRewardVideo = [showVideo] { return showVideo(RewardType_Torvane::DailyBonusDoubleReward); };
     BridgeManager_Torvane::mAddRewardDB = [](int) { PageDailyBonus::FDoubleRewardGranted(); };

@@ -26,6 +26,7 @@ bool DailyBonus::FIsDailyBonus() {
 
 void DailyBonus::SetDailyBonus() {
     SaveData& save = Modules::Save();
+    sUnpaid = Before{save.mDailyBonusDay, save.mDailyBonusWeeks, save.mDailyBonusCollectedTime};
     save.mDailyBonusDay += 1;
     save.mDailyBonusCollectedTime = StoredTime::FromNow(0);
     if (save.mDailyBonusDay > kDays) {
@@ -66,6 +67,7 @@ const DailyBonus::Day& DailyBonus::Today() {
 std::string DailyBonus::AddRewardDB(bool isDouble) {
     // Before the first grant there is no day to pay.
     if (Modules::Save().mDailyBonusDay < 1) return {};
+    sUnpaid.reset();
     const Day& day = Today();
     const int amount = day.mRewardAmount * (isDouble ? 2 : 1);
     if (day.mReward == Rewards::Diamonds) {
@@ -74,4 +76,16 @@ std::string DailyBonus::AddRewardDB(bool isDouble) {
     }
     Modules::FTotalCoins(Modules::FTotalCoins() + amount);
     return std::to_string(amount) + " Coins Added Successfully";
+}
+
+void DailyBonus::FWithdrawGrant() {
+    if (!sUnpaid) return;
+    SaveData& save = Modules::Save();
+    save.mDailyBonusDay = sUnpaid->mDay;
+    save.mDailyBonusWeeks = sUnpaid->mWeeks;
+    save.mDailyBonusCollectedTime = sUnpaid->mTime;
+    auto& counts = save.mAchievementsCollectedData;
+    const size_t playDays = static_cast<size_t>(ToInt(AchievementsTypes::PlayDays));
+    if (playDays < counts.size() && counts[playDays] > 0) counts[playDays] -= 1;
+    sUnpaid.reset();
 }

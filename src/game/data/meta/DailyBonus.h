@@ -3,13 +3,14 @@
 //   if (DailyBonus::FIsDailyBonus()) ui->FShowPage(PagesMenu::DailyBonus, 0.5f);  // map entry
 //   std::string toast = DailyBonus::AddRewardDB(false);                           // Collect
 //
-// The day advances the moment the bonus is found due, before the player collects: closing the page
-// without collecting forfeits that day. A day is due once a whole day (24 h) has passed since the last
+// The day advances the moment the bonus is found due, before the player collects; leaving the page
+// without collecting takes the grant back (FWithdrawGrant), so the day stays due. A day is due once a whole day (24 h) has passed since the last
 // grant, however long the player was away (three days away still advances one day only).
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/data/Enums.h"
@@ -55,4 +56,17 @@ public:
     // Pays the current day's reward (twice when doubled by a video) and returns the toast text; pays
     // nothing (empty text) before the first day was granted.
     static std::string AddRewardDB(bool isDouble);
+
+    // The player left the collect page without collecting (the back key): the day granted for it is
+    // taken back, so it is due again and nothing shows it as collected. Does nothing once the day was
+    // paid or when no day was granted.
+    static void FWithdrawGrant();
+
+private:
+    // What the last grant changed, until its day is paid.
+    struct Before {
+        int mDay = 0, mWeeks = 0;
+        std::optional<std::string> mTime;
+    };
+    static inline std::optional<Before> sUnpaid;
 };

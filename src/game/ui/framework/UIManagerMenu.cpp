@@ -14,6 +14,7 @@
 #include "game/ui/framework/PageBackHandler.h"
 #include "game/data/meta/DailyBonus.h"
 #include "game/ui/menu/EnergyClock.h"
+#include "game/ui/menu/LevelSelectionController.h"
 #include "game/ui/meta/PageCupCake.h"
 #include "game/ui/meta/PageDailyBonus.h"
 #include "game/ui/widgets/DialogBoxController.h"
@@ -71,30 +72,24 @@ void UIManagerMenu::FClosePage(PagesMenu page, float delay, bool showAni) {
     if (!mPagesMenuOpened.empty()) mPageMenuCurrent = mPagesMenuOpened.back();
 }
 
-bool UIManagerMenu::FHasBackHandler(PagesMenu page) {
-    switch (page) {
-        case PagesMenu::LevelTarget:
-        case PagesMenu::Upgrade:
-        case PagesMenu::StorePowerUps:
-        case PagesMenu::Settings:
-        case PagesMenu::RefillEnergy:
-        case PagesMenu::FullEnergy:
-        case PagesMenu::DailyBonus:
-        case PagesMenu::CupCake:
-        case PagesMenu::MoreDiamonds:
-        case PagesMenu::DailyTasks:
-        case PagesMenu::World:
-        case PagesMenu::Friends:
-            return true;
-        default:
-            return false;
-    }
+bool UIManagerMenu::FIsPopup(PagesMenu page) {
+    return page != PagesMenu::Menu && page != PagesMenu::LevelSelection && page != PagesMenu::Loading;
 }
+
+// Every popup the player can see closes on back with its own way out; a page left without one let the
+// key run the action of the page below (closing that one instead) or ask to leave the game over it.
+bool UIManagerMenu::FHasBackHandler(PagesMenu page) { return FIsPopup(page); }
 
 void UIManagerMenu::FPageLevelSelectionCloseData() { mRefillEnergy = false; }
 
-void UIManagerMenu::FPageUpgradeCloseData() {
-    if (mPageMenuCurrent == PagesMenu::LevelSelection && mCallLevelSelectionAniIn) mCallLevelSelectionAniIn();
+void UIManagerMenu::FRestoreMap() {
+    LevelSelectionController* map = LevelSelectionController::Instance();
+    if (map && map->FHoldsInput()) {
+        FCallLevelSelectionAni(kTweenIn);
+        return;
+    }
+    if (mCallLevelSelectionAniIn) mCallLevelSelectionAniIn();  // HUD in, gate on
+    if (map) map->FOpenHeldTarget();
 }
 
 void UIManagerMenu::FPageCupCakeCloseData() {
@@ -106,15 +101,23 @@ void UIManagerMenu::FPageCupCakeCloseData() {
 void UIManagerMenu::FCloseHook(PagesMenu page) {
     switch (page) {
         case PagesMenu::LevelSelection: FPageLevelSelectionCloseData(); break;
-        case PagesMenu::Upgrade: FPageUpgradeCloseData(); break;
         case PagesMenu::CupCake: FPageCupCakeCloseData(); break;
         default: break;
     }
     // The page's own contents may have more to do when it goes.
     ScreenManager::FCloseHook(page);
+    // One rule for every popup, whatever its own buttons do: the last one to go gives the map back. A
+    // page whose close forgot it (or that closed out of turn, by the back key) used to leave the map
+    // without its HUD and deaf to the player.
+    if (FIsPopup(page) && mPageMenuCurrent == PagesMenu::LevelSelection && FIsPageOpen(PagesMenu::LevelSelection))
+        FRestoreMap();
 }
 
 // ---------------------------------------------------------------- the game loop's menu
+
+void UIManagerMenu::OnFirstFrame() {
+    if (sRequestRewardedVideo) sRequestRewardedVideo();
+}
 
 void UIManagerMenu::OnFrame(float) { FEnergyCountdown(); }
 

@@ -72,7 +72,13 @@ public:
 
     void OnCreate() override;
     void OnDestroy() override;
+    // Asks the ad layer for a rewarded video, so the menu's video buttons (free energy, the doubled
+    // daily bonus, free diamonds) have one when pressed.
+    void OnFirstFrame() override;
     void OnFrame(float dt) override;
+
+    // Loads a rewarded video; the service layer sets it (nothing without that layer).
+    static inline std::function<void()> sRequestRewardedVideo;
     // Scene start once the pages are set: the first page, the loading cover, the music.
     void FStartScene();
 
@@ -100,11 +106,15 @@ public:
     // A popup covers the map: true while the daily bonus is the current page.
     bool FShowingAnyPopup() const { return mPageMenuCurrent == PagesMenu::DailyBonus; }
 
-    // Pages whose back-key action presses one of their own buttons (their Page::FBackButton).
+    // Pages whose back-key action presses one of their own buttons (their Page::FBackButton): every popup.
     static bool FHasBackHandler(PagesMenu page);
+    // Every page but the title, the map and the loading cover.
+    static bool FIsPopup(PagesMenu page);
+    // A popup closed onto the map: the HUD slides in and the map takes input again (unless its own
+    // automatic scroll or pick-up still holds it, which give it back themselves).
+    void FRestoreMap();
 
     void FPageLevelSelectionCloseData();
-    void FPageUpgradeCloseData();
     void FPageCupCakeCloseData();
 
 protected:

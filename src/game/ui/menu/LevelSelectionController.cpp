@@ -126,6 +126,7 @@ void LevelSelectionController::FBuild() {
 
 void LevelSelectionController::FAutoScroll(int levelNo) {
     Modules::mInputLevelSelection = false;
+    mScrollHoldsInput = true;
     UIManagerMenu* menu = UIManagerMenu::Instance();
     if (menu && menu->mClickBlockerLS) menu->mClickBlockerLS->SetActive(true);
     if (mRigidbody) mRigidbody->Stop();
@@ -164,19 +165,33 @@ Sequence LevelSelectionController::FFinishScroll(float wait) {
 
 void LevelSelectionController::FSetScrolling() {
     UIManagerMenu* menu = UIManagerMenu::Instance();
+    // The pick-up is over whichever way it ended; a wait left set would swallow every later press.
     mUnlockedPower = false;
     mAwaitingPickup = false;
-    if (menu && menu->FShowingAnyPopup()) return;
-    Modules::mInputLevelSelection = true;
-    if (Modules::mOpenLevelTarget) {
-        Modules::mOpenLevelTarget = false;
-        FPressLevel(mProgress.KeyLevel());
+    mScrollHoldsInput = false;
+    // Under the day's bonus only the map's own input waits (the bonus gives it back when it closes). The
+    // restaurant opened on this entry is already counted in the save: skipping its unlock here would
+    // lose its nodes and its gifts for good.
+    if (!menu || !menu->FShowingAnyPopup()) {
+        Modules::mInputLevelSelection = true;
+        if (Modules::mOpenLevelTarget) {
+            Modules::mOpenLevelTarget = false;
+            FPressLevel(mProgress.KeyLevel());
+        }
     }
     if (mIsRestaurantUnlocked) {
         mIsRestaurantUnlocked = false;
         FUnlockNewRestaurant(mLockersOpened + 1);
     }
     if (menu && menu->mClickBlockerLS) menu->mClickBlockerLS->SetActive(false);
+}
+
+void LevelSelectionController::FOpenHeldTarget() {
+    if (FHoldsInput()) return;
+    if (Modules::mOpenLevelTarget && mBuilt) {
+        Modules::mOpenLevelTarget = false;
+        FPressLevel(mProgress.KeyLevel());
+    }
 }
 
 void LevelSelectionController::FHidePageHighlighter() {
@@ -385,5 +400,10 @@ bool LevelSelectionController::FIsDailyBonus() {
 }
 
 void LevelSelectionController::FShowDailyBonusFromMap() {
-    if (UIManagerMenu* ui = UIManagerMenu::Instance()) ui->FShowPage(PagesMenu::DailyBonus, 0.5f, false);
+    UIManagerMenu* ui = UIManagerMenu::Instance();
+    if (!ui) return;
+    ui->FShowPage(PagesMenu::DailyBonus, 0.5f, false);
+    // The bonus is current from here on: this ends the pick-up and hides the blocker, and leaves the
+    // gate to the bonus page's close.
+    FSetScrolling();
 }

@@ -80,6 +80,11 @@ public:
     bool FIsBuilt() const { return mBuilt; }
     bool FIsPanning() const { return mPan.IsActive(); }
     bool FIsAwaitingPickup() const { return mAwaitingPickup; }
+    // An automatic scroll or the pick-up holds the map's input; each gives it back when it ends.
+    bool FHoldsInput() const { return mScrollHoldsInput || mAwaitingPickup; }
+    // The last popup over the map has closed and input is back: a target page that the day's bonus
+    // held back (back from a level on a new day) opens now.
+    void FOpenHeldTarget();
 
     // Pointer from the map's touch surface, in canvas pixels.
     void FPointerDown(Vec2 p);
@@ -105,6 +110,7 @@ private:
     bool mBuilt = false;
     bool mHeld = false;
     bool mAwaitingPickup = false;  // the highlighted pick-up waits for its press
+    bool mScrollHoldsInput = false;  // an automatic scroll runs; its end gives input back
     bool mMovedThisPress = false;
     float mPressTravel = 0;
     float mPressStartTime = 0;

@@ -45,30 +45,24 @@ void Show(PagesMenu page, SceneObject* pageObject, float delay) {
     if (Page* p = pageObject->GetComponent<Page>()) p->FPageData();
 }
 
-namespace {
-// True when, once page goes, another page still sits over the open map (the friends page opened from
-// an energy page): closing then goes back to that page, and the map stays shut and its HUD out.
-bool PageStaysOverMap(PagesMenu page) {
-    UIManagerMenu* ui = UIManagerMenu::Instance();
-    if (!ui || !ui->FPageObject(page)) return false;
-    const auto& open = ui->mPagesMenuOpened;
-    if (std::find(open.begin(), open.end(), PagesMenu::LevelSelection) == open.end()) return false;
-    for (auto it = open.rbegin(); it != open.rend(); ++it) {
-        if (*it == page) continue;
-        return *it != PagesMenu::LevelSelection && *it != PagesMenu::Menu;
-    }
-    return false;
-}
-}  // namespace
-
 void CloseToMap(PagesMenu page, SceneObject* pageObject) {
-    if (PageStaysOverMap(page)) {
-        Close(page, pageObject);
+    // The manager gives the map back once the page closes onto it (not while another popup is left
+    // over the map).
+    UIManagerMenu* ui = UIManagerMenu::Instance();
+    if (ui && ui->FPageObject(page)) {
+        ui->FClosePage(page);
         return;
     }
     SetGate();
     Close(page, pageObject);
     SlideHudIn();
+}
+
+void RestoreMapUnmanaged() {
+    UIManagerMenu* ui = UIManagerMenu::Instance();
+    if (ui && ui->FPageObject(PagesMenu::LevelSelection)) return;
+    SlideHudIn();
+    SetGate();
 }
 
 void Toast(const std::string& text) {

@@ -24,8 +24,12 @@ void SlideHudOut();
 // Through UIManagerMenu when it holds the page; else the page object given is shown or hidden directly.
 void Close(PagesMenu page, SceneObject* pageObject, float delay = 0.0f);
 void Show(PagesMenu page, SceneObject* pageObject, float delay = 0.0f);
-// The usual close button: gate on, page closed, HUD back in.
+// The usual close button: the page closes and, once nothing else is left over the map, the map is
+// given back (HUD in, gate on; the menu's manager does that for every popup that closes onto it).
 void CloseToMap(PagesMenu page, SceneObject* pageObject);
+// A page's close hook that gives the map back: only needed without the menu's manager (a page shown
+// on its own), since the manager restores the map whenever a popup closes onto it.
+void RestoreMapUnmanaged();
 void Toast(const std::string& text);
 void Click();
 

@@ -134,10 +134,7 @@ void PageDailyBonus::FPageData() {
         }
 }
 
-void PageDailyBonus::FPageCloseData() {
-    MenuPageActions::SlideHudIn();
-    MenuPageActions::SetGate();
-}
+void PageDailyBonus::FPageCloseData() { MenuPageActions::RestoreMapUnmanaged(); }
 
 void PageDailyBonus::OnFrame(float) {
     if (!mButtonDailyBonus) return;
@@ -162,6 +159,8 @@ void PageDailyBonus::FButtons(int button) {
                 MenuPageActions::Toast(T("No video available right now"));
             break;
         case ButtonsDailyBonus::Close:
+            // Collect mode has no Close button: only the back key gets here, and it must not cost the day.
+            if (!mButtonDailyBonus && !mCollected) DailyBonus::FWithdrawGrant();
             mButtonDailyBonus = false;
             MenuPageActions::Close(PagesMenu::DailyBonus, Object());
             break;

@@ -118,7 +118,8 @@ void PageReward::FPageData() {
 void PageReward::FButtons(int button) {
     MenuPageActions::Click();
     if (button != int(ButtonsReward::Collect)) return;
-    // A second tap while the page closes must not pay again.
+    // A second tap (or the back key) while the page closes must not pay again.
+    if (mButtonCollect && !mButtonCollect->mInteractable) return;
     if (mButtonCollect) mButtonCollect->mInteractable = false;
     const int amount = Modules::mRewardPageReward;
     Modules::FTotalDiamonds(Modules::FTotalDiamonds() + amount);

@@ -46,6 +46,8 @@ public:
     static SceneObject* Build(SceneObject* canvas);
     void FPageData() override;
     void FButtons(int button) override;
+    // Collect is the page's only way out: the reward is already earned.
+    void FBackButton() override { FButtons(int(ButtonsReward::Collect)); }
     Text* mTextReward = nullptr;
     Button* mButtonCollect = nullptr;
 };
