@@ -1,6 +1,11 @@
 #include "app/App.h"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 #include <cstdio>
 #include <thread>
 
@@ -17,6 +22,7 @@
 #include "platform/GraphicsDevice.h"
 #include "platform/ProcessUsage.h"
 #include "platform/ShutdownSignals.h"
+#include "scenes/MenuScript.h"
 
 namespace {
 // Taken while the program loads, so "start to first frame" includes everything main does.
@@ -65,6 +71,8 @@ int App::Run(int argc, const char* const* argv) {
     cl.AddOption("seed", "N", "seed of the random source");
     cl.AddFlag("timing", "print start-up timings; in a window also fps, processor time and memory every 5 s");
     cl.AddOption("renderer", "auto|gpu|soft", "how a window is drawn (auto: the graphics card unless it is emulated)");
+    cl.AddOption("script", "FILE", "play a tap script (tap, wait, clock, back, shot; see src/scenes/MenuScript.h) and exit; "
+                                   "shot files land beside the script");
     for (auto& a : Adders()) a(cl);
     if (!cl.Parse(argc, argv)) {
         std::fprintf(stderr, "sizzle: %s\n%s", cl.Error().c_str(), cl.Usage().c_str());
@@ -133,6 +141,31 @@ int App::Run(int argc, const char* const* argv) {
     SceneManager::Load(mFirstScene);
     Engine::Step(0);  // performs the switch, so the first drawn frame already shows the scene
     if (timing) Timing("first scene built");
+
+    if (cl.Has("script")) {
+        // A player's taps through the real game: one step at a time, each on the engine's own frames.
+        const std::string path = cl.Get("script");
+        std::ifstream in(path);
+        std::vector<MenuScriptStep> steps;
+        std::string text{std::istreambuf_iterator<char>(in), {}}, error;
+        int code = 0;
+        if (!in && text.empty()) error = "cannot read the script " + path;
+        const std::filesystem::path dir = std::filesystem::path(path).parent_path();
+        auto picture = [&front, &dir](const std::string& name) {
+            front.Render();
+            if (!front.SaveScreenshot((dir / name).string())) std::fprintf(stderr, "sizzle: %s\n", front.Error().c_str());
+        };
+        if (!error.empty() || !MenuScript::Parse(text, steps, error) || !MenuScript::Run(steps, error, picture)) {
+            std::fprintf(stderr, "sizzle: script %s: %s\n", path.c_str(), error.c_str());
+            code = 1;
+        }
+        Engine::SetFocus(false);
+        Engine::Reset();
+        front.Close();
+        ShutdownSignals::Uninstall();
+        gCurrent = nullptr;
+        return code;
+    }
 
     const float fixedDt = 1.0f / 60.0f;
     double last = front.Seconds();

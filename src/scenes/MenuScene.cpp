@@ -159,6 +159,8 @@ SceneObject* BuildLevelSelection(SceneObject* canvas, UIManagerMenu* ui) {
             MapArt::PathSegment(paths, e.mNodes.back(), map.mEnvironments[r + 1].mNodes.front() + Vec2{map.mLength, 0}, e.mPath);
         for (size_t i = 0; i < e.mNodes.size(); ++i) {
             SceneObject* n = MapArt::Node(front, e.mNodes[i]);
+            // Named by its level, so a tap script can press one node ("tap Level3").
+            n->SetName("Level" + std::to_string(first + int(i) + 1));
             auto* c = n->AddComponent<ItemLevelController>();
             c->mIconLevel = n->GetComponent<Image>();
             c->mTextLevelNo = n->Find("Number")->GetComponent<Text>();

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIInput.h"
 
@@ -141,6 +142,17 @@ bool MenuScript::Run(const std::vector<MenuScriptStep>& steps, std::string& erro
                 SceneObject* o = FindShown(s.mArg);
                 bool interactable = false;
                 UIElement* e = Tappable(o, interactable);
+                if (o && !e && o->ActiveInHierarchy())
+                    if (auto* picture = o->GetComponent<Image>()) {
+                        // A drawn spot with no button of its own (a level node, a pick-up, a locker): the
+                        // finger goes down on it and whatever is on top there takes the press.
+                        const Vec2 at = picture->CanvasCenter();
+                        UIInput::PointerDownCanvas(at);
+                        Engine::Step(kFrame);
+                        UIInput::PointerUpCanvas(at);
+                        Engine::Step(kFrame);
+                        break;
+                    }
                 if (!o || !e) {
                     error = where + "no button at " + s.mArg;
                     return false;

@@ -2,6 +2,7 @@
 // --script FILE, and the menu tests run theirs from a string. One step a line, '#' starts a comment:
 //
 //   tap SideButtons/DailyBonus     # press the topmost shown button named DailyBonus under a SideButtons
+//   tap Level3                     # an object drawn without a button (map node 3): press on its centre
 //   wait 1.5                       # seconds of game time
 //   clock +4h | clock -30m | clock +1d   # move the wall clock (d, h, m or s)
 //   back                           # the back key
