@@ -5,7 +5,7 @@ packages=(
   g++ make cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   fonts-quicksand fonts-noto-color-emoji fonts-noto-core fonts-noto-cjk
-  nlohmann-json3-dev libcurl4-openssl-dev
+  nlohmann-json3-dev libcurl4-openssl-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   mono-mcs mono-runtime
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev
