@@ -243,6 +243,55 @@ TEST_F(UITest, DropdownOpensSelectsAndClosesWithOneListAtATime) {
     EXPECT_EQ(empty->SelectedText(), "");
 }
 
+// Sixteen languages in rows of 76 px are taller than the screen: wherever the field stands, the
+// list keeps to the screen and scrolls, so every option stays reachable.
+TEST_F(UITest, ADropdownTallerThanTheScreenStaysOnItAndScrollsToEveryOption) {
+    constexpr float kHalf = 540;
+    for (float fieldY : {300.f, 0.f, -380.f, 470.f}) {
+        SCOPED_TRACE(fieldY);
+        Dropdown* d = Add<Dropdown>("Languages", {250, fieldY}, {440, 76});
+        for (int i = 0; i < 16; ++i) d->mOptions.push_back("Language " + std::to_string(i));
+        d->SetValue(12, false);
+        Tap({250, fieldY});
+        ASSERT_TRUE(d->IsOpen());
+        Vec2 c, s;
+        d->ListBox(c, s);
+        EXPECT_LE(c.y + s.y * 0.5f, kHalf);
+        EXPECT_GE(c.y - s.y * 0.5f, -kHalf);
+        EXPECT_GE(d->VisibleRows(), 3);
+        EXPECT_LT(d->VisibleRows(), 16);
+        // The list opens at the current choice, whichever part of it shows.
+        bool currentShown = false;
+        for (float y = c.y + s.y * 0.5f - 38; y > c.y - s.y * 0.5f; y -= 76) currentShown |= d->OptionAt({250, y}) == 12;
+        EXPECT_TRUE(currentShown);
+        const Vec2 firstRow{250, c.y + s.y * 0.5f - 38}, lastRow{250, c.y - s.y * 0.5f + 38};
+
+        // The wheel reaches both ends and no further.
+        for (int i = 0; i < 40; ++i) UIInput::Wheel(1);
+        EXPECT_EQ(d->OptionAt(firstRow), 0);
+        for (int i = 0; i < 40; ++i) UIInput::Wheel(-1);
+        EXPECT_EQ(d->OptionAt(lastRow), 15);
+        // Dragging the rows down brings the first ones back and leaves the list open; a tap then picks.
+        UIInput::PointerDownCanvas(lastRow);
+        UIInput::PointerMoveCanvas(lastRow - Vec2{0, 600});
+        UIInput::PointerMoveCanvas(lastRow - Vec2{0, 5000});
+        UIInput::PointerUpCanvas(lastRow - Vec2{0, 5000});
+        ASSERT_TRUE(d->IsOpen());
+        EXPECT_EQ(d->OptionAt(firstRow), 0);
+        EXPECT_EQ(d->Value(), 12) << "a drag picks nothing";
+        Tap(firstRow);
+        EXPECT_FALSE(d->IsOpen());
+        EXPECT_EQ(d->Value(), 0);
+        // Just below the shown rows, where hidden rows would be, is outside the list: a tap only closes it.
+        Tap({250, fieldY});
+        d->ListBox(c, s);
+        Tap({250, c.y - s.y * 0.5f - 10});
+        EXPECT_FALSE(d->IsOpen());
+        EXPECT_EQ(d->Value(), 0);
+        d->Object()->SetActive(false);
+    }
+}
+
 TEST_F(UITest, ScrollViewStaysWithinItsContentAndTakesOverDragsFromItsItems) {
     ScrollView* v = Add<ScrollView>("List", {0, 0}, {400, 300});
     v->mContentSize = {400, 1000};

@@ -1,6 +1,7 @@
 #include "engine/ui/Dropdown.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -38,6 +39,14 @@ void Dropdown::Show() {
     if (Dropdown* other = OpenList(); other && other != this) other->Hide();
     mOpen = true;
     Opened() = this;
+    mListPressed = mListDragging = false;
+    // Open with the chosen row in the middle of what shows, so the current choice is never hidden.
+    float top, rowH;
+    bool up;
+    int rows;
+    ListGeometry(top, rowH, up, rows);
+    mListScroll = 0;
+    SetListScroll(rowH * (float(mValue) + 0.5f) - rowH * float(rows) * 0.5f);
 }
 
 void Dropdown::Hide() {
@@ -52,32 +61,111 @@ void Dropdown::OnPointerUp(Vec2 p, bool over) {
     if (mOpen) Hide(); else Show();
 }
 
-void Dropdown::ListGeometry(float& top, float& rowH, bool& upwards) const {
+namespace {
+constexpr float kGap = 6;      // between the field and its list
+constexpr float kMargin = 16;  // kept clear at the screen's edge
+}  // namespace
+
+void Dropdown::ListGeometry(float& top, float& rowH, bool& upwards, int& rows) const {
     const Vec2 c = CanvasCenter(), s = CanvasSize();
-    rowH = s.y;
-    const float listH = rowH * float(mOptions.size());
-    const float below = c.y - s.y * 0.5f - 6;
-    upwards = below - listH < -Letterbox::kCanvasH * 0.5f;
-    top = upwards ? c.y + s.y * 0.5f + 6 + listH : below;
+    rowH = std::max(1.f, s.y);
+    const int n = int(mOptions.size());
+    const float half = Letterbox::kCanvasH * 0.5f - kMargin;
+    const float below = c.y - s.y * 0.5f - kGap;  // top edge of a list hanging below
+    const float above = c.y + s.y * 0.5f + kGap;  // bottom edge of a list standing above
+    const int fitBelow = std::max(0, int((below + half) / rowH));
+    const int fitAbove = std::max(0, int((half - above) / rowH));
+    upwards = fitBelow < n && fitAbove > fitBelow;
+    rows = std::clamp(upwards ? fitAbove : fitBelow, 1, std::max(1, n));
+    top = upwards ? above + rowH * float(rows) : below;
+}
+
+int Dropdown::VisibleRows() const {
+    float top, rowH;
+    bool up;
+    int rows;
+    ListGeometry(top, rowH, up, rows);
+    return rows;
+}
+
+void Dropdown::ListBox(Vec2& centre, Vec2& size) const {
+    float top, rowH;
+    bool up;
+    int rows;
+    ListGeometry(top, rowH, up, rows);
+    size = {CanvasSize().x, rowH * float(rows)};
+    centre = {CanvasCenter().x, top - size.y * 0.5f};
+}
+
+float Dropdown::MaxListScroll() const {
+    float top, rowH;
+    bool up;
+    int rows;
+    ListGeometry(top, rowH, up, rows);
+    return std::max(0.f, rowH * float(int(mOptions.size()) - rows));
+}
+
+void Dropdown::SetListScroll(float px) {
+    mListScroll = std::clamp(px, 0.f, MaxListScroll());
+    if (!(mListScroll == mListScroll)) mListScroll = 0;  // NaN
 }
 
 int Dropdown::OptionAt(Vec2 p) const {
     if (!mOpen || mOptions.empty()) return -1;
     float top, rowH;
     bool up;
-    ListGeometry(top, rowH, up);
+    int rows;
+    ListGeometry(top, rowH, up, rows);
     const Vec2 c = CanvasCenter(), s = CanvasSize();
     if (p.x < c.x - s.x * 0.5f || p.x > c.x + s.x * 0.5f) return -1;
-    float d = top - p.y;
-    if (d < 0) return -1;
-    int i = int(d / rowH);
+    const float d = top - p.y;
+    if (d < 0 || d >= rowH * float(rows)) return -1;
+    const int i = int((d + mListScroll) / rowH);
     return i < int(mOptions.size()) ? i : -1;
 }
 
 void Dropdown::PressWhileOpen(Vec2 p) {
-    int i = OptionAt(p);
+    ListPointerDown(p);
+    ListPointerUp(p);
+}
+
+void Dropdown::ListPointerDown(Vec2 p) {
+    mListPressed = true;
+    mListDragging = false;
+    mListDownAt = p;
+    mListScrollAtDown = mListScroll;
+}
+
+void Dropdown::ListPointerDrag(Vec2 p) {
+    if (!mListPressed || !mOpen) return;
+    // Only a press that went down on the rows drags them; a drag from outside still dismisses.
+    if (!mListDragging && std::abs(p.y - mListDownAt.y) > 14.f && MaxListScroll() > 0) {
+        Vec2 c, s;
+        ListBox(c, s);
+        mListDragging = std::abs(mListDownAt.x - c.x) <= s.x * 0.5f && std::abs(mListDownAt.y - c.y) <= s.y * 0.5f;
+    }
+    if (mListDragging) SetListScroll(mListScrollAtDown + (p.y - mListDownAt.y));
+}
+
+void Dropdown::ListPointerUp(Vec2 p) {
+    if (!mListPressed) return;
+    mListPressed = false;
+    if (mListDragging) {
+        mListDragging = false;
+        return;  // the list stays open at its new place
+    }
+    const int i = OptionAt(mListDownAt);
     Hide();
     if (i >= 0) SetValue(i);
+}
+
+void Dropdown::ListWheel(float dy) {
+    if (!mOpen) return;
+    float top, rowH;
+    bool up;
+    int rows;
+    ListGeometry(top, rowH, up, rows);
+    SetListScroll(mListScroll - dy * rowH);
 }
 
 // A right-to-left language reads a caption from the field's right edge.
@@ -119,8 +207,9 @@ void Dropdown::DrawList(RenderContext& ctx) {
     const float k = s.y / std::max(1.f, mSize.y);
     float top, rowH;
     bool up;
-    ListGeometry(top, rowH, up);
-    const float listH = rowH * float(mOptions.size());
+    int rows;
+    ListGeometry(top, rowH, up, rows);
+    const float listH = rowH * float(rows);
     Vec2 lc{c.x, top - listH * 0.5f};
     Vec2 sh = ctx.ToFrame(lc + Vec2{0, -8});
     DrawSprite(dev, Sprite::Shape(Shapes::Shadow(26, 14, 80)), sh.x, sh.y, s.x + 28, listH + 28, s.x + 28, listH + 28, 0, Color::White());
@@ -129,13 +218,25 @@ void Dropdown::DrawList(RenderContext& ctx) {
     panel.mOutlineWidth = 3;
     Vec2 lf = ctx.ToFrame(lc);
     DrawSprite(dev, Sprite::Shape(panel), lf.x, lf.y, s.x, listH, s.x, listH, 0, Color::White());
+    // Only whole rows inside the list are drawn; a row half scrolled out is left out until it is in.
     for (size_t i = 0; i < mOptions.size(); ++i) {
-        float y = top - rowH * (float(i) + 0.5f);
+        const float y = top - rowH * (float(i) + 0.5f) + mListScroll;
+        if (y > top - rowH * 0.5f + 0.5f || y < top - listH + rowH * 0.5f - 0.5f) continue;
         if (int(i) == mValue) {
             Vec2 hf = ctx.ToFrame({c.x, y});
             DrawSprite(dev, Sprite::Shape(Shapes::Panel({255, 214, 150, 255}, {255, 190, 120, 255}, 12)), hf.x, hf.y, s.x - 12, rowH - 8, s.x - 12,
                        rowH - 8, 0, Color::White());
         }
         DrawCaption(ctx, mOptions[i], c, s, k, y);
+    }
+    if (listH < rowH * float(mOptions.size())) {
+        // A thin bar on the list's far side shows where the shown rows lie among all of them.
+        const float all = rowH * float(mOptions.size());
+        const float barH = std::max(24.f, listH * listH / all);
+        const float barY = top - 4 - (listH - 8 - barH) * (mListScroll / std::max(1.f, all - listH)) - barH * 0.5f;
+        const float barX = Text::sRightToLeft ? c.x - s.x * 0.5f + 8 : c.x + s.x * 0.5f - 8;
+        Vec2 bf = ctx.ToFrame({barX, barY});
+        DrawSprite(dev, Sprite::Shape(Shapes::Panel({214, 150, 96, 200}, {214, 150, 96, 200}, 3)), bf.x, bf.y, 6, barH, 6, barH, 0,
+                   Color::White());
     }
 }

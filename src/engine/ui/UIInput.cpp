@@ -20,6 +20,7 @@ namespace {
 struct State {
     Vec2 mWindow{1920, 1080};
     Ref<UIElement> mPressed;
+    Ref<Dropdown> mList;  // the open list that holds the current press
     bool mUiPress = false;
     bool mWorldPress = false;
     bool mHandedToScroll = false;
@@ -63,6 +64,7 @@ UIElement* UIInput::Pressed() { return S().mUiPress ? S().mPressed.Get() : nullp
 void UIInput::Reset() {
     State& s = S();
     s.mPressed.Reset();
+    s.mList.Reset();
     s.mUiPress = s.mWorldPress = s.mHandedToScroll = false;
 }
 
@@ -105,10 +107,11 @@ void UIInput::PointerDownCanvas(Vec2 p) {
     s.mDownAt = s.mLast = p;
     s.mHandedToScroll = false;
     if (Dropdown* open = Dropdown::OpenList()) {
-        // An open list takes the whole screen's next press: pick an option or dismiss it.
-        open->PressWhileOpen(p);
+        // An open list takes the whole screen's next press: drag its rows, pick an option or dismiss it.
+        open->ListPointerDown(p);
         s.mUiPress = true;
         s.mPressed.Reset();
+        s.mList = open;
         return;
     }
     UIElement* hit = HitTest(p);
@@ -127,6 +130,10 @@ void UIInput::PointerMoveCanvas(Vec2 p) {
     State& s = S();
     s.mLast = p;
     if (s.mUiPress) {
+        if (Dropdown* list = s.mList.Get()) {
+            list->ListPointerDrag(p);
+            return;
+        }
         UIElement* e = s.mPressed.Get();
         if (!e) return;
         if (!s.mHandedToScroll && !dynamic_cast<ScrollView*>(e) && !dynamic_cast<Slider*>(e) &&
@@ -154,6 +161,12 @@ void UIInput::PointerUpCanvas(Vec2 p) {
     s.mLast = p;
     if (s.mUiPress) {
         s.mUiPress = false;
+        if (Dropdown* list = s.mList.Get()) {
+            s.mList.Reset();
+            list->ListPointerUp(p);
+            return;
+        }
+        s.mList.Reset();
         UIElement* e = s.mPressed.Get();
         s.mPressed.Reset();
         if (e) {
@@ -169,6 +182,10 @@ void UIInput::PointerUpCanvas(Vec2 p) {
 }
 
 void UIInput::Wheel(float dy) {
+    if (Dropdown* open = Dropdown::OpenList()) {
+        open->ListWheel(dy);
+        return;
+    }
     UIElement* hit = HitTest(S().mLast);
     for (SceneObject* o = hit ? hit->Object() : nullptr; o; o = o->Parent())
         if (ScrollView* v = o->GetComponent<ScrollView>()) {
