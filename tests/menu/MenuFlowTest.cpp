@@ -2,6 +2,7 @@
 // The level scene is a stub that records which level it was asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -486,6 +487,17 @@ TEST_F(MenuFlow, FirstTargetPageAfterFiveLevelsGoesThroughTheKitchen) {
     auto* target = Page(PagesMenu::LevelTarget)->GetComponent<PageLevelTargetMenu>();
     EXPECT_TRUE(target->mShowingUpgradeIntro);
     EXPECT_TRUE(save.mUpgradeIntroShown);
+    // The ring shows, over UPGRADE and in front of it: the one way on is plain to see.
+    SceneObject* ring = mUi->mPageHighlighter;
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->ActiveInHierarchy());
+    Button* upgrade = Page(PagesMenu::LevelTarget)->Find("Pop/Upgrade")->GetComponent<Button>();
+    EXPECT_LT((ring->GetComponent<Image>()->CanvasCenter() - upgrade->CanvasCenter()).Length(), 2.f);
+    EXPECT_GT(ring->GetComponent<Image>()->CanvasSize().x, upgrade->CanvasSize().x * 0.5f);
+    std::vector<SceneObject*> order;
+    Engine::CollectDrawOrder(order);
+    const auto at = [&](SceneObject* o) { return std::find(order.begin(), order.end(), o) - order.begin(); };
+    EXPECT_GT(at(ring), at(upgrade->Object()));
     TapButton(Page(PagesMenu::LevelTarget), "Pop/Play");
     EXPECT_EQ(Modules::FTotalEnergy(), 5);  // ignored while the hint shows
     TapButton(Page(PagesMenu::LevelTarget), "Pop/Upgrade");

@@ -1,6 +1,7 @@
 // Headless pictures of the menu for eyeballing: set SIZZLE_SHOTS=<dir> and run
 //   menu_tests --gtest_filter=MenuScreenshotTour.*
-// Without the variable the test is skipped.
+// SIZZLE_SHOTS_LANGUAGE=Russian (a column of the text table) takes them in that language.
+// Without SIZZLE_SHOTS the test is skipped.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,8 +15,10 @@
 #include "game/data/LoadDataHandler.h"
 #include "game/data/Modules.h"
 #include "game/data/SceneName.h"
+#include "game/presentation/LanguageHandler.h"
 #include "game/ui/framework/UIManagerMenu.h"
 #include "game/ui/menu/LevelSelectionController.h"
+#include "game/ui/menu/PageLevelTargetMenu.h"
 #include "platform/AppInfo.h"
 #include "platform/DateTimeText.h"
 #include "scenes/GameScene.h"
@@ -63,12 +66,15 @@ TEST(MenuScreenshotTour, MenuScreens) {
 
     SceneManager::Load(SceneName::mGameMenu);
     Engine::Step(0);
+    if (const char* language = std::getenv("SIZZLE_SHOTS_LANGUAGE")) LanguageHandler::SetLanguageIndex(language);
     Frames(front, 1.5f);
     front.SaveScreenshot(out + "/title.png");
     auto* ui = UIManagerMenu::Instance();
     ASSERT_NE(ui, nullptr);
     ui->FButtonsMenu(0);
     Frames(front, 2.5f);
+    ui->FClosePage(PagesMenu::DailyBonus, 0);  // the day's bonus opens by itself; the pictures want the map
+    Frames(front, 0.6f);
     front.SaveScreenshot(out + "/map_burger.png");
     auto* map = LevelSelectionController::Instance();
     ASSERT_NE(map, nullptr);
@@ -90,8 +96,18 @@ TEST(MenuScreenshotTour, MenuScreens) {
     ui->FShowPage(PagesMenu::LevelTarget);
     Frames(front, 2.0f);
     front.SaveScreenshot(out + "/target.png");
+    // The one-time hint that sends a player to the kitchen first.
+    ui->FClosePage(PagesMenu::LevelTarget, 0);
+    Frames(front, 0.6f);
+    Modules::Save().mUpgradeIntroShown = false;
+    ui->FShowPage(PagesMenu::LevelTarget);
+    Frames(front, 2.0f);
+    front.SaveScreenshot(out + "/target_upgrade_hint.png");
     ui->mRestaurant = Restaurant::Burger;
-    ui->FShowPage(PagesMenu::Upgrade);
+    if (auto* target = ui->FPageObject(PagesMenu::LevelTarget)->GetComponent<PageLevelTargetMenu>())
+        target->FButtons(int(PageLevelTargetMenu::Buttons::Upgrade));
+    else
+        ui->FShowPage(PagesMenu::Upgrade);
     Frames(front, 1.0f);
     front.SaveScreenshot(out + "/upgrade.png");
     Modules::mItemSelected = TableDishes::BurgerShopCheese;

@@ -331,6 +331,14 @@ void PageLevelTargetMenu::FPageData() {
             SceneObject* h = mManager->mPageHighlighter;
             h->SetParent(mButtonUpgrade->Object(), false);
             h->SetLocalPosition({0, 0});
+            // The map's ring keeps the map's drawing order: on the page it must be drawn after the
+            // button it rings, and wide enough to go round it rather than across its caption.
+            mHintOrder = h->Order();
+            h->SetOrder(mButtonUpgrade->Object()->Order() + 10);
+            if (auto* ring = h->GetComponent<Image>()) {
+                mHintSize = ring->mSize;
+                ring->mSize = mButtonUpgrade->mSize + Vec2{30, 36};
+            }
             h->SetActive(true);
         }
         mShowingUpgradeIntro = true;
@@ -352,6 +360,8 @@ void PageLevelTargetMenu::FButtons(int button) {
             SceneObject* h = mManager->mPageHighlighter;
             h->SetParent(mManager->mLevelSelection ? mManager->mLevelSelection->Parent() : nullptr, false);
             h->SetLocalPosition({0, 0});
+            h->SetOrder(mHintOrder);
+            if (auto* ring = h->GetComponent<Image>()) ring->mSize = mHintSize;
             h->SetActive(false);
         }
         mShowingUpgradeIntro = false;

@@ -65,6 +65,8 @@ public:
     Button* mButtonUpgrade = nullptr;
     Text* mTextUpgrade = nullptr;
     bool mShowingUpgradeIntro = false;
+    int mHintOrder = 0;    // the ring's own drawing order and size, given back when the hint ends
+    Vec2 mHintSize{};
 
 private:
     Sequence FStars(int count);
