@@ -431,8 +431,22 @@ TEST_F(MenuFlow, ALockerOpensTheNextRestaurantWhenItsLevelsExist) {
     EXPECT_EQ(save.mLockersOpened, 1);
     EXPECT_EQ(save.mRestaurantsUnlocked[1], 1);
     EXPECT_EQ(Modules::FTotalDiamonds(), diamonds + 50);
-    Run(4.0f);
+    // The new restaurant's first node, the one to play, grows in and then breathes about its own
+    // size: it never shrinks back towards nothing.
     auto* map = LevelSelectionController::Instance();
+    SceneObject* first = map->mLevels[15];
+    Run(1.5f);
+    ASSERT_TRUE(first->ActiveSelf());
+    ASSERT_EQ(first->GetComponent<ItemLevelController>()->mState.mLook, NodeLook::Frontier);
+    float smallest = 10, largest = 0;
+    for (int f = 0; f < 150; ++f) {
+        Engine::RunFrames(1);
+        smallest = std::min(smallest, first->LocalScale().x);
+        largest = std::max(largest, first->LocalScale().x);
+    }
+    EXPECT_GE(smallest, 0.99f);
+    EXPECT_GT(largest, 1.05f) << "it still breathes";
+    Run(2.5f - 150.f / 60);
     EXPECT_TRUE(map->mLevels[15]->ActiveSelf());
     EXPECT_FALSE(map->mLevels[39]->ActiveSelf());  // one node every 0.3 s
     Run(8.0f);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -39,6 +40,16 @@ void ItemLevelController::FAnimate(bool on) {
     Object()->SetLocalScale(mScale);
     // The level to play breathes, so the eye finds it on a busy map.
     if (on) mBreath = Tween::Scale(Object(), mScale * 1.12f, 0.55f).Ease(Ease::InOutSine).Loops(-1, LoopType::Yoyo);
+}
+
+void ItemLevelController::FGrowIn(float seconds) {
+    mBreath.Kill();
+    mGrow.Kill();
+    Object()->SetLocalScale(Vec2{0, 0});
+    Ref<ItemLevelController> self(this);
+    mGrow = Tween::Scale(Object(), mScale, seconds).Ease(Ease::OutBack).OnComplete([self] {
+        if (ItemLevelController* c = self.Get()) c->FAnimate(c->mState.mLook == NodeLook::Frontier);
+    });
 }
 
 void ItemLevelController::OnHidden() {}

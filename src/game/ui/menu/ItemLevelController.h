@@ -28,6 +28,9 @@ public:
     // Sets the node up for 0-based level levelNo in the given state.
     void FCallStart(int levelNo, const NodeState& state);
     void FRefresh();
+    // Grows the node in from nothing (a new restaurant's reveal); the one to play starts breathing only
+    // once it is full size, since a breath started meanwhile would swing between nothing and full.
+    void FGrowIn(float seconds);
     // The 1.08 pulse of a pressed node or locker.
     static void FPulse(SceneObject* obj, Vec2 rest);
     void OnHidden() override;
@@ -35,4 +38,5 @@ public:
 private:
     void FAnimate(bool on);
     TweenHandle mBreath;
+    TweenHandle mGrow;
 };

@@ -260,10 +260,13 @@ Sequence LevelSelectionController::FRevealStep() {
         SceneObject* node = mLevels[size_t(mUnlockedLevelCount)];
         node->SetActive(true);
         node->SetLocalScale(1.0f);
-        if (auto* c = node->GetComponent<ItemLevelController>())
+        if (auto* c = node->GetComponent<ItemLevelController>()) {
             c->FCallStart(mUnlockedLevelCount, mProgress.mNodes[size_t(mUnlockedLevelCount)]);
-        node->SetLocalScale(0.0f);
-        Tween::Scale(node, 1.0f, 0.15f).Ease(Ease::OutBack);
+            c->FGrowIn(0.15f);
+        } else {
+            node->SetLocalScale(0.0f);
+            Tween::Scale(node, 1.0f, 0.15f).Ease(Ease::OutBack);
+        }
         ++mUnlockedLevelCount;
         co_await Wait(0.15f);
     }
