@@ -11,6 +11,9 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextRow.h"
+#include "engine/render/TextCache.h"
 #include "engine/ui/Toggle.h"
 
 namespace {
@@ -333,4 +336,45 @@ TEST_F(UITest, ScrollViewStaysWithinItsContentAndTakesOverDragsFromItsItems) {
     v->SetScroll({0, 50});
     EXPECT_FLOAT_EQ(v->Scroll().y, 0);
     EXPECT_FLOAT_EQ(v->MaxScroll().y, 0);
+}
+
+// A word, its number and an icon read as one caption: side by side a gap apart, centred on the row,
+// a longer word pushing the rest along, and in a right-to-left language the first piece on the right.
+TEST_F(FrameTest, ATextRowSetsItsPiecesSideBySideInReadingOrder) {
+    ASSERT_TRUE(mDevice->Texts().Open("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"));
+    TextRow* row = Add<TextRow>("Row", {100, 50}, {10, 10});
+    row->mGap = 20;
+    Text* word = Add<Text>("Word", {0, 0}, {100, 60}, row->Object());
+    word->mFontSize = 40;
+    Text* number = Add<Text>("Number", {0, 7}, {100, 60}, row->Object());
+    number->mFontSize = 48;
+    number->mText = "4-4";
+    Image* icon = Add<Image>("Icon", {300, 0}, {64, 64}, row->Object());
+    SceneObject* hidden = Add<Image>("Hidden", {0, 0}, {500, 64}, row->Object())->Object();
+    hidden->SetActive(false);  // a hidden piece takes no room
+    auto edges = [&](UIElement* e, float& left, float& right) {
+        Text::Drawn d;
+        Vec2 c = e->CanvasCenter(), s = e->CanvasSize();
+        if (auto* t = dynamic_cast<Text*>(e); t && t->DrawnBox(mDevice->Texts(), d)) c = d.mCentre, s = d.mBox;
+        left = c.x - s.x / 2;
+        right = c.x + s.x / 2;
+    };
+    for (const char* caption : {"LEVEL", "УРОВЕНЬ ИГРЫ"})
+        for (bool rtl : {false, true}) {
+            SCOPED_TRACE(std::string(caption) + (rtl ? " right to left" : ""));
+            Text::sRightToLeft = rtl;
+            word->mText = caption;
+            row->Arrange(mDevice->Texts());
+            float l[3], r[3];
+            UIElement* pieces[3] = {word, number, icon};
+            for (int i = 0; i < 3; ++i) edges(pieces[i], l[i], r[i]);
+            for (int i = 0; i + 1 < 3; ++i) {
+                const int first = rtl ? i + 1 : i, second = rtl ? i : i + 1;
+                EXPECT_NEAR(l[second] - r[first], 20, 1) << "a gap between pieces " << i << " and " << i + 1;
+            }
+            const float left = rtl ? l[2] : l[0], right = rtl ? r[0] : r[2];
+            EXPECT_NEAR((left + right) / 2, 100, 1) << "centred on the row";
+            EXPECT_FLOAT_EQ(number->Object()->LocalPosition().y, 7) << "heights are left alone";
+        }
+    Text::sRightToLeft = false;
 }

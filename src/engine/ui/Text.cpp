@@ -15,15 +15,8 @@ uint8_t Mul(uint8_t a, uint8_t b) { return uint8_t((int(a) * int(b) + 127) / 255
 void Text::Draw(RenderContext& ctx) {
     if (mText.empty() || mColor.a == 0 || !Object()) return;
     TextCache& texts = ctx.mDevice->Texts();
-    int size = mFontSize;
-    int wrap = mWrap ? std::max(1, int(mSize.x)) : 0;
-    if (mBestFit) {
-        const int minSize = mMinFontSize > 0 ? mMinFontSize : std::max(8, mFontSize * 3 / 5);
-        const TextFit fit = mWrap ? FitWrapped(texts, mText, mFontSize, minSize, mSize.x, mSize.y, 0)
-                                  : FitText(texts, mText, mFontSize, minSize, mSize.x, mSize.y, mOutlineWidth);
-        size = fit.mSize;
-        wrap = fit.mWrapWidth;
-    }
+    int size = mFontSize, wrap = 0;
+    Fit(texts, size, wrap);
     Color tint = StateTint();
     TextStyle st;
     st.mSize = size;
@@ -46,6 +39,33 @@ void Text::Draw(RenderContext& ctx) {
     Vec2 f = ctx.ToFrame({x, c.y});
     Rgba8 t{tint.r, tint.g, tint.b, Mul(mColor.a, tint.a)};
     ctx.mDevice->Draw(r, f.x, f.y, w, h, RenderContext::ToFrameDegrees(Object()->Rotation()), t);
+}
+
+void Text::Fit(TextCache& texts, int& size, int& wrap) const {
+    size = mFontSize;
+    wrap = mWrap ? std::max(1, int(mSize.x)) : 0;
+    if (mBestFit) {
+        const int minSize = mMinFontSize > 0 ? mMinFontSize : std::max(8, mFontSize * 3 / 5);
+        const TextFit fit = mWrap ? FitWrapped(texts, mText, mFontSize, minSize, mSize.x, mSize.y, 0)
+                                  : FitText(texts, mText, mFontSize, minSize, mSize.x, mSize.y, mOutlineWidth);
+        size = fit.mSize;
+        wrap = fit.mWrapWidth;
+    }
+}
+
+bool Text::DrawnBox(TextCache& texts, Drawn& out) const {
+    if (mText.empty() || !Object()) return false;
+    Fit(texts, out.mSize, out.mWrapWidth);
+    int w = 0, h = 0;
+    if (!texts.Measure(mText, out.mSize, w, h, out.mWrapWidth) || w <= 0) return false;
+    const Vec2 sc = Object()->LossyScale();
+    out.mBox = {float(w + 2 * mOutlineWidth) * std::abs(sc.x), float(h + 2 * mOutlineWidth) * std::abs(sc.y)};
+    const Vec2 c = CanvasCenter(), box = CanvasSize();
+    out.mCentre = c;
+    const TextAlign align = Mirrored(mAlignment);
+    if (align == TextAlign::Left) out.mCentre.x = c.x - box.x * 0.5f + out.mBox.x * 0.5f;
+    if (align == TextAlign::Right) out.mCentre.x = c.x + box.x * 0.5f - out.mBox.x * 0.5f;
+    return true;
 }
 
 float Text::DrawString(RenderContext& ctx, const std::string& text, int size, Color colour, Vec2 at, TextAlign align, float scale,

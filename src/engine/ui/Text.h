@@ -2,6 +2,8 @@
 #include <string>
 #include "engine/ui/UIElement.h"
 
+class TextCache;
+
 enum class TextAlign { Left, Center, Right };
 
 /// A line (or, with `mWrap`, a paragraph) of UI text in the game's rounded bold font, with an outline
@@ -30,6 +32,21 @@ public:
     static TextAlign Mirrored(TextAlign a);
 
     void Draw(RenderContext& ctx) override;
+
+    /// Where Draw puts the text: the type size and wrap width it draws with, and the box its letters
+    /// cover (outline included) in canvas pixels. False for empty text or without a font.
+    struct Drawn {
+        int mSize = 0;
+        int mWrapWidth = 0;
+        Vec2 mCentre;
+        Vec2 mBox;
+    };
+    bool DrawnBox(TextCache& texts, Drawn& out) const;
+
+private:
+    void Fit(TextCache& texts, int& size, int& wrap) const;
+
+public:
 
     /// Draws a string for a widget's own labels: anchored at `at` (canvas pixels) on its left edge,
     /// centre or right edge by `align`, vertically centred. Returns the drawn width in canvas pixels.
