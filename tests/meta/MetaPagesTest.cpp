@@ -285,6 +285,12 @@ TEST_F(MetaPagesTest, WorldCardsShowProgressAndTheCardInFocusGrows) {
     EXPECT_TRUE(page->mWorldData[2].mLocked->ActiveSelf());
     EXPECT_EQ(page->mWorldData[0].mTextStarsEarned->mText, "20/45");
     EXPECT_EQ(page->mWorldData[1].mTextTickets->mText, "9/14");
+    // A locked card counts the player's tickets towards its target, as the open ones do.
+    EXPECT_EQ(page->mWorldData[2].mTextTicketsLocked->mText, "9/" + std::to_string(Modules::mTargetLocker[2]));
+    mSave.mRestaurantsUnlocked = {1, 0, 0, 0, 0, 0};
+    mSave.mTotalTickets = 0;
+    page->FCallStart();
+    EXPECT_EQ(page->mWorldData[1].mTextTicketsLocked->mText, "0/14");
     EXPECT_FLOAT_EQ(page->mWorldData[0].mWorld->LocalScale().x, 1.0f);
     EXPECT_FLOAT_EQ(page->mWorldData[3].mWorld->LocalScale().x, PageWorldController::mSize);
     page->mScrollbar->SetNormalizedPosition({0.55f, 0});

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextRow.h"
 #include "game/data/Modules.h"
 #include "game/data/SceneName.h"
 #include "game/presentation/AudioManager.h"
@@ -26,8 +27,11 @@ SceneObject* PageExitLevel::Build(SceneObject* canvas, UIManagerMain* manager) {
     auto* self = page->AddComponent<PageExitLevel>();
     self->mManager = manager;
     SceneObject* card = PopupArt::Card(pop, TextKey{"QUIT LEVEL?"}, {0, -50}, {820, 600}, Theme::kRed, Theme::kRedDark);
-    Label(card, "Level", TextKey{"LEVEL"}, {-70, 170}, 50, Theme::kBrown, Theme::kCream, 0);
-    self->mTextExitLevelNo = Label(card, "LevelNo", "1-1", {90, 170}, 58, Theme::kOrange, Theme::kBrownDark, 5);
+    // The word and the number read as one caption in either direction, however long the word runs.
+    SceneObject* levelRow = Node(card, "LevelRow", {0, 170});
+    levelRow->AddComponent<TextRow>()->mGap = 18;
+    Label(levelRow, "Level", TextKey{"LEVEL"}, {0, 0}, 50, Theme::kBrown, Theme::kCream, 0);
+    self->mTextExitLevelNo = Label(levelRow, "LevelNo", "1-1", {0, 0}, 58, Theme::kOrange, Theme::kBrownDark, 5);
     Image* face = Circle(card, "Face", {0, 40}, 170, {255, 236, 214, 255}, {250, 210, 180, 255}, true);
     Emoji(face->Object(), "Sad", "😟", {0, 2}, 130);
     Text* note = Label(card, "Note", TextKey{"Your energy will not come back."}, {0, -85}, 40, Theme::kBrown,

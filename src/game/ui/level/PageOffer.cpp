@@ -82,13 +82,18 @@ SceneObject* PageAddMore::Build(SceneObject* canvas, UIManagerMain* manager, Pow
     Label(card, "Amount", customers ? "+3" : "+30s", {150, 40}, 120, Theme::kYellow, Theme::kBrownDark, 8);
     Label(card, "What", TextKey{customers ? "customers" : "seconds"}, {150, -50}, 46, Theme::kBrown, Theme::kCream, 0);
 
-    Button* add = ButtonBox(card, "Add", "", {0, -215}, {460, 150}, Theme::kGreen, Theme::kGreenDark,
+    Button* add = ButtonBox(card, "Add", "", {0, -215}, {540, 150}, Theme::kGreen, Theme::kGreenDark,
                             [self] { self->FButtons(int(Buttons::Add)); });
-    Label(add->Object(), "Caption", TextKey{"ADD"}, {-110, 4}, 64, Color::White(), Theme::kInk, 5);
+    // The caption keeps to the space left of the tag, shrinking further than most for the long
+    // single words some languages use ("HINZUFÜGEN").
+    Text* addCaption = Label(add->Object(), "Caption", TextKey{"ADD"}, {-128, 4}, 64, Color::White(), Theme::kInk, 5);
+    addCaption->mSize = {232, 120};
+    addCaption->mBestFit = true;
+    addCaption->mMinFontSize = 32;
     SceneObject* tag = nullptr;
-    self->mTextCost = PopupArt::DiamondTag(add->Object(), "Cost", {95, 0}, Modules::mCostAddMore, &tag);
+    self->mTextCost = PopupArt::DiamondTag(add->Object(), "Cost", {135, 0}, Modules::mCostAddMore, &tag);
     self->mPanelCost = tag;
-    Image* stock = Panel(add->Object(), "Stock", {95, 0}, {190, 76}, Theme::kBrown, Theme::kBrownDark, 38, false);
+    Image* stock = Panel(add->Object(), "Stock", {135, 0}, {190, 76}, Theme::kBrown, Theme::kBrownDark, 38, false);
     Emoji(stock->Object(), "Icon", PowerUpArt::Glyph(powerUp), {-50, 0}, 56);
     self->mTextStock = Label(stock->Object(), "Count", "x0", {35, 2}, 44, Color::White(), Theme::kInk, 4);
     self->mPanelStock = stock->Object();

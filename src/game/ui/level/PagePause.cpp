@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextRow.h"
 #include "game/data/Modules.h"
 #include "game/data/SaveData.h"
 #include "game/level/GameManager.h"
@@ -78,8 +79,11 @@ SceneObject* PagePause::Build(SceneObject* canvas, UIManagerMain* manager) {
     auto press = [self](Buttons b) { return [self, b] { self->FButtons(int(b)); }; };
 
     SceneObject* card = PopupArt::Card(pop, TextKey{"PAUSED"}, {0, -20}, {1060, 820}, Theme::kBlue, Theme::kBlueDark);
-    Label(card, "Level", TextKey{"LEVEL"}, {-70, 262}, 50, Theme::kBrown, Theme::kCream, 0);
-    self->mTextLevelNo = Label(card, "LevelNo", "1-1", {90, 262}, 58, Theme::kOrange, Theme::kBrownDark, 5);
+    // The word and the number read as one caption in either direction, however long the word runs.
+    SceneObject* levelRow = Node(card, "LevelRow", {0, 262});
+    levelRow->AddComponent<TextRow>()->mGap = 18;
+    Label(levelRow, "Level", TextKey{"LEVEL"}, {0, 0}, 50, Theme::kBrown, Theme::kCream, 0);
+    self->mTextLevelNo = Label(levelRow, "LevelNo", "1-1", {0, 0}, 58, Theme::kOrange, Theme::kBrownDark, 5);
 
     // Switches: music, sound, and the discard mode panel that drops in.
     Button* music = PopupArt::RoundButton(card, "Music", "🎵", {-360, 120}, 150, Theme::kYellow, Theme::kYellowDark,
@@ -91,7 +95,9 @@ SceneObject* PagePause::Build(SceneObject* canvas, UIManagerMain* manager) {
     Button* discard = ButtonBox(card, "Discard", "", {210, 120}, {440, 150}, Theme::kOrange, Theme::kOrangeDark,
                                 press(Buttons::DiscardMode));
     Emoji(discard->Object(), "Bin", "🗑️", {-150, 4}, 96);
-    Label(discard->Object(), "Caption", TextKey{"TAPS TO THROW"}, {50, 32}, 34, Color::White(), Theme::kInk, 3);
+    Text* discardCaption = Label(discard->Object(), "Caption", TextKey{"TAPS TO THROW"}, {50, 32}, 34, Color::White(), Theme::kInk, 3);
+    discardCaption->mSize = {290, 56};  // right of the bin
+    discardCaption->mBestFit = true;
     self->mTextDiscard = Label(discard->Object(), "Value", "2", {50, -24}, 64, Theme::kYellow, Theme::kBrownDark, 6);
     self->mPauseDiscard = discard->Object();
     self->mPauseDiscardRest = discard->Object()->LocalPosition();

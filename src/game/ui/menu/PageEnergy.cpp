@@ -49,7 +49,7 @@ SceneObject* PageRefillEnergy::Build(SceneObject* canvas, UIManagerMenu* manager
     self->mManager = manager;
     CloseButton(pop, {420, 300}, {100, 100}, [self] { self->FButtons(int(Buttons::Close)); });
     FriendsButton(pop, [self] { self->FButtons(int(Buttons::SendEnergy)); });
-    self->mTextEnergy = Label(pop, "Energy", "", {110, 10}, 60, Color::White(), Theme::kBrownDark, 6);
+    self->mTextEnergy = Label(pop->Find("Glow"), "Energy", "", {110, -80}, 60, Color::White(), Theme::kBrownDark, 6);
     self->mTextTimer = Label(pop, "Timer", "", {0, -90}, 44, Theme::kBrown, Theme::kCream, 0);
     Label(pop, "Hint", TextKey{"Refill all energy now"}, {0, -160}, 38, Theme::kBrown, Theme::kCream, 0);
     const bool video = bool(sShowEnergyVideo);

@@ -214,7 +214,7 @@ SceneObject* PagePurchase::Build(SceneObject* canvas, UIManagerMenu* manager) {
         SceneObject* r = Node(parent, name, {0, -80});
         if (glyph) Emoji(r, "IconA", glyph, {-210, 0}, 60);
         *a = Label(r, "A", "", {-110, 0}, 56, Theme::kBrown, Theme::kCream, 0);
-        Label(r, "Arrow", "➜", {20, 0}, 56, Theme::kGreenDark, Theme::kCream, 0);
+        Emoji(r, "Arrow", "➡️", {20, 0}, 64);  // a picture: the type faces have no arrow of this weight
         if (glyph) Emoji(r, "IconB", glyph, {130, 0}, 60);
         *b = Label(r, "B", "", {230, 0}, 56, Theme::kGreenDark, Theme::kCream, 0);
         return r;

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextRow.h"
 #include "game/data/Modules.h"
 #include "game/data/meta/CupCakeStore.h"
 #include "game/data/meta/StoredTime.h"
@@ -31,9 +32,13 @@ SceneObject* PageCupCake::Build(SceneObject* canvas) {
     self->mTimer = timer->Object();
     self->mButtonGetCupCakes = ButtonBox(f.card, "Get", "", {-330, -290}, {460, 120}, Theme::kGreen, Theme::kGreenDark,
                                          [self] { self->FButtons(int(ButtonsCake::Get)); });
-    Label(self->mButtonGetCupCakes->Object(), "Caption", TextKey{"REFILL"}, {-70, 4}, 50, Color::White(), Theme::kInk, 5);
-    Emoji(self->mButtonGetCupCakes->Object(), "Diamond", "💎", {90, 2}, 64);
-    self->mTextCostGet = Label(self->mButtonGetCupCakes->Object(), "Cost", "35", {160, 4}, 50, Color::White(), Theme::kInk, 5);
+    SceneObject* getRow = Node(self->mButtonGetCupCakes->Object(), "Row", {0, 0});
+    getRow->AddComponent<TextRow>()->mGap = 12;
+    Text* getCaption = Label(getRow, "Caption", TextKey{"REFILL"}, {0, 4}, 50, Color::White(), Theme::kInk, 5);
+    getCaption->mSize = {230, 100};
+    getCaption->mBestFit = true;
+    Emoji(getRow, "Diamond", "💎", {0, 2}, 64);
+    self->mTextCostGet = Label(getRow, "Cost", "35", {0, 4}, 50, Color::White(), Theme::kInk, 5);
 
     // Right: the storage levels, one marker a level, the current one labelled.
     Image* storage = Panel(f.card, "Storage", {330, 60}, {560, 440}, Color::White(), Theme::kCreamDark, 44);
@@ -66,9 +71,12 @@ SceneObject* PageCupCake::Build(SceneObject* canvas) {
                            [self] { self->FButtons(int(ButtonsCake::Update)); });
     SceneObject* cost = Node(up->Object(), "Cost");
     self->mPanelTextCost = cost;
-    Label(cost, "Caption", TextKey{"UPGRADE"}, {-85, 4}, 44, Color::White(), Theme::kInk, 5);
-    Emoji(cost, "Diamond", "💎", {75, 2}, 56);
-    self->mTextCostUpdate = Label(cost, "Price", "150", {165, 4}, 46, Color::White(), Theme::kInk, 5);
+    cost->AddComponent<TextRow>()->mGap = 12;
+    Text* upCaption = Label(cost, "Caption", TextKey{"UPGRADE"}, {0, 4}, 44, Color::White(), Theme::kInk, 5);
+    upCaption->mSize = {220, 100};
+    upCaption->mBestFit = true;
+    Emoji(cost, "Diamond", "💎", {0, 2}, 56);
+    self->mTextCostUpdate = Label(cost, "Price", "150", {0, 4}, 46, Color::White(), Theme::kInk, 5);
     self->mPanelTextMax = Label(up->Object(), "Full", TextKey{"FULLY UPGRADED"}, {0, 4}, 44, Color::White(), Theme::kInk, 5)->Object();
 
     CloseButton(f.card, CloseSpot(f), [self] { self->FButtons(int(ButtonsCake::Close)); });

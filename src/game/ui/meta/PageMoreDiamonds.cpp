@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextRow.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"
 
@@ -19,8 +20,12 @@ SceneObject* PageMoreDiamonds::Build(SceneObject* canvas) {
     Body(f.card, "Text", TextKey{"Watch a short video and get 2 free diamonds!"}, {0, -110}, {880, 120}, 46);
     Button* ok = ButtonBox(f.card, "Ok", "", {0, -260}, {440, 130}, Theme::kGreen, Theme::kGreenDark,
                            [self] { self->FButtons(int(ButtonsMoreDiamonds::Ok)); });
-    Emoji(ok->Object(), "Video", "🎬", {-120, 2}, 84);
-    Label(ok->Object(), "Caption", TextKey{"WATCH"}, {50, 4}, 60, Color::White(), Theme::kInk, 5);
+    SceneObject* okRow = Node(ok->Object(), "Row", {0, 0});
+    okRow->AddComponent<TextRow>()->mGap = 14;
+    Emoji(okRow, "Video", "🎬", {0, 2}, 84);
+    Text* watch = Label(okRow, "Caption", TextKey{"WATCH"}, {0, 4}, 60, Color::White(), Theme::kInk, 5);
+    watch->mSize = {290, 110};
+    watch->mBestFit = true;
     CloseButton(f.card, CloseSpot(f), [self] { self->FButtons(int(ButtonsMoreDiamonds::Close)); });
     return Finish(f);
 }

@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/TextRow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -77,8 +78,13 @@ SceneObject* PageSettingsController::Build(SceneObject* canvas, Scene scene) {
     ButtonBox(f.card, "Share", "", {-270, -290}, {420, 110}, Theme::kPurple, Theme::kPurpleDark,
               [self] { self->FButtons(int(ButtonsSettings::Share)); });
     if (SceneObject* share = f.card->Find("Share")) {
-        Emoji(share, "Icon", "📤", {-140, 2}, 70);
-        Label(share, "Caption", TextKey{"SHARE"}, {40, 4}, 52, Color::White(), Theme::kInk, 5);
+        // Icon and caption centre together; a long translation shrinks instead of running over the icon.
+        SceneObject* row = Node(share, "Row", {0, 0});
+        row->AddComponent<TextRow>()->mGap = 14;
+        Emoji(row, "Icon", "📤", {0, 2}, 70);
+        Text* caption = Label(row, "Caption", TextKey{"SHARE"}, {0, 4}, 52, Color::White(), Theme::kInk, 5);
+        caption->mSize = {290, 90};
+        caption->mBestFit = true;
     }
     Button* login = ButtonBox(f.card, "FbLogin", "", {270, -290}, {420, 110}, Theme::kBlue, Theme::kBlueDark,
                               [self] { self->FButtons(int(ButtonsSettings::FbLogin)); });

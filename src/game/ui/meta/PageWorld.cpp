@@ -52,11 +52,14 @@ SceneObject* PageWorldController::Build(SceneObject* canvas) {
         w.mTextStarsEarned = Chip(open, "Stars", {0, -150}, 300, "⭐", "0/45", 44);
         w.mTextTickets = Chip(open, "Tickets", {0, -240}, 300, "🎟️", "0/0", 44);
         Image* shut = Panel(card, "Locked", {0, 0}, kCard, {70, 50, 40, 190}, {40, 28, 20, 210}, 50, false);
-        Emoji(shut->Object(), "Lock", "🔒", {0, 60}, 170);
-        Label(shut->Object(), "Caption", TextKey{"LOCKED"}, {0, -90}, 56, Color::White(), Theme::kBrownDark, 6);
+        // The lock and its caption stand clear of the restaurant's name, which shows through the shade.
+        Emoji(shut->Object(), "Lock", "🔒", {0, 120}, 150);
+        Text* shutCaption = Label(shut->Object(), "Caption", TextKey{"LOCKED"}, {0, -140}, 52, Color::White(), Theme::kBrownDark, 6);
+        shutCaption->mSize = {kCard.x - 40, 80};
+        shutCaption->mBestFit = true;
         w.mLocked = shut->Object();
-        // The locked face still names the tickets that open it.
-        Chip(shut->Object(), "Target", {0, -200}, 300, "🎟️", std::to_string(Modules::mTargetLocker[size_t(i)]), 44);
+        // The locked face still counts the tickets that open it.
+        w.mTextTicketsLocked = Chip(shut->Object(), "Target", {0, -235}, 300, "🎟️", "0/0", 44);
         self->mWorldData.push_back(w);
     }
     // Arrows step the list a card at a time, for players who do not think of dragging it.
@@ -89,8 +92,9 @@ void PageWorldController::FCallStart() {
         if (w.mTextStarsEarned)
             w.mTextStarsEarned->mText =
                 std::to_string(stars) + "/" + std::to_string(Modules::FStarsInRestaurant(static_cast<Restaurant>(i)));
-        if (w.mTextTickets)
-            w.mTextTickets->mText = std::to_string(save.mTotalTickets) + "/" + std::to_string(Modules::mTargetLocker[i]);
+        const std::string tickets = std::to_string(save.mTotalTickets) + "/" + std::to_string(Modules::mTargetLocker[i]);
+        if (w.mTextTickets) w.mTextTickets->mText = tickets;
+        if (w.mTextTicketsLocked) w.mTextTicketsLocked->mText = tickets;
     }
     FScrolling();
 }

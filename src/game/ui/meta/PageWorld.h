@@ -20,6 +20,7 @@ public:
     struct WorldData {
         Ref<SceneObject> mWorld, mUnlocked, mLocked;
         Text *mTextStarsEarned = nullptr, *mTextTickets = nullptr;
+        Text* mTextTicketsLocked = nullptr;  // the same count on the locked face: what opens the restaurant
     };
 
     static SceneObject* Build(SceneObject* canvas);

@@ -1,0 +1,246 @@
+// What a player reads on each page, in the scripts that stretch a layout most (Russian and German run
+// long, Arabic reads from the right, Japanese needs its own font): every shown text has a font for
+// each of its characters, stays inside the box it is fitted to, and covers no other text or icon of
+// its page. The boxes are the ones the pages draw (Text::DrawnBox), at 1920x1080 canvas pixels.
+// SIZZLE_SHOTS=DIR also writes a picture of each page in each language there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/render/FrontEnd.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/TextCache.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIClip.h"
+#include "game/data/LoadDataHandler.h"
+#include "game/data/Modules.h"
+#include "game/data/SaveData.h"
+#include "game/data/SceneName.h"
+#include "game/presentation/LanguageHandler.h"
+#include "game/ui/framework/UIManagerMain.h"
+#include "game/ui/framework/UIManagerMenu.h"
+#include "platform/AppInfo.h"
+#include "platform/DateTimeText.h"
+#include "scenes/GameScene.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/MenuScene.h"
+
+namespace {
+
+constexpr float kInk = 0.62f;
+const char* const kLanguages[] = {"English", "Russian", "Arabic", "Japanese", "German"};
+
+std::string PathOf(const SceneObject* o) {
+    std::string path;
+    for (; o; o = o->Parent()) path = "/" + o->Name() + path;
+    return path;
+}
+
+struct Box {
+    Vec2 c, s;
+    float Overlap(const Box& o, float& w, float& h) const {
+        w = std::min(c.x + s.x / 2, o.c.x + o.s.x / 2) - std::max(c.x - s.x / 2, o.c.x - o.s.x / 2);
+        h = std::min(c.y + s.y / 2, o.c.y + o.s.y / 2) - std::max(c.y - s.y / 2, o.c.y - o.s.y / 2);
+        return w > 0 && h > 0 ? w * h : 0;
+    }
+};
+
+struct Shown {
+    const SceneObject* mObject;
+    Box mBox;
+    std::string mWhat;  // the text, or the emoji
+    bool mText;
+    const Text* mLabel = nullptr;
+};
+
+bool Visible(const UIElement* e) {
+    return e->Enabled() && e->Object() && e->Object()->ActiveInHierarchy() && UIClip::For(e->Object()).Contains(e->CanvasCenter());
+}
+
+// Whether `a` is `b` or one of its ancestors.
+bool Encloses(const SceneObject* a, const SceneObject* b) {
+    for (; b; b = b->Parent())
+        if (a == b) return true;
+    return false;
+}
+
+class TextLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        Time::SetTimeScale(1);
+        Modules::ResetState();
+        mDir = std::filesystem::temp_directory_path() / ("sizzle-textlayout-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(mDir);
+        AppInfo::SetDataPath(mDir.string());
+        mFront = std::make_unique<FrontEnd>();
+        FrontEndOptions fo;
+        fo.mHeadless = true;
+        ASSERT_TRUE(mFront->Open(fo)) << mFront->Error();
+        std::string error;
+        ASSERT_TRUE(LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error)) << error;
+        ASSERT_TRUE(RegisterMenuScene(SIZZLE_CONTENT_DIR, error)) << error;
+        ASSERT_TRUE(RegisterGameScene(SIZZLE_CONTENT_DIR, error)) << error;
+        RegisterLoadingScene(SIZZLE_CONTENT_DIR);
+        Clock::SetFake(Clock::FromLocal({2026, 12, 23, 11, 0, 0}));
+        GameScene::EnsureSaveHandler();
+        SaveData& save = Modules::Save();
+        save.mIsFirstVisit = false;
+        save.mLevelsCompleted = 9;
+        for (int i = 0; i < 9; ++i) save.mSubLevelCompleted[size_t(i)] = 1 + i % 3;
+        save.mTotalTickets = 13;
+        save.mTotalCoins = 2400;
+        save.mTotalDiamonds = 30;
+        save.mTotalEnergy = 2;
+        save.mUpgradeIntroShown = true;
+        save.mPowerUpsUnlocked = {1, 1, 1, 0, 0, 0, 1, 1, 0};
+        save.mPowerUpsAvailable = {2, 0, 3, 0, 0, 0, 0, 0, 0};
+        save.mEnergyRefillTime = DateTimeText::Format(DateTimeText::Add(Clock::LocalNow(), std::chrono::seconds(-400)));
+    }
+    void TearDown() override {
+        Engine::Reset();
+        LanguageHandler::SetLanguageIndex("English");
+        Clock::ClearFake();
+        Modules::ResetState();
+        AppInfo::SetDataPath("");
+        mFront->Close();
+        mFront.reset();
+        std::filesystem::remove_all(mDir);
+    }
+
+    // The texts and emoji pictures shown under `root`.
+    std::vector<Shown> Collect(const SceneObject* root) {
+        std::vector<Shown> out;
+        TextCache& texts = mFront->Device().Texts();
+        for (Text* t : const_cast<SceneObject*>(root)->GetComponentsInChildren<Text>()) {
+            if (!Visible(t) || t->mColor.a == 0 || t->mText.empty()) continue;
+            Text::Drawn d;
+            if (!t->DrawnBox(texts, d)) continue;
+            // A line's box holds the font's whole ascent and descent; the letters fill about the
+            // middle 60 % of it, and that is what may not touch its neighbours.
+            out.push_back({t->Object(), {d.mCentre, {d.mBox.x, d.mBox.y * kInk}}, t->mText, true, t});
+        }
+        for (Image* i : const_cast<SceneObject*>(root)->GetComponentsInChildren<Image>()) {
+            if (!Visible(i) || i->mColor.a == 0 || i->mSprite.mKind != Sprite::Kind::Emoji) continue;
+            out.push_back({i->Object(), {i->CanvasCenter(), i->CanvasSize()}, i->mSprite.mEmoji, false});
+        }
+        return out;
+    }
+
+    // Everything a player would call broken on the page under `root`, one line each.
+    // `overlaps` false: fonts and boxes only (the map's scenery lies under its HUD on purpose).
+    std::vector<std::string> Faults(const SceneObject* root, const std::string& where, bool overlaps = true) {
+        std::vector<std::string> faults;
+        mFront->Render();  // rows lay themselves out as they draw
+        if (const char* dir = std::getenv("SIZZLE_SHOTS")) {
+            std::string name = where;
+            std::replace(name.begin(), name.end(), ' ', '_');
+            mFront->SaveScreenshot(std::string(dir) + "/layout_" + name + ".png");
+        }
+        const std::vector<Shown> shown = Collect(root);
+        TextCache& texts = mFront->Device().Texts();
+        for (const Shown& a : shown) {
+            if (!a.mText) continue;
+            if (!texts.Missing(a.mWhat).empty()) faults.push_back(where + ": no font for " + PathOf(a.mObject) + " \"" + a.mWhat + "\"");
+            const Text* t = a.mLabel;
+            if (t->mBestFit || t->mWrap) {
+                const Vec2 box = t->CanvasSize();
+                if (a.mBox.s.x > box.x + 8 || a.mBox.s.y > box.y + 8)
+                    faults.push_back(where + ": " + PathOf(a.mObject) + " \"" + a.mWhat + "\" spills out of its box");
+            }
+            for (const Shown& b : shown) {
+                if (!overlaps) break;
+                if (&a == &b || (b.mText && &b < &a)) continue;
+                float w, h;
+                if (a.mBox.Overlap(b.mBox, w, h) <= 0 || w < 6 || h < 6) continue;
+                // A number on its own icon (a badge, a count) sits inside the icon on purpose.
+                if (!b.mText && Encloses(b.mObject->Parent(), a.mObject) && a.mBox.s.x <= b.mBox.s.x) continue;
+                faults.push_back(where + ": " + PathOf(a.mObject) + " \"" + a.mWhat + "\" covers " + PathOf(b.mObject) + " \"" +
+                                 b.mWhat + "\" (" + std::to_string(int(w)) + "x" + std::to_string(int(h)) + ")");
+            }
+        }
+        return faults;
+    }
+
+    std::filesystem::path mDir;
+    std::unique_ptr<FrontEnd> mFront;
+};
+
+TEST_F(TextLayout, MenuPagesInFiveLanguages) {
+    SceneManager::Load(SceneName::mGameMenu);
+    Engine::Step(0);
+    Engine::RunFrames(90);
+    auto* ui = UIManagerMenu::Instance();
+    ASSERT_NE(ui, nullptr);
+    ui->FButtonsMenu(0);
+    Engine::RunFrames(150);
+    ui->FClosePage(PagesMenu::DailyBonus);
+    Engine::RunFrames(30);
+    Modules::mLevelNoCurrent = 9;
+    Modules::mItemSelected = TableDishes::BurgerShopCheese;
+    Modules::mItemName = "CHEESE";
+    Modules::mItemLevel = 2;
+    Modules::mItemPayCurrent = Modules::DishPay(TableDishes::BurgerShopCheese, 2);
+    Modules::mItemPayUpgrade = Modules::DishPay(TableDishes::BurgerShopCheese, 3);
+    Modules::mItemUpgradeCost = Modules::DishUpgradeCost(TableDishes::BurgerShopCheese, 2);
+    Modules::mTargetTicketsChestBox = 14;
+    Modules::mRewardChestBox = 50;
+    Modules::mRestaurantUnlocked = Restaurant::BBQ;
+    ui->mRestaurant = Restaurant::Burger;
+    for (const char* language : kLanguages) {
+        LanguageHandler::SetLanguageIndex(language);
+        Engine::RunFrames(2);
+        SceneObject* map = ui->FPageObject(PagesMenu::LevelSelection);
+        for (const std::string& f : Faults(map->Find("Map"), std::string(language) + " map", false)) ADD_FAILURE() << f;
+        for (const std::string& f : Faults(map->Find("Hud"), std::string(language) + " map HUD")) ADD_FAILURE() << f;
+        for (int p = int(PagesMenu::LevelTarget); p < int(PagesMenu::Loading); ++p) {
+            const auto page = PagesMenu(p);
+            if (size_t(p) >= ui->mPages.size() || !ui->mPages[size_t(p)].Get()) continue;
+            ui->FShowPage(page);
+            Engine::RunFrames(60);
+            for (const std::string& f : Faults(ui->FPageObject(page), std::string(language) + " " + ui->mPages[size_t(p)]->Name()))
+                ADD_FAILURE() << f;
+            ui->FClosePage(page);
+            Engine::RunFrames(30);
+        }
+    }
+}
+
+TEST_F(TextLayout, LevelPagesInFiveLanguages) {
+    Modules::mLevelNoCurrent = 3;
+    SceneManager::SetBackgroundLoadFrames(2);
+    SceneManager::Load(SceneName::mGameMain);
+    Engine::Step(0);
+    Engine::RunFrames(450);
+    auto* ui = UIManagerMain::Instance();
+    ASSERT_NE(ui, nullptr);
+    Modules::mIntroDescription = "Tap the plate to serve the shrimp.";
+    for (const char* language : kLanguages) {
+        LanguageHandler::SetLanguageIndex(language);
+        Engine::RunFrames(2);
+        for (int p = int(PagesMain::LevelTarget); p < int(PagesMain::Loading); ++p) {
+            const auto page = PagesMain(p);
+            if (size_t(p) >= ui->mPages.size() || !ui->mPages[size_t(p)].Get()) continue;
+            ui->FShowPage(page);
+            Engine::RunFrames(90);
+            for (const std::string& f : Faults(ui->FPageObject(page), std::string(language) + " " + ui->mPages[size_t(p)]->Name()))
+                ADD_FAILURE() << f;
+            ui->FClosePage(page);
+            Engine::RunFrames(30);
+        }
+    }
+}
+
+}  // namespace
