@@ -215,6 +215,15 @@ TEST_F(TextLayout, MenuPagesInFiveLanguages) {
             ui->FClosePage(page);
             Engine::RunFrames(30);
         }
+        // The barbecue's kitchen, whose cards are still packed at level 10.
+        ui->mRestaurant = Restaurant::BBQ;
+        ui->FShowPage(PagesMenu::Upgrade);
+        Engine::RunFrames(60);
+        for (const std::string& f : Faults(ui->FPageObject(PagesMenu::Upgrade), std::string(language) + " packed upgrades"))
+            ADD_FAILURE() << f;
+        ui->FClosePage(PagesMenu::Upgrade);
+        Engine::RunFrames(30);
+        ui->mRestaurant = Restaurant::Burger;
     }
 }
 

@@ -155,9 +155,13 @@ SceneObject* PageUpgrade::Build(SceneObject* canvas, UIManagerMenu* manager,
             Label(max, "Text", TextKey{"MAX"}, {0, 1}, 30, Color::White(), Theme::kYellowDark, 3);
             item->mPanelMaxLevel = max;
             SceneObject* packed = Node(b->Object(), "Packed", {0, 0});
-            Emoji(packed, "Box", "📦", {0, 14}, 100);
-            Emoji(packed, "Lock", "🔒", {52, -44}, 50);
-            Text* unlock = Label(packed, "Level", "", {-10, -68}, 26, Theme::kBrown, Theme::kCream, 0);
+            // The box stands where the dish's picture would, its padlock on the box's corner: both keep
+            // above the name, and the level that unpacks it below.
+            Emoji(packed, "Box", "📦", {0, 40}, 84);
+            Emoji(packed, "Lock", "🔒", {44, 18}, 40);
+            Text* unlock = Label(packed, "Level", "", {0, -68}, 26, Theme::kBrown, Theme::kCream, 0);
+            unlock->mSize = {176, 40};
+            unlock->mBestFit = true;
             UIFormatObserver::Attach(unlock, "LEVEL {0}", {std::to_string(e.mUnlockLevel)});
             item->mBoxPacked = packed;
             b->mOnClick.Subscribe([item] {
