@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -138,6 +139,16 @@ protected:
         }
         return out;
     }
+    // The panels, cards, pills and buttons under `root` that a text can stand on (a round shape is an
+    // icon's back, which its badge may stand out of).
+    static std::vector<Shown> Panels(const SceneObject* root) {
+        std::vector<Shown> out;
+        for (Image* i : const_cast<SceneObject*>(root)->GetComponentsInChildren<Image>())
+            if (Visible(i) && i->mColor.a > 0 && i->mSprite.mKind == Sprite::Kind::Shape && i->mSprite.mShape.mKind != ShapeKind::Ring && i->mSprite.mShape.mKind != ShapeKind::Circle &&
+                i->mSprite.mShape.mKind != ShapeKind::Shadow)
+                out.push_back({i->Object(), {i->CanvasCenter(), i->CanvasSize()}, i->Object()->Name(), false});
+        return out;
+    }
 
     // Everything a player would call broken on the page under `root`, one line each.
     // `overlaps` false: fonts and boxes only (the map's scenery lies under its HUD on purpose).
@@ -150,6 +161,7 @@ protected:
             mFront->SaveScreenshot(std::string(dir) + "/layout_" + name + ".png");
         }
         const std::vector<Shown> shown = Collect(root);
+        const std::vector<Shown> panels = Panels(root);
         TextCache& texts = mFront->Device().Texts();
         for (const Shown& a : shown) {
             if (!a.mText) continue;
@@ -159,6 +171,18 @@ protected:
                 const Vec2 box = t->CanvasSize();
                 if (a.mBox.s.x > box.x + 8 || a.mBox.s.y > box.y + 8)
                     faults.push_back(where + ": " + PathOf(a.mObject) + " \"" + a.mWhat + "\" spills out of its box");
+            }
+            // A text belongs to the smallest panel under its middle and stays on it.
+            const Shown* home = nullptr;
+            for (const Shown& p : panels)
+                if (std::abs(a.mBox.c.x - p.mBox.c.x) <= p.mBox.s.x / 2 && std::abs(a.mBox.c.y - p.mBox.c.y) <= p.mBox.s.y / 2 &&
+                    (!home || p.mBox.s.x * p.mBox.s.y < home->mBox.s.x * home->mBox.s.y))
+                    home = &p;
+            if (home && overlaps) {
+                float w, h;
+                home->mBox.Overlap(a.mBox, w, h);
+                if (w < a.mBox.s.x - 6 || h < a.mBox.s.y - 6)
+                    faults.push_back(where + ": " + PathOf(a.mObject) + " \"" + a.mWhat + "\" runs off " + PathOf(home->mObject));
             }
             for (const Shown& b : shown) {
                 if (!overlaps) break;

@@ -28,7 +28,7 @@ SceneObject* PageExitLevel::Build(SceneObject* canvas, UIManagerMain* manager) {
     self->mManager = manager;
     SceneObject* card = PopupArt::Card(pop, TextKey{"QUIT LEVEL?"}, {0, -50}, {820, 600}, Theme::kRed, Theme::kRedDark);
     // The word and the number read as one caption in either direction, however long the word runs.
-    SceneObject* levelRow = Node(card, "LevelRow", {0, 170});
+    SceneObject* levelRow = Node(card, "LevelRow", {0, 150});
     levelRow->AddComponent<TextRow>()->mGap = 18;
     Label(levelRow, "Level", TextKey{"LEVEL"}, {0, 0}, 50, Theme::kBrown, Theme::kCream, 0);
     self->mTextExitLevelNo = Label(levelRow, "LevelNo", "1-1", {0, 0}, 58, Theme::kOrange, Theme::kBrownDark, 5);

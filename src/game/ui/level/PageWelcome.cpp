@@ -20,7 +20,9 @@ SceneObject* PageWelcome::Build(SceneObject* canvas, UIManagerMain*) {
     auto* self = page->AddComponent<PageWelcome>();
     Panel(pop, "Card", {80, 0}, {1000, 460}, Theme::kCream, Theme::kCreamDark, 60);
     Panel(pop, "Header", {80, 200}, {560, 110}, Theme::kGreen, Theme::kGreenDark, 55, true, true);
-    Label(pop, "Title", TextKey{"WELCOME!"}, {80, 204}, 68, Color::White(), Theme::kBrownDark, 7);
+    Text* title = Label(pop, "Title", TextKey{"WELCOME!"}, {80, 204}, 68, Color::White(), Theme::kBrownDark, 7);
+    title->mSize = {520, 100};
+    title->mBestFit = true;
     Emoji(pop, "Chef", "🧑‍🍳", {-520, -40}, 340);
     Text* body = Label(pop, "Body", "", {160, -30}, 50, Theme::kBrown, Theme::kCream, 0);
     body->mSize = {720, 300};

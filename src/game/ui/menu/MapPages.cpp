@@ -42,7 +42,9 @@ SceneObject* PageChestBox::Build(SceneObject* canvas, UIManagerMenu* manager) {
     self->mTextTicketsChestBox = Label(pop, "Tickets", "", {200, 120}, 60, Theme::kOrange, Theme::kBrownDark, 5);
     Emoji(pop, "Diamond", "💎", {60, 20}, 70);
     self->mTextDiamondsChestBox = Label(pop, "Diamonds", "", {200, 20}, 60, Theme::kBlue, Theme::kBlueDark, 5);
-    Label(pop, "Hint", TextKey{"Collect tickets to open the next restaurant"}, {0, -90}, 36, Theme::kBrown, Theme::kCream, 0);
+    Text* hint = Label(pop, "Hint", TextKey{"Collect tickets to open the next restaurant"}, {0, -90}, 36, Theme::kBrown, Theme::kCream, 0);
+    hint->mSize = {780, 90};  // the card's width: a longer translation shrinks, then wraps
+    hint->mBestFit = true;
     ButtonBox(pop, "Find", TextKey{"FIND TICKETS"}, {0, -220}, {420, 120}, Theme::kGreen, Theme::kGreenDark,
               [self] { self->FButtons(int(Buttons::Find)); }, 48);
     ShiftOrder(page, 300);
@@ -83,8 +85,11 @@ SceneObject* PageFindAJob::Build(SceneObject* canvas, UIManagerMenu* manager) {
     self->mManager = manager;
     CloseButton(pop, {400, 270}, {100, 100}, [self] { self->FButtons(int(Buttons::Close)); });
     for (int i = 0; i < 3; ++i) Emoji(pop, "Star", "⭐", {-150.0f + 150.0f * float(i), 90 + (i == 1 ? 30.0f : 0.0f)}, 140);
-    Label(pop, "Text", TextKey{"This kitchen is spotless. New customers wait further on!"}, {0, -70}, 36, Theme::kBrown,
-          Theme::kCream, 0)->mSize = {780, 60};
+    Text* text = Label(pop, "Text", TextKey{"This kitchen is spotless. New customers wait further on!"}, {0, -70}, 36,
+                       Theme::kBrown, Theme::kCream, 0);
+    text->mSize = {760, 110};  // two lines on the card, shrinking before a third
+    text->mWrap = true;
+    text->mBestFit = true;
     ButtonBox(pop, "Find", TextKey{"NEXT LEVEL"}, {0, -220}, {420, 120}, Theme::kGreen, Theme::kGreenDark,
               [self] { self->FButtons(int(Buttons::Find)); }, 50);
     ShiftOrder(page, 300);

@@ -118,7 +118,9 @@ SceneObject* PageFullEnergy::Build(SceneObject* canvas, UIManagerMenu* manager) 
     self->mManager = manager;
     CloseButton(pop, {420, 300}, {100, 100}, [self] { self->FButtons(int(Buttons::Close)); });
     FriendsButton(pop, [self] { self->FButtons(int(Buttons::SendEnergy)); });
-    Label(pop, "Text", TextKey{"Your energy is full. Go cook!"}, {0, -110}, 44, Theme::kBrown, Theme::kCream, 0);
+    Text* text = Label(pop, "Text", TextKey{"Your energy is full. Go cook!"}, {0, -110}, 44, Theme::kBrown, Theme::kCream, 0);
+    text->mSize = {800, 100};
+    text->mBestFit = true;
     ButtonBox(pop, "Start", TextKey{"START"}, {0, -250}, {360, 120}, Theme::kGreen, Theme::kGreenDark,
               [self] { self->FButtons(int(Buttons::Start)); }, 56);
     ShiftOrder(page, 300);

@@ -52,8 +52,10 @@ SceneObject* PageCupCake::Build(SceneObject* canvas) {
     }
     SceneObject* levelTag = Node(storage->Object(), "LevelTag", {0, 120});
     self->mPanelLevelCupCakes = levelTag;
-    Image* tagBack = Panel(levelTag, "Back", {0, 0}, {150, 54}, Theme::kOrange, Theme::kOrangeDark, 27, false, true);
+    Image* tagBack = Panel(levelTag, "Back", {0, 0}, {190, 54}, Theme::kOrange, Theme::kOrangeDark, 27, false, true);
     self->mTextLevelCupCakes = Label(tagBack->Object(), "Level", "level 1", {0, 2}, 34, Color::White(), Theme::kBrownDark, 3);
+    self->mTextLevelCupCakes->mSize = {170, 50};
+    self->mTextLevelCupCakes->mBestFit = true;
 
     SceneObject* update = Node(storage->Object(), "UpdateStorage", {0, -70});
     self->mPanelUpdateStorage = update;
