@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/Observers.h"
+#include "platform/DecodeWorker.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"
 #include "social/FacebookHandler_Torvane.h"
@@ -39,24 +40,35 @@ void Load(SceneObject* row, const std::string& userId) {
     if (!fb || !row || userId.empty()) return;
     Ref<SceneObject> target(row);
     fb->LoadProfilePicture(userId, [target](const std::string& bytes) {
-        // The page may have closed (and its rows gone) while the picture was on its way.
-        if (target.Alive()) Show(target.Get(), bytes);
+        // Decoded and cropped on the decode worker; the row keeps its face until then.
+        DecodeWorker::Post([target, bytes]() -> DecodeWorker::GameThreadStep {
+            std::string why;
+            auto avatar = RoundPicture::FromBytes(bytes, kSide, &why, DecodeWorker::Limits());
+            return [target, avatar = std::move(avatar), why = std::move(why)] {
+                // The page may have closed (and its rows gone) while the picture was on its way.
+                if (target.Alive()) ShowAvatar(target.Get(), avatar, why);
+            };
+        });
     });
 }
 
-bool Show(SceneObject* row, const std::string& bytes) {
+bool ShowAvatar(SceneObject* row, std::shared_ptr<const PixelBuffer> avatar, const std::string& why) {
     SceneObject* photo = row ? row->Find("Picture/Photo") : nullptr;
     auto* image = photo ? photo->GetComponent<Image>() : nullptr;
     if (!image) return false;
-    std::string why;
-    auto avatar = RoundPicture::FromBytes(bytes, kSide, &why);
     if (!avatar) {
         Log::Error("friend picture not shown: %s", why.c_str());
         return false;
     }
-    image->mSprite = Sprite::Picture(avatar);
+    image->mSprite = Sprite::Picture(std::move(avatar));
     if (SceneObject* face = row->Find("Picture/Face")) face->SetActive(false);
     return true;
+}
+
+bool Show(SceneObject* row, const std::string& bytes) {
+    std::string why;
+    auto avatar = RoundPicture::FromBytes(bytes, kSide, &why);
+    return ShowAvatar(row, std::move(avatar), why);
 }
 
 bool Shown(const SceneObject* row) {

@@ -53,9 +53,9 @@ std::shared_ptr<const PixelBuffer> Crop(const PixelBuffer& source, int side) {
     return out;
 }
 
-std::shared_ptr<const PixelBuffer> FromBytes(const std::string& bytes, int side, std::string* why) {
+std::shared_ptr<const PixelBuffer> FromBytes(const std::string& bytes, int side, std::string* why, const PictureDecoder::Limits& limits) {
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    auto decoded = PictureDecoder::Decode(std::span<const uint8_t>(data, bytes.size()), why);
+    auto decoded = PictureDecoder::Decode(std::span<const uint8_t>(data, bytes.size()), why, limits);
     if (!decoded) return nullptr;
     return Crop(*decoded, side);
 }

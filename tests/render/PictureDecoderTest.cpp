@@ -65,7 +65,7 @@ TEST(PictureDecoder, RefusesWhatIsNotASmallPngOrJpeg) {
         {"gif", gif, "not a PNG or JPEG"},
         {"huge header", huge, "too large"},
         {"over the byte cap", tooBig, "larger than"},
-        {"header only", std::vector<uint8_t>(png.begin(), png.begin() + 40), "does not decode"},
+        {"header only", std::vector<uint8_t>(png.begin(), png.begin() + 40), "ends before its last chunk"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mName);

@@ -30,6 +30,16 @@ protected:
     std::string mClip;
 };
 
+// Opens `path` and waits (bounded) for the worker to have opened it or refused it: false with the
+// worker's `why` when it did not open.
+bool OpenAndWait(VideoDecoder& v, const std::string& path, std::string* why = nullptr) {
+    if (!v.Open(path, why)) return false;
+    for (int i = 0; i < 500 && !v.Ready() && !v.Failed(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (v.Ready()) return true;
+    if (why) *why = v.Failed() ? v.Failure() : "not opened in time";
+    return false;
+}
+
 // Waits (bounded) for the worker to have decoded `n` pictures.
 bool WaitDecoded(const VideoDecoder& v, int n) {
     for (int i = 0; i < 300 && v.DecodedFrames() < n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -39,7 +49,7 @@ bool WaitDecoded(const VideoDecoder& v, int n) {
 TEST_F(VideoDecoderTest, PlaysTheClipByTimeAndLoops) {
     VideoDecoder v;
     std::string why;
-    ASSERT_TRUE(v.Open(mClip, &why)) << why;
+    ASSERT_TRUE(OpenAndWait(v, mClip, &why)) << why;
     EXPECT_EQ(v.Width(), 64);
     EXPECT_EQ(v.Height(), 48);
     ASSERT_TRUE(WaitDecoded(v, 1));
@@ -81,7 +91,7 @@ TEST_F(VideoDecoderTest, RefusesWhatIsNotASmallMp4) {
         SCOPED_TRACE(c.mPath);
         VideoDecoder v;
         std::string why;
-        EXPECT_FALSE(v.Open(c.mPath, &why));
+        EXPECT_FALSE(OpenAndWait(v, c.mPath, &why));
         EXPECT_NE(why.find(c.mWhy), std::string::npos) << why;
     }
 }
@@ -102,7 +112,7 @@ TEST_F(VideoDecoderTest, MutatedClipsNeverCrash) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
         VideoDecoder v;
         std::string why;
-        if (!v.Open(path, &why)) {
+        if (!OpenAndWait(v, path, &why)) {
             EXPECT_FALSE(why.empty());
             continue;
         }
@@ -138,7 +148,7 @@ TEST_F(VideoDecoderTest, TheSoundTrackArrivesInTheOutputsShapeAndLoopsWithThePic
     VideoDecoder v;
     v.SetSound(sink);
     std::string why;
-    ASSERT_TRUE(v.Open(clip, &why)) << why;
+    ASSERT_TRUE(OpenAndWait(v, clip, &why)) << why;
     EXPECT_TRUE(v.HasSound());
     std::vector<int16_t> heard;
     PlayFor(v, 0, 1.6, sink.get(), &heard);
@@ -170,7 +180,7 @@ TEST_F(VideoDecoderTest, WithoutATrackOrASinkThePicturesPlayAlone) {
         auto sink = c.mSink ? std::make_shared<AudioStream>(44100, 2) : nullptr;
         VideoDecoder v;
         v.SetSound(sink);
-        ASSERT_TRUE(v.Open(c.mClip));
+        ASSERT_TRUE(OpenAndWait(v, c.mClip));
         EXPECT_FALSE(v.HasSound());
         PlayFor(v, 0, 0.5);
         EXPECT_GE(v.DecodedFrames(), 5);
@@ -196,7 +206,7 @@ TEST_F(VideoDecoderTest, MutatedClipsWithSoundNeverCrash) {
         auto sink = std::make_shared<AudioStream>(round % 2 ? 48000 : 44100, round % 3 ? 2 : 1);
         VideoDecoder v;
         v.SetSound(sink);
-        if (!v.Open(path)) continue;
+        if (!OpenAndWait(v, path)) continue;
         withSound += v.HasSound();
         std::vector<int16_t> heard;
         for (int i = 0; i < 15; ++i) {

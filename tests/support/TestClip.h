@@ -15,13 +15,19 @@ extern "C" {
 // The sound track of a clip made with one: a 440 Hz tone, mono, at this rate (AAC).
 inline constexpr int kClipSoundRate = 22050;
 
-// Writes a small mp4 (MPEG-4 part 2, 64 x 48, `frames` at 10 per second) whose pictures change colour
-// from red to blue, with FFmpeg's own encoders: the test's clip is made here, never fetched. With
-// `withSound` it also carries a tone as long as the pictures.
-inline bool MakeClip(const std::string& path, int frames = 10, bool withSound = false) {
+// Writes a small mp4 (H.264 as the promotion's clips are, or MPEG-4 part 2 with `codec`; 64 x 48,
+// `frames` at 10 per second) whose pictures change colour from red to blue, with the encoders FFmpeg
+// has: the test's clip is made here, never fetched. With `withSound` it also carries an AAC tone as
+// long as the pictures.
+inline bool MakeClip(const std::string& path, int frames = 10, bool withSound = false, AVCodecID codecId = AV_CODEC_ID_H264) {
+    av_log_set_level(AV_LOG_ERROR);  // the encoder's banner is no test output
     AVFormatContext* out = nullptr;
     if (avformat_alloc_output_context2(&out, nullptr, "mp4", path.c_str()) < 0) return false;
-    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    const AVCodec* codec = codecId == AV_CODEC_ID_H264 ? avcodec_find_encoder_by_name("libx264") : avcodec_find_encoder(codecId);
+    if (!codec) {
+        avformat_free_context(out);
+        return false;
+    }
     AVStream* stream = avformat_new_stream(out, nullptr);
     AVCodecContext* enc = avcodec_alloc_context3(codec);
     enc->width = 64;
@@ -32,7 +38,11 @@ inline bool MakeClip(const std::string& path, int frames = 10, bool withSound = 
     enc->gop_size = 5;
     enc->bit_rate = 200000;
     if (out->oformat->flags & AVFMT_GLOBALHEADER) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    bool ok = avcodec_open2(enc, codec, nullptr) == 0 && avcodec_parameters_from_context(stream->codecpar, enc) >= 0;
+    AVDictionary* encOptions = nullptr;
+    // No reordered pictures: a picture's stamp is its place in the clip, as the tests read them.
+    if (codecId == AV_CODEC_ID_H264) av_dict_set(&encOptions, "x264-params", "bframes=0:log=-1", 0);
+    enc->max_b_frames = 0;
+    bool ok = avcodec_open2(enc, codec, &encOptions) == 0 && avcodec_parameters_from_context(stream->codecpar, enc) >= 0;
     stream->time_base = enc->time_base;
     AVStream* soundStream = nullptr;
     AVCodecContext* soundEnc = nullptr;
@@ -109,6 +119,7 @@ inline bool MakeClip(const std::string& path, int frames = 10, bool withSound = 
         av_frame_free(&a);
         avcodec_free_context(&soundEnc);
     }
+    av_dict_free(&encOptions);
     if (ok) av_write_trailer(out);
     av_packet_free(&pkt);
     av_frame_free(&f);

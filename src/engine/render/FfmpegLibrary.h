@@ -17,6 +17,9 @@ extern "C" {
     X(avutil, av_channel_layout_compare)                 \
     X(avutil, av_channel_layout_default)                 \
     X(avutil, av_channel_layout_uninit)                  \
+    X(avutil, av_dict_free)                              \
+    X(avutil, av_dict_set)                               \
+    X(avutil, av_max_alloc)                              \
     X(avutil, av_frame_alloc)                            \
     X(avutil, av_frame_free)                             \
     X(avutil, av_frame_unref)                            \
@@ -25,6 +28,8 @@ extern "C" {
     X(avcodec, av_packet_free)                           \
     X(avcodec, av_packet_unref)                          \
     X(avcodec, avcodec_alloc_context3)                   \
+    X(avcodec, avcodec_find_decoder)                     \
+    X(avcodec, avcodec_get_name)                         \
     X(avcodec, avcodec_flush_buffers)                    \
     X(avcodec, avcodec_free_context)                     \
     X(avcodec, avcodec_open2)                            \
@@ -35,6 +40,7 @@ extern "C" {
     X(avformat, av_find_input_format)                    \
     X(avformat, av_read_frame)                           \
     X(avformat, av_seek_frame)                           \
+    X(avformat, avformat_alloc_context)                  \
     X(avformat, avformat_close_input)                    \
     X(avformat, avformat_find_stream_info)               \
     X(avformat, avformat_open_input)                     \

@@ -216,8 +216,16 @@ void HouseAdPlayer::OnFrame(float) {
     if (mShowing == Showing::Nothing) return;
     // Real time: the promotion plays on while the game behind it is paused.
     mElapsed += Time::UnscaledDeltaTime();
-    if (Image* media = PlayingMedia())
-        mClip->Advance(Time::UnscaledDeltaTime(), media, media == mCardMedia ? kCardMediaBox : kStageMediaBox);
+    if (Image* media = PlayingMedia()) {
+        if (mClip->Failed()) {
+            // The worker refused the clip after the page opened: the stage goes without it.
+            Log::Error("house ad clip not played: %s", mClip->Failure().c_str());
+            mClip->Close();
+            media->Object()->SetActive(false);
+        } else {
+            mClip->Advance(Time::UnscaledDeltaTime(), media, media == mCardMedia ? kCardMediaBox : kStageMediaBox);
+        }
+    }
     if (mShowing == Showing::Interstitial) {
         const float left = HouseAds::kInterstitialLockSeconds - mElapsed;
         const bool locked = left > 0;

@@ -1,48 +1,22 @@
 #include "services/ads/PromotionCreatives.h"
 
 #include <filesystem>
-#include <map>
 
 #include "engine/Log.h"
-#include "engine/render/PictureDecoder.h"
 #include "services/bridge/TorvaneLibHandler_Torvane.h"
 #include "services/config/ServerDataHandler.h"
 #include "services/promo/GifAdLoadingHandler.h"
 #include "services/promo/PromoFiles.h"
+#include "services/promo/PromoPictures.h"
 #include "services/rewards/GameDataHandler.h"
 
 namespace PromotionCreatives {
 
 namespace {
-struct Remembered {
-    std::filesystem::file_time_type mWritten;
-    uintmax_t mBytes = 0;
-    std::shared_ptr<const PixelBuffer> mPicture;  // null: the file did not decode
-};
-std::map<std::string, Remembered>& Pictures() {
-    static std::map<std::string, Remembered> pictures;
-    return pictures;
-}
-
-// A level start asks for an ad every time; a file that has not changed is not decoded again.
-std::shared_ptr<const PixelBuffer> Picture(const std::string& name) {
-    const std::string path = PromoFiles::PathOf(name);
-    std::error_code ec;
-    const auto written = std::filesystem::last_write_time(path, ec);
-    const auto bytes = ec ? 0 : std::filesystem::file_size(path, ec);
-    if (ec) {
-        Pictures().erase(path);
-        return nullptr;
-    }
-    auto& cache = Pictures();
-    if (auto it = cache.find(path); it != cache.end() && it->second.mWritten == written && it->second.mBytes == bytes)
-        return it->second.mPicture;
-    std::string why;
-    auto picture = PictureDecoder::DecodeFile(path, &why);
-    if (!picture) Log::Error("house ad picture %s not used: %s", name.c_str(), why.c_str());
-    cache[path] = {written, bytes, picture};
-    return picture;
-}
+// A level start asks for an ad every time: a picture not yet decoded starts its decode on the worker and
+// leaves its creative out this time (the packaged ads stand in); a file that has not changed is not
+// decoded again.
+std::shared_ptr<const PixelBuffer> Picture(const std::string& name) { return PromoPictures::Get(PromoFiles::PathOf(name)); }
 
 bool Promotable(const std::string& package) {
     if (!PromoFiles::ValidPackage(package)) return false;
@@ -93,6 +67,6 @@ std::vector<HouseAdCreative> OnDisk() {
     return out;
 }
 
-void ForgetPictures() { Pictures().clear(); }
+void ForgetPictures() { PromoPictures::Forget(); }
 
 }  // namespace PromotionCreatives

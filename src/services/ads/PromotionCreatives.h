@@ -1,6 +1,7 @@
 // The house ads' creatives from the promotion's own downloads: the video ad, the start-up menu ad's
 // picture and the more-games banners with their icons, whichever are on disk and decode. Nothing here
-// downloads: a creative exists only once the promotion has fetched and checked its file.
+// downloads: a creative exists only once the promotion has fetched and checked its file. Pictures are
+// decoded on the decode worker (PromoPictures): one not decoded yet is left out until it is.
 #pragma once
 
 #include <memory>

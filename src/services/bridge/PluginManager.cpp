@@ -10,6 +10,7 @@
 #include "game/ui/widgets/ToastController.h"
 #include "platform/AppInfo.h"
 #include "platform/DateTimeText.h"
+#include "platform/DecodeWorker.h"
 #include "platform/net/WebClient.h"
 #include "services/bridge/AppIdentity.h"
 #include "services/bridge/TorvaneLibHandler_Torvane.h"
@@ -18,13 +19,13 @@
 #include "services/config/ServerDataJson.h"
 #include "services/rewards/GameDataHandler.h"
 #include "telemetry/InternetHandler.h"
-#include "engine/render/PictureDecoder.h"
 #include "services/config/ServerDataHandler.h"
 #include "services/config/ServiceHosts.h"
 #include "services/promo/ExitGamePage.h"
 #include "services/promo/GifAdLoadingHandler.h"
 #include "services/promo/MenuAdHandler_Torvane.h"
 #include "services/promo/PromoFiles.h"
+#include "services/promo/PromoPictures.h"
 #include "services/promo/SliderMenuAdHandler.h"
 #include "services/promo/TorvaneAdHandler_Torvane.h"
 #include "telemetry/TrackInstallsHandler.h"
@@ -49,7 +50,10 @@ void PluginManager::OnFirstFrame() {
 
 void PluginManager::OnDestroy() {
     // The program is ending: nothing may come back for a manager that is gone.
-    if (Singleton<PluginManager>::Instance() == this) WebClient::Shutdown();
+    if (Singleton<PluginManager>::Instance() == this) {
+        WebClient::Shutdown();
+        DecodeWorker::Shutdown();
+    }
 }
 
 LocalDateTime PluginManager::CurrentDateTime() const {
@@ -200,10 +204,13 @@ void PluginManager::loadExitGameTexture() {
     request.mSaveAs = PromoFiles::kExitPicture;
     Ref<PluginManager> self(this);
     WebClient::Send(request, [self](const WebResponse& answer) {
-        PluginManager* p = self.Get();
-        if (!p || !answer.Ok()) return;
-        // A file that is no picture is removed, so it is neither shown nor kept for later.
-        if (PromoFiles::KeepIfPicture(answer.mSavedPath)) p->gameExitTexture = PictureDecoder::DecodeFile(answer.mSavedPath);
+        if (!self.Get() || !answer.Ok()) return;
+        // Decoded on the worker; a file that is no picture is removed, so it is neither shown nor kept.
+        const std::string path = answer.mSavedPath;
+        PromoPictures::CheckDownload(path, "exit picture", [self, path](bool kept) {
+            PluginManager* p = self.Get();
+            if (p && kept) p->gameExitTexture = PromoPictures::Get(path);
+        });
     });
 }
 

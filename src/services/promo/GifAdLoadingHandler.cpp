@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/SceneManager.h"
 #include "engine/render/VideoDecoder.h"
+#include "platform/DecodeWorker.h"
 #include "platform/net/WebClient.h"
 #include "services/bridge/PluginManager.h"
 #include "services/config/GameConstants_Torvane.h"
@@ -43,16 +44,23 @@ void GifAdLoadingHandler::DownloadGifAd() {
                                                                            : answer.mError.c_str());
             return;
         }
-        VideoDecoder check;
-        std::string why;
-        if (!check.Open(answer.mSavedPath, &why)) {
-            Log::Error("video ad refused: %s", why.c_str());
-            std::error_code ec;
-            std::filesystem::remove(answer.mSavedPath, ec);
-            return;
-        }
-        check.Close();
-        PromoFiles::MarkDownloaded(GameConstants_Torvane::GifAD_DOWNLOADED, GameConstants_Torvane::PreviousGifAdPkg, package);
-        if (auto* plugin = PluginManager::Instance()) plugin->OnGifAdLoaded();
+        // The clip is opened and checked on the decode worker, within the decoder's limits; a file that
+        // breaks one is removed there and its date is not written, so a later run fetches it again.
+        DecodeWorker::Post([path = answer.mSavedPath, package]() -> DecodeWorker::GameThreadStep {
+            std::string why;
+            const bool ok = VideoDecoder::Check(path, &why, &DecodeWorker::Stopping());
+            if (!ok) {
+                std::error_code ec;
+                std::filesystem::remove(path, ec);
+            }
+            return [ok, why, package] {
+                if (!ok) {
+                    Log::Error("video ad refused: %s", why.c_str());
+                    return;
+                }
+                PromoFiles::MarkDownloaded(GameConstants_Torvane::GifAD_DOWNLOADED, GameConstants_Torvane::PreviousGifAdPkg, package);
+                if (auto* plugin = PluginManager::Instance()) plugin->OnGifAdLoaded();
+            };
+        });
     });
 }

@@ -56,7 +56,15 @@ Sequence GifAdShowingHandler::Play() {
     Object()->SetLocalScale({0, 0});
     std::string why;
     bool told = false;
-    while (!videoPlayer->Open(PromoFiles::PathOf(GifAdLoadingHandler::kFile), &why)) {
+    PromoVideo* player = videoPlayer.get();
+    for (;;) {
+        // The worker opens the clip; the panel stays folded (scale 0) meanwhile.
+        if (player->Open(PromoFiles::PathOf(GifAdLoadingHandler::kFile), &why)) {
+            co_await Until([player] { return player->Ready() || player->Failed(); });
+            if (player->Ready()) break;
+            why = player->Failure();
+            player->Close();
+        }
         if (!told) Log::Error("video ad not ready: %s", why.c_str());
         told = true;
         co_await WaitRealtime(1.0f);

@@ -7,7 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/render/PictureDecoder.h"
+#include "engine/Ref.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
 #include "game/ui/framework/BackButtonHandler.h"
@@ -20,6 +20,7 @@
 #include "services/bridge/TorvaneLibHandler_Torvane.h"
 #include "services/config/ServerDataHandler.h"
 #include "services/promo/PromoFiles.h"
+#include "services/promo/PromoPictures.h"
 #include "services/promo/TorvaneAdHandler_Torvane.h"
 
 void MenuAdHandler_Torvane::OnCreate() {
@@ -82,14 +83,22 @@ void MenuAdHandler_Torvane::PictureStep() {
     TorvaneLibHandler_Torvane* lib = TorvaneLibHandler_Torvane::Instance();
     const std::string package =
         s && s->CommonData.MenuAd && s->CommonData.MenuAd->TorvaneAd ? s->CommonData.MenuAd->TorvaneAd->PackageName : "";
-    std::string why;
-    auto picture = PictureDecoder::DecodeFile(PromoFiles::PathOf(PromoFiles::kMenuAd), &why);
-    if (!picture || package.empty() || (lib && lib->IsGameAlreadyInstalled(package))) {
-        if (!picture && why.find("no picture") == std::string::npos) Log::Error("menu ad not shown: %s", why.c_str());
+    if (package.empty() || (lib && lib->IsGameAlreadyInstalled(package))) {
         LoadGameScene();
         return;
     }
-    ShowPicture(picture);
+    // The loading page stays while the worker decodes the picture; then the ad shows or the game goes on.
+    Ref<MenuAdHandler_Torvane> self(this);
+    PromoPictures::Load(PromoFiles::PathOf(PromoFiles::kMenuAd), [self](std::shared_ptr<const PixelBuffer> picture, const std::string& why) {
+        MenuAdHandler_Torvane* m = self.Get();
+        if (!m) return;
+        if (!picture) {
+            if (why.find("no picture") == std::string::npos) Log::Error("menu ad not shown: %s", why.c_str());
+            m->LoadGameScene();
+            return;
+        }
+        m->ShowPicture(picture);
+    });
 }
 
 void MenuAdHandler_Torvane::ShowPicture(std::shared_ptr<const PixelBuffer> picture) {

@@ -4,8 +4,6 @@
 #include <filesystem>
 
 #include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/render/PictureDecoder.h"
 #include "platform/AppInfo.h"
 #include "platform/DateTimeText.h"
 #include "platform/Settings.h"
@@ -19,15 +17,6 @@ bool ValidPackage(const std::string& id) {
     for (char c : id)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_')) return false;
     return true;
-}
-
-bool KeepIfPicture(const std::string& path) {
-    std::string why;
-    if (PictureDecoder::DecodeFile(path, &why)) return true;
-    Log::Error("promotion picture refused (%s): %s", std::filesystem::path(path).filename().c_str(), why.c_str());
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    return false;
 }
 
 namespace {

@@ -1,5 +1,5 @@
-// The fixed names of the promotion files in the data folder and the checks every downloaded file and
-// promoted package id pass before the game uses them.
+// The fixed names of the promotion files in the data folder, the check every promoted package id passes
+// and the once-a-day rule of the downloads (the pictures' own check is PromoPictures::CheckDownload).
 #pragma once
 
 #include <string>
@@ -12,9 +12,6 @@ inline std::string Icon(int i) { return "AD" + std::to_string(i) + "_I.png"; }
 std::string PathOf(const std::string& name);
 // A package id as stores write them ("com.maker.game"): letters, digits, "_" and ".", at most 128.
 bool ValidPackage(const std::string& id);
-// Checks a file just downloaded: it must decode as a picture, or it is removed (with a log line) so a
-// broken file is never shown and the next run fetches it again.
-bool KeepIfPicture(const std::string& path);
 // Whether the once-a-day download under these settings keys is due for `package`.
 bool DailyDownloadDue(const char* dateKey, const char* packageKey, const std::string& package);
 // Records today's download of `package` under the keys.

@@ -20,18 +20,30 @@ bool PromoVideo::Open(const std::string& path, std::string* why) {
     if (AudioDevice::Available()) sound = std::make_shared<AudioStream>(AudioDevice::SampleRate(), AudioDevice::Channels());
     mDecoder->SetSound(sound);
     if (!mDecoder->Open(path, why)) return false;
-    if (sound && mDecoder->HasSound()) {
-        mVolume = AudioManager::FSoundVolumeSetting();
-        mSound = AudioDevice::PlayStream(sound, mVolume);
-    }
+    mPendingSound = std::move(sound);
     return true;
+}
+
+// Whether the clip has a usable track is known once the worker opened it.
+void PromoVideo::StartSound() {
+    if (!mPendingSound || !mDecoder->Ready()) return;
+    if (mDecoder->HasSound()) {
+        mVolume = AudioManager::FSoundVolumeSetting();
+        mSound = AudioDevice::PlayStream(mPendingSound, mVolume);
+    }
+    mPendingSound.reset();
 }
 
 void PromoVideo::Close() {
     AudioDevice::Stop(mSound);
     mSound = 0;
+    mPendingSound.reset();
     if (mDecoder) mDecoder->Close();
 }
+
+bool PromoVideo::Ready() const { return mDecoder && mDecoder->Ready(); }
+bool PromoVideo::Failed() const { return mDecoder && mDecoder->Failed(); }
+std::string PromoVideo::Failure() const { return mDecoder ? mDecoder->Failure() : std::string(); }
 
 bool PromoVideo::HasSound() const { return mSound != 0 && AudioDevice::IsPlaying(mSound); }
 
@@ -47,7 +59,8 @@ void PromoVideo::FollowVolume() {
 bool PromoVideo::IsOpen() const { return mDecoder && mDecoder->IsOpen(); }
 
 void PromoVideo::Advance(double seconds, Image* image, Vec2 box) {
-    if (!IsOpen() || !image) return;
+    if (!IsOpen() || !image || !mDecoder->Ready()) return;
+    StartSound();
     mTime += seconds;
     FollowVolume();
     if (auto picture = mDecoder->FrameAt(mTime)) {

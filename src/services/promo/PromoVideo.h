@@ -1,9 +1,11 @@
 // The promotion's clip playing on one picture element, as the menu's video panel and the house ads
-// show it: decoded on the decoder's worker, each frame's picture fitted inside the element's box, its
-// sound through the sound device at the sound volume setting (silent with sound off) until closed.
+// show it: opened and decoded on the decoder's worker (the game thread never waits on it), each frame's
+// picture fitted inside the element's box, its sound through the sound device at the sound volume
+// setting (silent with sound off) until closed. Play time starts once the worker has opened the clip.
 //
 //   PromoVideo v;
 //   if (v.Open(path, &why)) ...;  then every frame: v.Advance(Time::UnscaledDeltaTime(), board, {480, 270});
+//   v.Ready() once it plays; v.Failed() (with v.Failure()) when the worker refused the file.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,7 @@
 
 class Image;
 class VideoDecoder;
+class AudioStream;
 
 class PromoVideo {
 public:
@@ -22,10 +25,13 @@ public:
     PromoVideo(const PromoVideo&) = delete;
     PromoVideo& operator=(const PromoVideo&) = delete;
 
-    // Opens and starts the clip from its beginning; false with `why` when it does not play.
+    // Starts opening the clip from its beginning; false with `why` when there is no file to play.
     bool Open(const std::string& path, std::string* why = nullptr);
     void Close();
     bool IsOpen() const;
+    bool Ready() const;
+    bool Failed() const;
+    std::string Failure() const;
     // `seconds` of real time went by: the picture of the play time goes on `image`, fitted in `box`.
     void Advance(double seconds, Image* image, Vec2 box);
     double PlayTime() const { return mTime; }
@@ -35,7 +41,9 @@ public:
 
 private:
     void FollowVolume();
+    void StartSound();
     std::unique_ptr<VideoDecoder> mDecoder;
+    std::shared_ptr<AudioStream> mPendingSound;  // handed to the decoder; played once it has a track
     double mTime = 0;
     uint64_t mSound = 0;
     float mVolume = -1;

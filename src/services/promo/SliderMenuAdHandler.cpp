@@ -4,7 +4,7 @@
 
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "engine/render/PictureDecoder.h"
+#include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -16,6 +16,7 @@
 #include "services/bridge/TorvaneLibHandler_Torvane.h"
 #include "services/config/ServerDataHandler.h"
 #include "services/promo/PromoFiles.h"
+#include "services/promo/PromoPictures.h"
 #include "services/promo/SliderView_Torvane.h"
 #include "services/rewards/GameDataHandler.h"
 
@@ -99,15 +100,21 @@ void SliderMenuAdHandler::FillSlider() {
     auto* view = SliderMenuAd ? SliderMenuAd->GetComponentInChildren<SliderView_Torvane>(true) : nullptr;
     if (!view) return;
     std::vector<std::pair<int, std::string>> pages;
-    std::vector<std::shared_ptr<const PixelBuffer>> pictures;
     for (const std::string& pkg : pkgs) {
         const int at = SetPosition(pkg);
-        if (at < 0) continue;
-        pages.emplace_back(at, pkg);
-        pictures.push_back(PictureDecoder::DecodeFile(PromoFiles::PathOf(PromoFiles::Banner(at))));
+        if (at >= 0) pages.emplace_back(at, pkg);
     }
     const GameData* f = Flags();
-    view->FillPages(pages, pictures, f && f->miniMoregames ? static_cast<int>(f->miniMoregames->size()) : 0);
+    view->FillPages(pages, {}, f && f->miniMoregames ? static_cast<int>(f->miniMoregames->size()) : 0);
+    // Each banner comes from the decode worker (at once when already decoded); its page keeps the
+    // plain frame until then.
+    Ref<SliderView_Torvane> target(view);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        PromoPictures::Load(PromoFiles::PathOf(PromoFiles::Banner(pages[i].first)),
+                            [target, i, pkg = pages[i].second](std::shared_ptr<const PixelBuffer> picture, const std::string&) {
+                                if (auto* v = target.Get()) v->SetBanner(i, pkg, std::move(picture));
+                            });
+    }
 }
 
 void SliderMenuAdHandler::ShowMenuAdIcon() {
@@ -120,11 +127,21 @@ void SliderMenuAdHandler::ShowMenuAdIcon() {
 void SliderMenuAdHandler::ShowRandomIcon() {
     if (pkgs.empty() || !SliderMenuAdIcon) return;
     iconIndex = Random::Range(0, static_cast<int>(pkgs.size()));
-    auto picture = PictureDecoder::DecodeFile(PromoFiles::PathOf(PromoFiles::Icon(SetPosition(pkgs[static_cast<size_t>(iconIndex)]))));
-    if (!picture) return;  // a missing or broken icon shows no icon rather than an empty frame
-    SliderMenuAdIcon->mSprite = Sprite::Picture(picture);
-    SliderMenuAdIcon->Object()->SetActive(true);
-    SliderMenuAdIcon->Object()->Parent()->SetActive(true);
+    const int request = ++mIconRequest;
+    // The banners are decoded ahead, so the slider opens with its pictures.
+    for (const std::string& pkg : pkgs)
+        if (const int at = SetPosition(pkg); at >= 0) PromoPictures::Get(PromoFiles::PathOf(PromoFiles::Banner(at)));
+    Ref<SliderMenuAdHandler> self(this);
+    PromoPictures::Load(PromoFiles::PathOf(PromoFiles::Icon(SetPosition(pkgs[static_cast<size_t>(iconIndex)]))),
+                        [self, request](std::shared_ptr<const PixelBuffer> picture, const std::string&) {
+                            SliderMenuAdHandler* h = self.Get();
+                            // A missing or broken icon shows no icon rather than an empty frame; an
+                            // icon chosen again meanwhile wins.
+                            if (!h || !picture || h->mIconRequest != request || !h->SliderMenuAdIcon) return;
+                            h->SliderMenuAdIcon->mSprite = Sprite::Picture(picture);
+                            h->SliderMenuAdIcon->Object()->SetActive(true);
+                            h->SliderMenuAdIcon->Object()->Parent()->SetActive(true);
+                        });
 }
 
 void SliderMenuAdHandler::ShowMenuAdSlider() {
@@ -149,6 +166,7 @@ void SliderMenuAdHandler::OnSliderAdClose() {
 }
 
 void SliderMenuAdHandler::ShowMoreGamesSideOff() {
+    ++mIconRequest;
     if (!SliderMenuAdIcon) return;
     SliderMenuAdIcon->Object()->SetActive(false);
     SliderMenuAdIcon->Object()->Parent()->SetActive(false);

@@ -36,4 +36,5 @@ public:
 private:
     void ShowRandomIcon();
     void FillSlider();
+    int mIconRequest = 0;  // the icon picture awaited; a later choice or a side-off outdates it
 };

@@ -44,14 +44,10 @@ void SliderView_Torvane::FillPages(const std::vector<std::pair<int, std::string>
     mPackages.clear();
     for (size_t i = 0; i < pages.size(); ++i) {
         SceneObject* page = Node(Content, "Page", {kPageWidth * static_cast<float>(i), 0});
-        Image* banner = Panel(page, "Banner", {0, 30}, {1100, 560}, Theme::kCreamDark, Theme::kCreamDark, 30, false);
-        if (i < pictures.size() && pictures[i]) {
-            banner->mSprite = Sprite::Picture(pictures[i]);
-            const float scale = std::min(1100.0f / pictures[i]->mWidth, 560.0f / pictures[i]->mHeight);
-            banner->mSize = {pictures[i]->mWidth * scale, pictures[i]->mHeight * scale};
-        }
+        Panel(page, "Banner", {0, 30}, {1100, 560}, Theme::kCreamDark, Theme::kCreamDark, 30, false);
         items.push_back(page);
         mPackages.push_back(pages[i].second);
+        if (i < pictures.size()) SetBanner(i, pages[i].second, pictures[i]);
     }
     for (size_t d = 0; d < Dots.size(); ++d) {
         bool used = false;
@@ -60,6 +56,16 @@ void SliderView_Torvane::FillPages(const std::vector<std::pair<int, std::string>
     }
     ShowingItem = Wrap(ShowingItem, static_cast<int>(items.size()));
     PreviousItem = -1;
+}
+
+void SliderView_Torvane::SetBanner(size_t index, const std::string& package, std::shared_ptr<const PixelBuffer> picture) {
+    if (!picture || index >= items.size() || mPackages[index] != package) return;
+    SceneObject* page = items[index];
+    auto* banner = page && !page->IsDestroyed() && page->Find("Banner") ? page->Find("Banner")->GetComponent<Image>() : nullptr;
+    if (!banner) return;
+    banner->mSprite = Sprite::Picture(picture);
+    const float scale = std::min(1100.0f / picture->mWidth, 560.0f / picture->mHeight);
+    banner->mSize = {picture->mWidth * scale, picture->mHeight * scale};
 }
 
 void SliderView_Torvane::OnShown() {

@@ -27,6 +27,9 @@ public:
     // Pages for the given games (banner pictures) and dots for the whole set; earlier pages are removed.
     void FillPages(const std::vector<std::pair<int, std::string>>& pages, const std::vector<std::shared_ptr<const PixelBuffer>>& pictures,
                    int setSize);
+    // The banner of the page of `package` at `index`, once its picture arrived (nothing when the pages
+    // were filled again meanwhile).
+    void SetBanner(size_t index, const std::string& package, std::shared_ptr<const PixelBuffer> picture);
     void OnShown() override;
     void OnFrame(float dt) override;
 

@@ -9,6 +9,7 @@
 #include "services/config/ServerDataHandler.h"
 #include "services/config/ServiceHosts.h"
 #include "services/promo/PromoFiles.h"
+#include "services/promo/PromoPictures.h"
 #include "services/rewards/GameDataHandler.h"
 
 namespace {
@@ -56,9 +57,12 @@ void TorvaneAdHandler_Torvane::Initialize() {
             Log::Error("menu ad picture not downloaded: %s", Why(answer).c_str());
             return;  // the date stays unwritten: the next run tries again
         }
-        if (!PromoFiles::KeepIfPicture(answer.mSavedPath)) return;
-        PromoFiles::MarkDownloaded(GameConstants_Torvane::MENUAD_DOWNLOADED, GameConstants_Torvane::PreviousAdPkg, package);
-        if (auto* t = self.Get()) t->isIntialized = true;
+        // Checked on the decode worker; only a picture that decodes within the limits earns the date.
+        PromoPictures::CheckDownload(answer.mSavedPath, "menu ad picture", [self, package](bool kept) {
+            if (!kept) return;
+            PromoFiles::MarkDownloaded(GameConstants_Torvane::MENUAD_DOWNLOADED, GameConstants_Torvane::PreviousAdPkg, package);
+            if (auto* t = self.Get()) t->isIntialized = true;
+        });
     });
 }
 
@@ -103,27 +107,33 @@ void TorvaneAdHandler_Torvane::DownloadGame(int index, const std::string& banner
     request.mMaxBytes = kMaxPictureBytes;
     request.mSaveAs = PromoFiles::Banner(index);
     WebClient::Send(request, [index, icon, total, version, failed](const WebResponse& answer) {
-        if (!answer.Ok() || !PromoFiles::KeepIfPicture(answer.mSavedPath) || !Online()) {
-            if (!answer.Ok()) Log::Error("more games banner %d: %s", index, Why(answer).c_str());
+        if (!answer.Ok()) {
+            Log::Error("more games banner %d: %s", index, Why(answer).c_str());
             return;
         }
-        WebRequest second;
-        second.mUrl = icon;
-        second.mMaxBytes = kMaxPictureBytes;
-        second.mSaveAs = PromoFiles::Icon(index);
-        WebClient::Send(second, [index, total, version, failed](const WebResponse& iconAnswer) {
-            if (!iconAnswer.Ok() || !PromoFiles::KeepIfPicture(iconAnswer.mSavedPath)) {
-                if (!iconAnswer.Ok()) Log::Error("more games icon %d: %s", index, Why(iconAnswer).c_str());
-                return;
-            }
-            ++count;
-            if (count != total || *failed) return;
-            const ServerDataHandler* s = ServerDataHandler::Instance();
-            GameDataHandler* g = GameDataHandler::Instance();
-            if (!s || !s->CommonData.MiniMoreGames || !g || !g->GameData) return;
-            g->GameData->miniMoregames = s->CommonData.MiniMoreGames->miniGamesPkg;
-            g->GameData->miniMoregamesVersion = version;
-            g->CheckInItSave();
+        PromoPictures::CheckDownload(answer.mSavedPath, "more games banner", [index, icon, total, version, failed](bool kept) {
+            if (!kept || !Online()) return;
+            WebRequest second;
+            second.mUrl = icon;
+            second.mMaxBytes = kMaxPictureBytes;
+            second.mSaveAs = PromoFiles::Icon(index);
+            WebClient::Send(second, [index, total, version, failed](const WebResponse& iconAnswer) {
+                if (!iconAnswer.Ok()) {
+                    Log::Error("more games icon %d: %s", index, Why(iconAnswer).c_str());
+                    return;
+                }
+                PromoPictures::CheckDownload(iconAnswer.mSavedPath, "more games icon", [total, version, failed](bool iconKept) {
+                    if (!iconKept) return;
+                    ++count;
+                    if (count != total || *failed) return;
+                    const ServerDataHandler* s = ServerDataHandler::Instance();
+                    GameDataHandler* g = GameDataHandler::Instance();
+                    if (!s || !s->CommonData.MiniMoreGames || !g || !g->GameData) return;
+                    g->GameData->miniMoregames = s->CommonData.MiniMoreGames->miniGamesPkg;
+                    g->GameData->miniMoregamesVersion = version;
+                    g->CheckInItSave();
+                });
+            });
         });
     });
 }
