@@ -114,6 +114,12 @@ protected:
     void Write(const std::string& name, const std::string& bytes) {
         std::ofstream(PromoFiles::PathOf(name), std::ios::binary) << bytes;
     }
+    // The creatives once the pictures asked for have been decoded on the worker.
+    static std::vector<HouseAdCreative> OnDiskDecoded() {
+        PromotionCreatives::OnDisk();
+        RunUntilDecoded();
+        return PromotionCreatives::OnDisk();
+    }
     void RecordSet(std::vector<std::string> set) {
         GameDataHandler::Instance()->GameData->miniMoregames = std::move(set);
     }
@@ -136,6 +142,8 @@ TEST_F(HouseAdsPromotionTest, TheCardShowsTheMoreGamesBannersThatDecodeAndNotIns
     Write(PromoFiles::Banner(2), PngBytes(90, 40));
     RecordSet({"com.maker.pizza", "com.maker.sushi", "com.maker.tacos"});
     mBridge->mInstalled.insert("com.maker.tacos");
+    EXPECT_EQ(house->Offered().size(), house->Creatives().size()) << "banners still decoding: the packaged cards meanwhile";
+    ASSERT_TRUE(RunUntilDecoded());
     const auto offered = house->Offered();
     ASSERT_EQ(offered.size(), 1u) << "a broken banner and an installed game are left out";
     EXPECT_EQ(offered[0].mPackage, "com.maker.pizza");
@@ -167,10 +175,10 @@ TEST_F(HouseAdsPromotionTest, WithoutARecordedSetOrAConfiguredGameNothingOnDiskI
     Write(PromoFiles::Banner(0), PngBytes());
     Write(PromoFiles::kMenuAd, PngBytes());
     Write(GifAdLoadingHandler::kFile, "not looked at");
-    EXPECT_TRUE(PromotionCreatives::OnDisk().empty());
+    EXPECT_TRUE(OnDiskDecoded().empty());
     // Configured menu ad with its picture: one creative; a package that is no package id: none.
     common.MenuAd = MenuAd{{}, Torvane{"", "", "com.maker.pizza"}};
-    ASSERT_EQ(PromotionCreatives::OnDisk().size(), 1u);
+    ASSERT_EQ(OnDiskDecoded().size(), 1u);
     EXPECT_EQ(PromotionCreatives::OnDisk()[0].mPackage, "com.maker.pizza");
     common.MenuAd->TorvaneAd->PackageName = "x&evil=1";
     EXPECT_TRUE(PromotionCreatives::OnDisk().empty());
@@ -179,7 +187,7 @@ TEST_F(HouseAdsPromotionTest, WithoutARecordedSetOrAConfiguredGameNothingOnDiskI
     Write(PromoFiles::kMenuAd, PngBytes().substr(0, 60));
     std::filesystem::last_write_time(PromoFiles::PathOf(PromoFiles::kMenuAd),
                                      std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
-    EXPECT_TRUE(PromotionCreatives::OnDisk().empty());
+    EXPECT_TRUE(OnDiskDecoded().empty());
 }
 
 TEST_F(HouseAdsPromotionTest, TheRewardedVideoPlaysTheVideoAdAndStillPaysOnlyAtTheEnd) {
@@ -206,8 +214,10 @@ TEST_F(HouseAdsPromotionTest, TheRewardedVideoPlaysTheVideoAdAndStillPaysOnlyAtT
     Run(0.2f);
     plugin->ShowRewardedVideoAd(RewardType_Torvane::Energy);
     ASSERT_TRUE(player->mRewardedPage.Get()->ActiveSelf());
+    // The worker refuses it while the page shows; the page then fills again without the clip.
+    ASSERT_TRUE(RunUntil([&] { return player->mRewardedPage.Get()->Find("Pop/Stage/Hero")->ActiveSelf(); }));
     EXPECT_FALSE(player->mVideoMedia->Object()->ActiveSelf());
-    EXPECT_TRUE(player->mRewardedPage.Get()->Find("Pop/Stage/Hero")->ActiveSelf());
+    EXPECT_FALSE(player->mClip->IsOpen());
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ TEST_F(MoreGamesSliderTest, OnlyACompleteSetShowsAndInstalledGamesAreLeftOut) {
     mBridge->mInstalled.insert("com.maker.pizza");
     slider->ShowMenuAdIcon();
     EXPECT_EQ(slider->pkgs, (std::vector<std::string>{"com.maker.sushi", "com.maker.tacos"}));
+    EXPECT_FALSE(slider->SliderMenuAdIcon->Object()->ActiveInHierarchy()) << "the icon is decoded off the frame";
+    ASSERT_TRUE(RunUntilDecoded());
     EXPECT_TRUE(slider->SliderMenuAdIcon->Object()->ActiveInHierarchy());
     slider->ShowMenuAdSlider();
     ASSERT_EQ(view->items.size(), 2u);
@@ -91,6 +93,7 @@ TEST_F(MoreGamesSliderTest, OnlyACompleteSetShowsAndInstalledGamesAreLeftOut) {
     slider->ShowMoreGamesSideOff();
     EXPECT_FALSE(slider->SliderMenuAdIcon->Object()->ActiveInHierarchy());
     slider->OnSliderAdClose();
+    ASSERT_TRUE(RunUntilDecoded());
     EXPECT_TRUE(slider->SliderMenuAdIcon->Object()->ActiveInHierarchy());
 }
 

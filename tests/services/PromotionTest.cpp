@@ -54,9 +54,10 @@ protected:
         if (configure) configure(s->CommonData, s->BaseData);
         ASSERT_TRUE(RunUntil([] { return SceneManager::ActiveSceneName() == "Next"; }));
         ASSERT_TRUE(plugin->isInternetAvailable);
-        // Downloads chain (a banner, then its icon), each completion handed over on a later frame.
-        for (int round = 0; round < 4; ++round) {
-            ASSERT_TRUE(RunUntil([] { return WebClient::InFlight() == 0; }));
+        // Downloads chain (a banner, its check on the decode worker, then its icon and its check), each
+        // completion handed over on a later frame.
+        for (int round = 0; round < 6; ++round) {
+            ASSERT_TRUE(RunUntil([] { return WebClient::InFlight() == 0 && DecodeWorker::InFlight() == 0; }));
             Run(0.1f);
         }
     }

@@ -15,6 +15,7 @@
 #include "game/data/SaveDataHandler.h"
 #include "platform/AppInfo.h"
 #include "platform/Settings.h"
+#include "platform/DecodeWorker.h"
 #include "platform/ads/ScriptedAdMediation.h"
 #include "platform/bridge/ScriptedNativeBridge.h"
 #include "platform/net/MainThreadQueue.h"
@@ -61,6 +62,7 @@ protected:
     }
     void TearDown() override {
         WebClient::Shutdown();
+        DecodeWorker::Shutdown();
         Engine::Reset();
         MainThreadQueue::Clear();
         TorvaneLibHandler_Torvane::sMakeBridge = nullptr;
@@ -100,6 +102,14 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return true;
+    }
+
+    // Steps frames until the decode worker has nothing left and its answers have reached the game
+    // thread (pictures and clips are checked there, off the frame).
+    static bool RunUntilDecoded(double seconds = 5.0) {
+        const bool idle = RunUntil([] { return DecodeWorker::InFlight() == 0; }, seconds);
+        Run(0.05f);
+        return idle;
     }
 
     std::filesystem::path mDir;

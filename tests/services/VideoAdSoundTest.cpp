@@ -86,7 +86,7 @@ TEST_F(VideoAdSoundTest, TheHouseAdsVideoStopsItsSoundWithThePage) {
     auto* house = dynamic_cast<HouseAds*>(IronSourceHandler::Instance()->mMediation.get());
     ASSERT_TRUE(house && house->Player());
     HouseAdPlayer* player = house->Player();
-    ASSERT_TRUE(player->mClip && player->mClip->HasSound());
+    ASSERT_TRUE(RunUntil([&] { return player->mClip && player->mClip->HasSound(); }));
     const uint64_t sound = player->mClip->SoundHandle();
     EXPECT_NEAR(AudioDevice::Volume(sound), 0.6f, 0.01f);
     player->Close();

@@ -129,6 +129,8 @@ TEST_F(FriendPictureTest, FriendRowsShowTheirPictureOrKeepThePlaceholder) {
     page->FCallStart();
     auto rows = Rows(page->mTabRequests);
     ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FALSE(FriendPicture::Shown(rows[0])) << "decoded on the worker, shown on a later frame";
+    ASSERT_TRUE(RunUntilDecoded());
     const bool shown[] = {true, false, false};
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
@@ -148,10 +150,12 @@ TEST_F(FriendPictureTest, RequestRowsShowTheSendersPicture) {
     page->FButtonSend();
     auto asks = Rows(page->mTabSend);
     ASSERT_EQ(asks.size(), 1u);
+    ASSERT_TRUE(RunUntilDecoded());
     EXPECT_TRUE(FriendPicture::Shown(asks[0]));
     page->FButtonGift();
     auto gifts = Rows(page->mTabGifts);
     ASSERT_EQ(gifts.size(), 1u);
+    ASSERT_TRUE(RunUntilDecoded());
     EXPECT_FALSE(FriendPicture::Shown(gifts[0]));
     EXPECT_TRUE(FaceShown(gifts[0]));
     EXPECT_NE(std::find(net->mCalls.begin(), net->mCalls.end(), "PICTURE https://pictures.test/bo"), net->mCalls.end());
@@ -168,12 +172,14 @@ TEST_F(FriendPictureTest, APictureThatComesAfterThePageClosedIsDropped) {
     Engine::Step(1.0f / 60);
     EXPECT_FALSE(ann.Get());
     net->ReleasePictures();  // must not touch rows that are gone
+    ASSERT_TRUE(RunUntilDecoded());
 
     // Opened again, the picture arrives while the row is there.
     page->FCallStart();
     rows = Rows(page->mTabRequests);
     ASSERT_EQ(rows.size(), 3u);
     net->ReleasePictures();
+    ASSERT_TRUE(RunUntilDecoded());
     EXPECT_TRUE(FriendPicture::Shown(rows[0]));
     EXPECT_FALSE(FriendPicture::Show(nullptr, Png(8, 8, kGreen)));
 }

@@ -127,6 +127,7 @@ Image* HouseAdPlayer::PlayingMedia() const {
 void HouseAdPlayer::Fill(const HouseAdCreative& c, bool rewarded) {
     if (!mInterstitialPage.Get()) BuildPages();
     mPackage = c.mPackage;
+    mCreative = c;
     if (!rewarded) {
         const bool media = ShowMedia(c, mCardMedia);
         // A promotion's picture carries its own art; the emoji card is for the packaged creatives.
@@ -218,10 +219,13 @@ void HouseAdPlayer::OnFrame(float) {
     mElapsed += Time::UnscaledDeltaTime();
     if (Image* media = PlayingMedia()) {
         if (mClip->Failed()) {
-            // The worker refused the clip after the page opened: the stage goes without it.
+            // The worker refused the clip after the page opened: the page is filled again without it,
+            // so it shows the creative's picture or its own art with the game's name, never a blank.
             Log::Error("house ad clip not played: %s", mClip->Failure().c_str());
             mClip->Close();
-            media->Object()->SetActive(false);
+            HouseAdCreative still = mCreative;
+            still.mVideo.clear();
+            Fill(still, mShowing == Showing::Rewarded);
         } else {
             mClip->Advance(Time::UnscaledDeltaTime(), media, media == mCardMedia ? kCardMediaBox : kStageMediaBox);
         }

@@ -53,6 +53,7 @@ private:
     // Puts the creative's media on `media` (true) or leaves it hidden for the emoji (false).
     bool ShowMedia(const HouseAdCreative& c, Image* media);
     Image* PlayingMedia() const;
+    HouseAdCreative mCreative;  // the one on screen, filled again without its clip if the clip fails
 
     Text* mCardName = nullptr;
     Text* mCardTagline = nullptr;

@@ -70,6 +70,7 @@ Sequence GifAdShowingHandler::Play() {
         co_await WaitRealtime(1.0f);
     }
     Object()->SetLocalScale({1, 1});
+    player->Advance(0, board, {480, 270});  // its sound starts, and its first picture shows when there is one
     isLoaded = true;
     mPlayedOnce = true;
 }
