@@ -5,9 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <atomic>
+#include <chrono>
 #include <random>
 
 #include "engine/render/PictureDecoder.h"
+#include "support/HostileFiles.h"
+#include "support/TestPicture.h"
 
 namespace {
 
@@ -112,6 +116,72 @@ TEST(PictureDecoder, MutatedFilesNeverCrashOrGrow) {
             }
         }
         EXPECT_GT(decoded, 0) << "some mutations leave a readable picture";
+    }
+}
+
+// The files a hostile picture host served: each breaks a limit and is refused before a decoder spends
+// its time on it; the same pictures within the limits decode.
+TEST(PictureDecoder, HostileFilesAreRefusedAndTheirHonestTwinsDecode) {
+    using namespace HostileFiles;
+    const std::string png = TestPicture::Png(2048, 2048, Rgba8{30, 160, 90, 255});
+    ASSERT_NE(PngChunk(png, "IDAT"), std::string::npos);
+    struct Case {
+        const char* mName;
+        std::string mBytes;
+        const char* mWhy;  // null: decodes
+    } cases[] = {
+        {"progressive JPEG, one scan repeated 2000 times", ProgressiveJpeg(2048, 2048, 2000, false), "scans"},
+        {"progressive JPEG, one scan over the limit", ProgressiveJpeg(256, 256, PictureDecoder::kMaxJpegScans - 9), "scans"},
+        {"progressive JPEG at the scan limit", ProgressiveJpeg(256, 256, PictureDecoder::kMaxJpegScans - 10), nullptr},
+        {"plain progressive JPEG of 2048 x 2048", ProgressiveJpeg(2048, 2048), nullptr},
+        {"PNG whose data chunk claims 2 GB", PngWithDataLength(png, 0x7ffffff0u), "runs past the end"},
+        {"PNG whose data chunk claims one byte more than the file", PngWithDataLength(png, Be32(png, PngChunk(png, "IDAT")) + 13), "runs past the end"},
+        {"PNG with more chunks than allowed", PngWithChunks(TestPicture::Png(8, 8, Rgba8{1, 2, 3, 255}), PictureDecoder::kMaxPngChunks), "chunks"},
+        {"PNG of 2048 x 2048", png, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        ASSERT_LE(c.mBytes.size(), PictureDecoder::kMaxBytes) << "within the byte cap: the structure is what is wrong";
+        std::string why;
+        const auto* data = reinterpret_cast<const uint8_t*>(c.mBytes.data());
+        auto picture = PictureDecoder::Decode(std::span<const uint8_t>(data, c.mBytes.size()), &why);
+        if (!c.mWhy) {
+            ASSERT_TRUE(picture) << why;
+            EXPECT_EQ(picture->mPixels.size(), size_t(picture->mWidth) * size_t(picture->mHeight));
+            continue;
+        }
+        EXPECT_FALSE(picture);
+        EXPECT_NE(why.find(c.mWhy), std::string::npos) << why;
+        // Refused by the walk itself, before any decoder ran.
+        PictureDecoder::Format format;
+        int w = 0, h = 0;
+        ASSERT_TRUE(PictureDecoder::Peek(std::span<const uint8_t>(data, c.mBytes.size()), format, w, h));
+        EXPECT_NE(PictureDecoder::CheckStructure(std::span<const uint8_t>(data, c.mBytes.size()), format).find(c.mWhy), std::string::npos);
+    }
+}
+
+// The decode time and the stop flag end a decode that is under way, in both decoders.
+TEST(PictureDecoder, ADecodeStopsAtItsDeadlineOrWhenCancelled) {
+    const std::string jpeg = HostileFiles::ProgressiveJpeg(1024, 1024);
+    const std::string png = TestPicture::Png(1024, 1024, Rgba8{200, 10, 10, 255});
+    std::atomic<bool> cancel{true};
+    struct Case {
+        const char* mName;
+        const std::string* mBytes;
+        PictureDecoder::Limits mLimits;
+        const char* mWhy;
+    } cases[] = {
+        {"jpeg, no time", &jpeg, {0, nullptr}, "too long"},
+        {"png, no time", &png, {0, nullptr}, "too long"},
+        {"jpeg, cancelled", &jpeg, {PictureDecoder::kMaxDecodeMs, &cancel}, "abandoned"},
+        {"png, cancelled", &png, {PictureDecoder::kMaxDecodeMs, &cancel}, "abandoned"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        std::string why;
+        const auto* data = reinterpret_cast<const uint8_t*>(c.mBytes->data());
+        EXPECT_FALSE(PictureDecoder::Decode(std::span<const uint8_t>(data, c.mBytes->size()), &why, c.mLimits));
+        EXPECT_NE(why.find(c.mWhy), std::string::npos) << why;
     }
 }
 

@@ -9,8 +9,10 @@
 #include <thread>
 
 #include "engine/audio/AudioStream.h"
+#include "engine/render/Mp4Check.h"
 #include "engine/render/VideoDecoder.h"
 
+#include "support/HostileFiles.h"
 #include "support/TestClip.h"
 
 namespace {
@@ -217,6 +219,83 @@ TEST_F(VideoDecoderTest, MutatedClipsWithSoundNeverCrash) {
         }
     }
     EXPECT_GT(withSound, 0);
+}
+
+// Clips a hostile file host served: each is refused on the worker before FFmpeg builds an index from its
+// tables or opens a decoder the promotion does not use; Open itself only starts the worker.
+TEST_F(VideoDecoderTest, HostileClipsAreRefusedOffTheCallersThread) {
+    using namespace HostileFiles;
+    const std::string clip = ClipBytes((mDir / "scratch.mp4").string(), 10, true);
+    ASSERT_FALSE(clip.empty());
+    ASSERT_NE(Box(clip, "stsz"), std::string::npos);
+    ASSERT_NE(Box(clip, "stts"), std::string::npos);
+    struct Case {
+        const char* mName;
+        std::string mBytes;
+        const char* mWhy;
+    } cases[] = {
+        {"stsz claims 80 million samples", ClipClaiming(clip, "stsz", 80'000'000), "stsz"},
+        {"stts claims 80 million samples", ClipClaiming(clip, "stts", 80'000'000), "stts"},
+        {"stts one sample over the limit", ClipClaiming(clip, "stts", Mp4Check::kMaxSamples + 1), "stts"},
+        {"pictures in MPEG-4 part 2", ClipBytes((mDir / "scratch.mp4").string(), 10, false, AV_CODEC_ID_MPEG4), "codec refused"},
+        {"a box that runs past the file", clip.substr(0, clip.size() - 1), "past its end"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        ASSERT_FALSE(c.mBytes.empty());
+        const std::string path = (mDir / "hostile.mp4").string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.mBytes;
+        std::string why;
+        EXPECT_FALSE(VideoDecoder::Check(path, &why));
+        EXPECT_NE(why.find(c.mWhy), std::string::npos) << why;
+        VideoDecoder v;
+        ASSERT_TRUE(v.Open(path, &why)) << "a file of an allowed size is handed to the worker";
+        EXPECT_FALSE(v.Ready());
+        why.clear();
+        EXPECT_FALSE(OpenAndWait(v, path, &why));
+        EXPECT_TRUE(v.Failed());
+        EXPECT_NE(why.find(c.mWhy), std::string::npos) << why;
+        EXPECT_EQ(v.DecodedFrames(), 0);
+    }
+    // The same clip as made plays, with its sound.
+    const std::string path = (mDir / "honest.mp4").string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << clip;
+    std::string why;
+    EXPECT_TRUE(VideoDecoder::Check(path, &why)) << why;
+}
+
+// The walk on its own: a fragmented file, a stsz whose table is shorter than its count, too many tracks.
+TEST(Mp4Check, RefusesTablesThatDoNotHoldWhatTheyClaim) {
+    using namespace HostileFiles;
+    const auto dir = std::filesystem::temp_directory_path() / ("sizzle-mp4check-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string clip = ClipBytes((dir / "scratch.mp4").string());
+    std::filesystem::remove_all(dir);
+    ASSERT_FALSE(clip.empty());
+    const auto walk = [](const std::string& b) { return Mp4Check::Walk(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(b.data()), b.size())); };
+    EXPECT_EQ(walk(clip), "");
+    std::string shortTable = clip;
+    const size_t stsz = Box(shortTable, "stsz");
+    SetBe32(shortTable, stsz + 16, Be32(shortTable, stsz + 16) + 100);  // per-sample sizes, 100 more than present
+    std::string fragmented = clip;
+    fragmented.replace(Box(fragmented, "stbl") + 4, 4, "mvex");
+    std::string noMovie = clip;
+    noMovie.replace(Box(noMovie, "moov") + 4, 4, "free");
+    struct Case {
+        const char* mName;
+        std::string mBytes;
+        const char* mWhy;
+    } cases[] = {
+        {"stsz table shorter than its count", shortTable, "more entries than it holds"},
+        {"fragmented", fragmented, "fragmented"},
+        {"no movie header", noMovie, "no movie header"},
+        {"not an mp4", "GIF89a and some more bytes", "not an mp4"},
+        {"empty", "", "no movie header"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        EXPECT_NE(walk(c.mBytes).find(c.mWhy), std::string::npos) << walk(c.mBytes);
+    }
 }
 
 }  // namespace
