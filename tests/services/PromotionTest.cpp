@@ -21,6 +21,8 @@
 #include "services/promo/TorvaneAdHandler_Torvane.h"
 #include "support/LoopbackServer.h"
 #include "support/TestPicture.h"
+#include "support/HostileFiles.h"
+#include "engine/render/PictureDecoder.h"
 
 namespace {
 
@@ -304,6 +306,79 @@ TEST_F(PromotionTest, ComingBackToTheGameClosesTheMenuAdButAFirstFocusDoesNot) {
     Engine::SetFocus(false);
     Engine::SetFocus(true);
     EXPECT_FALSE(menuAd->IsShown());
+}
+
+}  // namespace
+
+namespace {
+
+// A hostile file host: every picture that breaks a limit is deleted and earns no date, so the next run
+// fetches it again; the game thread's frames stay short while the worker checks the files, and frames
+// go on while a slow picture (every limit reached) is still decoding.
+TEST_F(PromotionTest, HostileMenuAdPicturesAreDeletedWithoutTheDateAndNeverHoldAFrame) {
+    using namespace HostileFiles;
+    struct Case {
+        const char* mName;
+        std::string mBytes;
+        bool mKept;
+    } cases[] = {
+        {"progressive JPEG with a scan repeated 2000 times", ProgressiveJpeg(2048, 2048, 2000, false), false},
+        {"PNG whose data chunk claims 2 GB", PngWithDataLength(TestPicture::Png(2048, 2048, Rgba8{9, 9, 9, 255}), 0x7ffffff0u), false},
+        {"JPEG of 2048 x 2048 at the scan limit", ProgressiveJpeg(2048, 2048, PictureDecoder::kMaxJpegScans - 10, false), true},
+    };
+    int hits = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        ASSERT_LE(c.mBytes.size(), size_t(TorvaneAdHandler_Torvane::kMaxPictureBytes));
+        mServer.Route("/menuad/pizza.jpg", LoopbackServer::Reply(200, c.mBytes));
+        ResetFrameWatch();
+        StartRun();
+        EXPECT_EQ(mServer.Hits("/menuad/pizza.jpg"), ++hits) << "fetched again: no date was kept";
+        EXPECT_EQ(OnDisk(PromoFiles::kMenuAd), c.mKept);
+        EXPECT_EQ(Settings::HasKey(GameConstants_Torvane::MENUAD_DOWNLOADED), c.mKept);
+        EXPECT_LT(sLongestFrameMs, 100.0) << "the check runs off the game thread";
+        if (c.mKept) EXPECT_GT(sFramesWhileDecoding, 0) << "frames went on while the picture decoded";
+    }
+    // The kept picture shows at the next start, from the worker, while the start-up goes on.
+    ResetFrameWatch();
+    StartRun();
+    EXPECT_TRUE(MenuAdHandler_Torvane::Instance()->IsShown());
+    EXPECT_LT(sLongestFrameMs, 100.0);
+}
+
+TEST_F(PromotionTest, AHostileVideoIsDeletedWithoutTheDateAndNeverHoldsAFrame) {
+    using namespace HostileFiles;
+    const std::string clip = HostileFiles::ClipBytes((mDir.parent_path() / ("sizzle-hostile-" + std::to_string(::getpid()) + ".mp4")).string(), 20);
+    ASSERT_FALSE(clip.empty());
+    const auto configure = [](CommonData& c, BaseData& b) {
+        b.MenuAds = {ADS::NONE};
+        c.GifAd = GifAd{"{files}/video/pizza.mp4", "com.maker.pizza", "Pizza Party"};
+    };
+    int hits = 0;
+    for (const char* table : {"stsz", "stts"}) {
+        SCOPED_TRACE(table);
+        mServer.Route("/video/pizza.mp4", LoopbackServer::Reply(200, ClipClaiming(clip, table, 80'000'000)));
+        ResetFrameWatch();
+        StartRun(configure);
+        EXPECT_EQ(mServer.Hits("/video/pizza.mp4"), ++hits);
+        EXPECT_FALSE(OnDisk(GifAdLoadingHandler::kFile));
+        EXPECT_FALSE(Settings::HasKey(GameConstants_Torvane::GifAD_DOWNLOADED));
+        EXPECT_FALSE(GifAdLoadingHandler::Instance()->isDownloaded);
+        EXPECT_LT(sLongestFrameMs, 100.0);
+    }
+    // A hostile clip already on disk (kept by an older version) is refused by the panel's worker: the
+    // panel stays folded and frames stay short while it is looked at again every second.
+    std::ofstream(PromoFiles::PathOf(GifAdLoadingHandler::kFile), std::ios::binary) << ClipClaiming(clip, "stsz", 80'000'000);
+    GifAdLoadingHandler::Instance()->isDownloaded = true;
+    SceneObject* menu = SceneObject::Create("Menu");
+    menu->SetActive(false);
+    GifAdShowingHandler* panel = GifAdShowingHandler::Build(menu, {0, 0});
+    menu->SetActive(true);
+    ResetFrameWatch();
+    RunUntil([] { return false; }, 1.5);
+    EXPECT_FALSE(panel->isLoaded);
+    EXPECT_EQ(panel->Object()->LocalScale().x, 0.0f);
+    EXPECT_LT(sLongestFrameMs, 100.0);
 }
 
 }  // namespace

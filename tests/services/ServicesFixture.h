@@ -94,15 +94,27 @@ protected:
         Engine::RunFrames(static_cast<int>(seconds / dt + 0.5f), dt);
     }
     // Steps until pred holds or `seconds` of wall time pass (network answers arrive on their own time).
+    // Each frame's wall time is kept in sLongestFrameMs, and the frames that ended while the decode worker
+    // still had work are counted in sFramesWhileDecoding.
     static bool RunUntil(const std::function<bool()>& pred, double seconds = 3.0) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!pred()) {
             if (std::chrono::steady_clock::now() > end) return false;
+            const auto before = std::chrono::steady_clock::now();
             Engine::Step(1.0f / 60);
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+            sLongestFrameMs = std::max(sLongestFrameMs, ms);
+            if (DecodeWorker::InFlight() > 0) ++sFramesWhileDecoding;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return true;
     }
+    static void ResetFrameWatch() {
+        sLongestFrameMs = 0;
+        sFramesWhileDecoding = 0;
+    }
+    static inline double sLongestFrameMs = 0;
+    static inline int sFramesWhileDecoding = 0;
 
     // Steps frames until the decode worker has nothing left and its answers have reached the game
     // thread (pictures and clips are checked there, off the frame).
