@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/Showcase.h"
+#include "engine/BackgroundWork.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -45,6 +46,23 @@ double MsSinceStart() {
 // One start-up timing line: the moment and the memory held by then.
 void Timing(const char* what) {
     std::printf("%s %.1f ms after start, %.0f MB peak\n", what, MsSinceStart(), ProcessUsage::PeakResidentMegabytes());
+}
+
+// A headless screenshot shows the screen once the pictures and clips it waits for have come back from
+// their workers (and a few frames have put them on screen); fixed frames would otherwise outrun them.
+// The wait is bounded in wall time: a decode that never ends costs a placeholder, not a hung run.
+constexpr int kSettleFrames = 4;
+constexpr auto kMaxSettle = std::chrono::seconds(5);
+bool ScreenSettled(int& settleFrames, std::chrono::steady_clock::time_point& settleStart) {
+    const auto now = std::chrono::steady_clock::now();
+    if (settleStart == std::chrono::steady_clock::time_point{}) settleStart = now;
+    if (now - settleStart > kMaxSettle) return true;
+    if (BackgroundWork::Pending() > 0) {
+        settleFrames = 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return false;
+    }
+    return ++settleFrames > kSettleFrames;
 }
 }  // namespace
 
@@ -172,6 +190,8 @@ int App::Run(int argc, const char* const* argv) {
     FramePacer pacer(front.Device().RefreshRate());
     FrameStats stats;
     long long frame = 0;
+    int settleFrames = 0;
+    std::chrono::steady_clock::time_point settleStart{};
     int exitCode = 0;
     bool running = true;
     while (running && !mQuit && !ShutdownSignals::Requested()) {
@@ -184,7 +204,8 @@ int App::Run(int argc, const char* const* argv) {
         }
         Engine::Step(dt);
         ++frame;
-        const bool shotDue = !shot.empty() && Time::RealTime() + 1e-4 >= at;
+        bool shotDue = !shot.empty() && Time::RealTime() + 1e-4 >= at;
+        if (shotDue && mHeadless && !ScreenSettled(settleFrames, settleStart)) shotDue = false;
         // Headless runs draw only what someone will look at: the first frame and the screenshot.
         if (!mHeadless || frame == 1 || shotDue) front.Render();
         if (frame == 1 && timing) Timing("first frame drawn");

@@ -34,6 +34,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "platform/net/MainThreadQueue.h"
 #include "platform/social/ScriptedSocialNetwork.h"
 #include "social/DeviceLoginPanel.h"
 #include "social/FacebookHandler_Torvane.h"
@@ -187,6 +188,8 @@ const bool kRegistered = [] {
         FacebookHandler_Torvane::sMakeNetwork = [tab] { return DemoNetwork(tab); };
         auto done = std::make_shared<int>(0);
         Engine::FrameEnded().Subscribe([tab, done] {
+            // No service layer runs here to hand the pictures decoded on the worker to the game thread.
+            MainThreadQueue::RunPass();
             if (*done == 0 && !FacebookHandler_Torvane::Instance()) {
                 SceneObject* o = SceneObject::Create("FacebookHandler");
                 o->AddComponent<FacebookHandler_Torvane>();

@@ -1,10 +1,12 @@
 #include "platform/DecodeWorker.h"
 
 #include <condition_variable>
+#include <memory>
 #include <deque>
 #include <mutex>
 #include <thread>
 
+#include "engine/BackgroundWork.h"
 #include "platform/net/MainThreadQueue.h"
 
 namespace {
@@ -30,8 +32,12 @@ struct Worker {
             }
             DecodeWorker::GameThreadStep step = job ? job() : nullptr;
             // A job cut short by the stop flag hands nothing back: the program is ending.
-            if (step && !mStopping) MainThreadQueue::Call(std::move(step));
+            if (step && !mStopping) {
+                // Still background work for a screenshot until the step has run on the game thread.
+                MainThreadQueue::Call([step = std::move(step), token = std::make_shared<BackgroundWork::Token>()] { step(); });
+            }
             --mInFlight;
+            BackgroundWork::End();
         }
     }
 
@@ -39,6 +45,7 @@ struct Worker {
         {
             std::lock_guard lock(mLock);
             mInFlight -= static_cast<int>(mJobs.size());
+            for (size_t i = 0; i < mJobs.size(); ++i) BackgroundWork::End();
             mJobs.clear();
             mQuit = true;
         }
@@ -66,6 +73,7 @@ void DecodeWorker::Post(Job job) {
     std::lock_guard lock(w.mLock);
     if (!w.mThread.joinable()) w.mThread = std::thread([&w] { w.Run(); });
     ++w.mInFlight;
+    BackgroundWork::Begin();
     w.mJobs.push_back(std::move(job));
     w.mWake.notify_one();
 }

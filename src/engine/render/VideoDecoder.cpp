@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/BackgroundWork.h"
 #include "engine/audio/AudioStream.h"
 #include "engine/render/Mp4Check.h"
 
@@ -185,6 +186,7 @@ bool VideoDecoder::Open(const std::string& path, std::string* why) {
     mWidth = mHeight = 0;
     mHasSound = false;
     mState = State::Opening;
+    mAwaited = std::make_shared<BackgroundWork::Token>();
     mThread = std::thread([this, path] { Run(path); });
     return true;
 }
@@ -193,6 +195,7 @@ void VideoDecoder::SetFailure(const std::string& why) {
     std::lock_guard lock(mMutex);
     mFailure = why;
     mState = State::Failed;
+    mAwaited.reset();
 }
 
 // The worker: opens the clip within the limits, then decodes it.
@@ -214,6 +217,8 @@ void VideoDecoder::Run(std::string path) {
         mState = State::Playing;
     }
     Decode(*mAv);
+    std::lock_guard lock(mMutex);
+    mAwaited.reset();  // a clip that stopped before its first picture is not waited for
 }
 
 // Runs on the worker. A frame whose shape differs from the one the converter was made for is skipped.
@@ -243,6 +248,7 @@ void VideoDecoder::Close() {
     mAv.reset();
     mHasSound = false;
     mState = State::Closed;
+    mAwaited.reset();
 }
 
 std::string VideoDecoder::Failure() const {
@@ -287,6 +293,7 @@ void VideoDecoder::Decode(Av& av) {
         mRoom.wait(lock, [this] { return mStop || mFrames.size() < kQueued; });
         if (mStop) return false;
         mFrames.push_back({loopOffset + t, std::move(out)});
+        mAwaited.reset();
         return true;
     };
     bool running = true;

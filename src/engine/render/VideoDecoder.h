@@ -101,4 +101,5 @@ private:
     std::shared_ptr<AudioStream> mSink;
     std::atomic<bool> mHasSound{false};
     std::vector<int16_t> mSoundBuffer;  // converted samples, reused
+    std::shared_ptr<void> mAwaited;     // BackgroundWork from Open to the first picture, a failure or Close
 };
