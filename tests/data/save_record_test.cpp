@@ -51,21 +51,21 @@ TEST(SaveRecord, FileLayoutMatchesTheDotNetClass) {
     const NrbfObject& root = *doc.mRoot.mObject;
     EXPECT_EQ(root.mId, 1);
     EXPECT_EQ(root.mClass->mName, "SaveData");
-    ASSERT_EQ(root.mClass->mMembers.size(), 47u);
+    ASSERT_EQ(root.mClass->mMembers.size(), 50u);
     auto members = SaveDataMembers();
-    for (size_t i = 0; i < 47; ++i) {
+    for (size_t i = 0; i < 50; ++i) {
         const NrbfMemberInfo& m = root.mClass->mMembers[i];
         SCOPED_TRACE(m.mName);
         EXPECT_EQ(m.mName, members[i].mName);
         size_t n = i + 1;  // the 1-based position
-        if (n <= 19 || n == 47) {
+        if (n <= 19 || n == 47 || n == 48) {
             EXPECT_EQ(m.mBinaryType, NrbfBinaryType::Primitive);
             EXPECT_EQ(m.mPrimitiveType, n <= 14 ? NrbfPrimitiveType::Int32 : n <= 16 ? NrbfPrimitiveType::Single : NrbfPrimitiveType::Boolean);
         } else if (n <= 29) {
             EXPECT_EQ(m.mBinaryType, NrbfBinaryType::String);
         } else {
             EXPECT_EQ(m.mBinaryType, NrbfBinaryType::SystemClass);
-            EXPECT_EQ(m.mClassName, n <= 44 ? kIntListClassName : kStringListClassName);
+            EXPECT_EQ(m.mClassName, n <= 44 || n >= 49 ? kIntListClassName : kStringListClassName);
         }
     }
     // Equal strings are one object: the second use is a reference (mSaleTime / mStorePackTime).
@@ -75,14 +75,19 @@ TEST(SaveRecord, FileLayoutMatchesTheDotNetClass) {
 
 TEST(SaveRecord, FileFromAnOlderOrNewerBuild) {
     SaveData played = MakeInteropRecord("played");
-    // An older build: no mCupCakeTime, no mUpgradeIntroShown; those stay at their defaults.
+    // An older build: no mCupCakeTime, no mUpgradeIntroShown, no gift flag or per-slot task lists; those
+    // stay at their defaults (the gift reads as not taken).
     SaveData older = DeserializeSaveData(Edited(played, [](NrbfDocument&, NrbfObject& root, NrbfClassInfo& info) {
-        DropMember(root, info, "mCupCakeTime");
-        DropMember(root, info, "mUpgradeIntroShown");
+        for (const char* m : {"mCupCakeTime", "mUpgradeIntroShown", "mDailyTaskGiftTaken", "mDailyTasksProgress",
+                              "mDailyTasksStarted"})
+            DropMember(root, info, m);
     }));
     SaveData want = played;
     want.mCupCakeTime = std::nullopt;
     want.mUpgradeIntroShown = false;
+    want.mDailyTaskGiftTaken = false;
+    want.mDailyTasksProgress.clear();
+    want.mDailyTasksStarted.clear();
     EXPECT_EQ(older, want);
 
     // A newer build: members we do not know, anywhere in the list, are skipped.

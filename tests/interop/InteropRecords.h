@@ -80,6 +80,9 @@ inline SaveData MakeInteropRecord(const std::string& which) {
     d.mDailyTasksOnBoard = {3, 7, 1, 11};
     d.mDailyTasksActivated = {3, 7, 1, 11};
     d.mDailyTasksCollected = {1, 0, 1, 0};
+    d.mDailyTaskGiftTaken = true;
+    d.mDailyTasksProgress = {4, 9, 0, 2};
+    d.mDailyTasksStarted = {1, 0, 1, 0};
     d.mAvatarsUnlocked = Fill(12, [](int i) { return i % 2; });
     d.mAvatarsFramesUnlocked = Fill(6, [](int) { return 1; });
     d.mTicketsCollectedInEachRestaurant = {6, 9, 12, 7, 4, 3};

@@ -1,4 +1,4 @@
-// The .NET side of the save-file interop check: a SaveData class with the game's 47 members, read and
+// The .NET side of the save-file interop check: a SaveData class with the game's 50 members, read and
 // written by the runtime's own BinaryFormatter.
 //
 //   mono SavePeer.exe write FILE CASE   serialize the record CASE (new, first, played, odd) to FILE
@@ -62,6 +62,9 @@ public class SaveData
     public List<string> mIntroLevelsCompleted = new List<string>();
     public List<string> mTicketCollectedLevels = new List<string>();
     public bool mUpgradeIntroShown;
+    public bool mDailyTaskGiftTaken;
+    public List<int> mDailyTasksProgress = new List<int>();
+    public List<int> mDailyTasksStarted = new List<int>();
 }
 
 // Our files name the game's own library; map any library's SaveData to this one.
@@ -147,6 +150,9 @@ static class Records
         d.mDailyTasksOnBoard = new List<int> { 3, 7, 1, 11 };
         d.mDailyTasksActivated = new List<int> { 3, 7, 1, 11 };
         d.mDailyTasksCollected = new List<int> { 1, 0, 1, 0 };
+        d.mDailyTaskGiftTaken = true;
+        d.mDailyTasksProgress = new List<int> { 4, 9, 0, 2 };
+        d.mDailyTasksStarted = new List<int> { 1, 0, 1, 0 };
         d.mAvatarsUnlocked = Fill(12, 12, i => i % 2);
         d.mAvatarsFramesUnlocked = Fill(6, 6, i => 1);
         d.mTicketsCollectedInEachRestaurant = new List<int> { 6, 9, 12, 7, 4, 3 };
@@ -209,9 +215,9 @@ static class Program
             object a = field.GetValue(got), b = field.GetValue(want);
             if (!Same(a, b)) { bad++; Console.Error.WriteLine(field.Name + ": read " + Show(a) + ", expected " + Show(b)); }
         }
-        if (count != 47) { Console.Error.WriteLine("peer class has " + count + " members"); return 1; }
+        if (count != 50) { Console.Error.WriteLine("peer class has " + count + " members"); return 1; }
         if (bad > 0) { Console.Error.WriteLine(bad + " members differ in " + args[1]); return 1; }
-        Console.WriteLine("all 47 members equal (" + args[2] + ")");
+        Console.WriteLine("all 50 members equal (" + args[2] + ")");
         return 0;
     }
 }

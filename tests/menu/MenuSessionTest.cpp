@@ -22,7 +22,11 @@
 #include "game/data/Modules.h"
 #include "game/data/SaveData.h"
 #include "game/data/SceneName.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIInput.h"
 #include "game/ui/framework/UIManagerMenu.h"
+#include "game/ui/meta/ItemTask.h"
+#include "game/ui/meta/PageDailyTasks.h"
 #include "platform/AppInfo.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
@@ -306,6 +310,76 @@ TEST_F(MenuSession, TheMapOffersTheDailyBonusOnlyWhenDue) {
         EXPECT_EQ(ui->FIsPageOpen(PagesMenu::DailyBonus), c.mOpens);
         EXPECT_EQ(Modules::Save().mDailyBonusDay, c.mDayAfter);
     }
+}
+
+// The shipped board holds two tasks of one type (serve 30 dishes and serve 60; complete 2 levels and
+// complete 4): each counts for itself, a switch of one leaves the other, and the gift box that three
+// collected tasks open pays once a day, however often the page opens.
+TEST_F(MenuSession, TasksOfOneTypeCountApartAndTheGiftPaysOnceADay) {
+    SaveData& save = Modules::Save();
+    save.mIsFirstVisit = false;
+    Modules::mOpenSpecialPageMenu = true;
+    Modules::mOpenMenuPage = int(PagesMenu::LevelSelection);
+    SceneManager::Load(SceneName::mGameMenu);
+    Engine::Step(0);
+    Play("wait 3\ntap DailyBonus/Collect\nwait 2.5");
+    UIManagerMenu* ui = UIManagerMenu::Instance();
+    ASSERT_NE(ui, nullptr);
+    // Today's board, as a player may reach it by switching: tasks 2, 10, 0 and 11.
+    save.mDailyTasksOnBoard = {2, 10, 0, 11};
+    save.mTasksReached = 3;
+    Modules::mRefreshDailyTasks = false;
+    auto* board = ui->FPageObject(PagesMenu::DailyTasks)->GetComponent<PageDailyTasksController>();
+    auto card = [board](int slot) { return board->mTasksCreated[size_t(slot)]; };
+    auto press = [](Button* b) {
+        ASSERT_TRUE(b->mInteractable && b->mRaycastTarget);
+        UIInput::PointerDownCanvas(b->CanvasCenter());
+        Engine::Step(1.0f / 60);
+        UIInput::PointerUpCanvas(b->CanvasCenter());
+        Engine::Step(1.0f / 60);
+    };
+    Play("tap SideButtons/Tasks\nwait 0.8");
+    press(card(0)->mButtonStart);
+    press(card(2)->mButtonStart);
+    press(card(3)->mButtonStart);
+    Play("tap DailyTasks/Close\nwait 0.6");
+    for (int i = 0; i < 30; ++i) Modules::FDailyTask(DailyTasksType::ServeDishes, 1);  // as level play counts
+    Modules::FDailyTask(DailyTasksType::CompleteLevels, 1);
+    Play("tap SideButtons/Tasks\nwait 0.8");
+    EXPECT_EQ(card(0)->mTextData->mText, "30/30");
+    EXPECT_EQ(card(1)->mTextData->mText, "0/60") << "never started";
+    EXPECT_TRUE(card(1)->mButtonStart->mRaycastTarget);
+    EXPECT_EQ(card(2)->mTextData->mText, "1/2");
+    EXPECT_EQ(card(3)->mTextData->mText, "1/4");
+    // Switching the unstarted twin away leaves the finished one as it is.
+    press(card(1)->mButtonSwitch);
+    EXPECT_EQ(card(0)->mTextData->mText, "30/30");
+    Play("tap DailyTasks/Close\nwait 0.6");
+    Modules::FDailyTask(DailyTasksType::CompleteLevels, 3);
+    Play("tap SideButtons/Tasks\nwait 0.8");
+    EXPECT_EQ(card(2)->mTextData->mText, "2/2");
+    EXPECT_EQ(card(3)->mTextData->mText, "4/4");
+
+    const int diamonds = Modules::FTotalDiamonds();
+    for (int slot : {0, 2, 3}) {
+        press(card(slot)->mButtonStart);
+        Play("wait 0.8\ntap Reward/Collect\nwait 1");
+    }
+    EXPECT_EQ(Modules::FTotalDiamonds(), diamonds + 3);
+    press(board->mButtonGiftBox);
+    Play("wait 0.8\ntap Reward/Collect\nwait 1\ntap DailyTasks/Close\nwait 0.6");
+    EXPECT_EQ(Modules::FTotalDiamonds(), diamonds + 3 + 3);
+    EXPECT_TRUE(save.mDailyTaskGiftTaken);
+    // Opened again the same day: the gift is spent.
+    Play("tap SideButtons/Tasks\nwait 0.8");
+    EXPECT_FALSE(board->mButtonGiftBox->mInteractable);
+    Play("tap DailyTasks/Close\nwait 0.6");
+    EXPECT_TRUE(ReadSaveFile().mDailyTaskGiftTaken);
+    // The next day's board starts without it.
+    Play("clock +1d\ntap SideButtons/Tasks\nwait 0.8");
+    EXPECT_FALSE(save.mDailyTaskGiftTaken);
+    EXPECT_FALSE(board->mButtonGiftBox->mInteractable);
+    EXPECT_EQ(Modules::FTotalDiamonds(), diamonds + 3 + 3);
 }
 
 // A tap the player could not make stops the script at that line.

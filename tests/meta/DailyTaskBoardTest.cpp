@@ -111,6 +111,24 @@ TEST_F(DailyTaskBoardTest, ThreeCollectedTasksTurnTheGiftOnAndARefreshClearsEver
     for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(DailyTaskBoard::FSlot(slot).mStatus, Status::Start);
 }
 
+// A save from before the per-task lists: each card takes its type's count and started state, and counts
+// on by itself from there.
+TEST_F(DailyTaskBoardTest, AnOlderSavesProgressByTypeIsTakenOverByItsCards) {
+    DailyTaskBoard::FCallStart();
+    mSave.mDailyTasksProgress.clear();
+    mSave.mDailyTasksStarted.clear();
+    mSave.mDailyTasks[int(DailyTasksType::CompleteOrders)] = 2;
+    mSave.mDailyTasksActivated = {int32_t(DailyTasksType::CompleteOrders)};
+    Modules::mDailyTasksActivated = {DailyTasksType::CompleteOrders};
+    DailyTaskBoard::Slot s = DailyTaskBoard::FSlot(2);
+    EXPECT_EQ(s.mCollected, 2);
+    EXPECT_EQ(s.mStatus, Status::Active);
+    EXPECT_EQ(DailyTaskBoard::FSlot(1).mStatus, Status::Start);
+    Modules::FDailyTask(DailyTasksType::CompleteOrders, 1);
+    EXPECT_EQ(DailyTaskBoard::FSlot(2).mStatus, Status::Collect);
+    EXPECT_EQ(mSave.mDailyTasksProgress, (std::vector<int32_t>{0, 0, 3, 0}));
+}
+
 TEST_F(DailyTaskBoardTest, ShortOrDamagedBoardListsAreRepairedNotOverrun) {
     mSave.mDailyTasksOnBoard = {7};
     mSave.mDailyTasksCollected.clear();

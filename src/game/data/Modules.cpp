@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "game/data/SaveDataHandler.h"
+#include "game/data/meta/DailyTaskBoard.h"
 #include "platform/AppInfo.h"
 #include "platform/DateTimeText.h"
 
@@ -177,6 +178,7 @@ void Modules::FDailyTask(DailyTasksType type, int amount) {
     if (std::find(mDailyTasksActivated.begin(), mDailyTasksActivated.end(), type) == mDailyTasksActivated.end())
         return;
     Entry(Save().mDailyTasks, ToInt(type)) += amount;
+    DailyTaskBoard::FCount(type, amount);
 }
 
 int Modules::RestaurantOfLevel(int levelNo) {

@@ -65,6 +65,11 @@ struct SaveData {
     SaveStringList mIntroLevelsCompleted;
     SaveStringList mTicketCollectedLevels;
     bool mUpgradeIntroShown = false;
+    // Members a file from before them lacks read as their defaults: the gift not taken, and no per-slot
+    // task lists (the board then takes them over from the per-type lists above).
+    bool mDailyTaskGiftTaken = false;          // today's board has paid its gift box
+    std::vector<int32_t> mDailyTasksProgress;  // per board slot: the progress of the task there
+    std::vector<int32_t> mDailyTasksStarted;   // per board slot: 1 once the player started its task
 
     bool operator==(const SaveData&) const = default;
 };

@@ -67,11 +67,14 @@ const SaveDataMember kMembers[] = {
     SD_MEMBER(SL, mIntroLevelsCompleted),
     SD_MEMBER(SL, mTicketCollectedLevels),
     SD_MEMBER(B, mUpgradeIntroShown),
+    SD_MEMBER(B, mDailyTaskGiftTaken),
+    SD_MEMBER(IL, mDailyTasksProgress),
+    SD_MEMBER(IL, mDailyTasksStarted),
 };
 
 #undef SD_MEMBER
 
-static_assert(std::size(kMembers) == 47);
+static_assert(std::size(kMembers) == 50);
 
 }  // namespace
 

@@ -24,6 +24,39 @@ int32_t& Progress(DailyTasksType type) {
     return list[i];
 }
 
+// The per-slot lists, taken over from the per-type ones for a save from before them: each slot starts
+// with its type's count and started state (two slots of one type both take that type's).
+void EnsureSlots() {
+    SaveData& save = Modules::Save();
+    const size_t n = static_cast<size_t>(Modules::mTasksToShow);
+    const bool fromTypes = save.mDailyTasksProgress.empty() && save.mDailyTasksStarted.empty();
+    if (save.mDailyTasksProgress.size() >= n && save.mDailyTasksStarted.size() >= n) return;
+    save.mDailyTasksProgress.resize(std::max(save.mDailyTasksProgress.size(), n), 0);
+    save.mDailyTasksStarted.resize(std::max(save.mDailyTasksStarted.size(), n), 0);
+    if (!fromTypes || TaskCount() == 0) return;
+    for (size_t s = 0; s < n; ++s) {
+        const int task = std::clamp<int>(SlotEntry(save.mDailyTasksOnBoard, int(s)), 0, TaskCount() - 1);
+        const DailyTasksType type = Modules::mDailyTasksData[static_cast<size_t>(task)].mDailyTasksType;
+        save.mDailyTasksProgress[s] = Progress(type);
+        save.mDailyTasksStarted[s] = DailyTaskBoard::IsActivated(type) ? 1 : 0;
+    }
+}
+
+int32_t& SlotProgress(int slot) {
+    EnsureSlots();
+    return Modules::Save().mDailyTasksProgress[static_cast<size_t>(std::clamp(slot, 0, Modules::mTasksToShow - 1))];
+}
+
+int32_t& SlotStarted(int slot) {
+    EnsureSlots();
+    return Modules::Save().mDailyTasksStarted[static_cast<size_t>(std::clamp(slot, 0, Modules::mTasksToShow - 1))];
+}
+
+DailyTasksType SlotType(int slot) {
+    const int task = std::clamp<int>(SlotEntry(Modules::Save().mDailyTasksOnBoard, slot), 0, TaskCount() - 1);
+    return Modules::mDailyTasksData[static_cast<size_t>(task)].mDailyTasksType;
+}
+
 bool DateLater(const LocalDateTime& a, const LocalDateTime& b) {
     if (a.year != b.year) return a.year > b.year;
     if (a.month != b.month) return a.month > b.month;
@@ -74,6 +107,9 @@ bool DailyTaskBoard::FCallStart() {
             t = NextTask(t);
         }
         save.mDailyTasks.assign(Modules::mTotalDailyTasks, 0);
+        save.mDailyTasksProgress.assign(static_cast<size_t>(Modules::mTasksToShow), 0);
+        save.mDailyTasksStarted.assign(static_cast<size_t>(Modules::mTasksToShow), 0);
+        save.mDailyTaskGiftTaken = false;
         save.mTasksReached = t;
     }
     Modules::mRefreshDailyTasks = false;
@@ -90,14 +126,15 @@ DailyTaskBoard::Slot DailyTaskBoard::FSlot(int slot) {
     s.mTitle = data.mAchievementTitle;
     s.mDescription = data.mAchievementDescription;
     s.mTarget = std::max(data.mTarget, 1);
-    s.mCollected = Progress(s.mType);
+    // Progress belongs to the slot's task: two tasks of one type on the board count apart.
+    s.mCollected = SlotProgress(slot);
     if (SlotEntry(save.mDailyTasksCollected, slot) == 1) {
         s.mStatus = Status::Achieved;
         s.mStartOn = s.mSwitchOn = false;
     } else if (s.mCollected >= s.mTarget) {
         s.mStatus = Status::Collect;
         s.mSwitchOn = false;
-    } else if (IsActivated(s.mType)) {
+    } else if (SlotStarted(slot) == 1) {
         s.mStatus = Status::Active;
         s.mStartOn = false;
     }
@@ -116,11 +153,13 @@ DailyTaskBoard::Press DailyTaskBoard::FButtonStart(int slot) {
     const Slot s = FSlot(slot);
     if (!s.mStartOn || TaskCount() == 0) return Press::Nothing;
     if (s.mStatus == Status::Collect) {
-        Deactivate(s.mType);
+        SlotStarted(slot) = 0;
+        FReleaseType(s.mType);
         SlotEntry(Modules::Save().mDailyTasksCollected, slot) = 1;
         Modules::mRewardPageReward = kTaskReward;
         return Press::Collected;
     }
+    SlotStarted(slot) = 1;
     Activate(s.mType);
     return Press::Started;
 }
@@ -129,8 +168,11 @@ void DailyTaskBoard::FButtonSwitch(int slot) {
     const Slot s = FSlot(slot);
     if (!s.mSwitchOn || TaskCount() == 0) return;
     SaveData& save = Modules::Save();
-    Deactivate(s.mType);
-    Progress(s.mType) = 0;
+    SlotStarted(slot) = 0;
+    SlotProgress(slot) = 0;
+    FReleaseType(s.mType);
+    // The per-type count is cleared only when no other started task of that type still counts on it.
+    if (!IsActivated(s.mType)) Progress(s.mType) = 0;
     auto onBoard = [&save](int task) {
         for (int i = 0; i < Modules::mTasksToShow; ++i)
             if (SlotEntry(save.mDailyTasksOnBoard, i) == task) return true;
@@ -140,4 +182,28 @@ void DailyTaskBoard::FButtonSwitch(int slot) {
     for (int guard = 0; guard < TaskCount() && onBoard(t); ++guard) t = NextTask(t);
     SlotEntry(save.mDailyTasksOnBoard, slot) = t;
     save.mTasksReached = NextTask(t);
+}
+
+void DailyTaskBoard::FReleaseType(DailyTasksType type) {
+    for (int s = 0; s < Modules::mTasksToShow; ++s)
+        if (SlotStarted(s) == 1 && SlotEntry(Modules::Save().mDailyTasksCollected, s) != 1 && SlotType(s) == type) return;
+    Deactivate(type);
+}
+
+void DailyTaskBoard::FCount(DailyTasksType type, int amount) {
+    if (TaskCount() == 0) return;
+    for (int s = 0; s < Modules::mTasksToShow; ++s)
+        if (SlotStarted(s) == 1 && SlotEntry(Modules::Save().mDailyTasksCollected, s) != 1 && SlotType(s) == type)
+            SlotProgress(s) += amount;
+}
+
+bool DailyTaskBoard::FGiftReady() {
+    return FCollectedCount() >= kTargetTasksToComplete && !Modules::Save().mDailyTaskGiftTaken;
+}
+
+bool DailyTaskBoard::FTakeGift() {
+    if (!FGiftReady()) return false;
+    Modules::Save().mDailyTaskGiftTaken = true;
+    Modules::mRewardPageReward = kGiftReward;
+    return true;
 }

@@ -7,7 +7,9 @@
 //   DailyTaskBoard::Slot s = DailyTaskBoard::FSlot(0);  // what card 0 shows
 //   if (DailyTaskBoard::FButtonStart(0) == DailyTaskBoard::Press::Collected) { ...reward page, 1... }
 //
-// Progress belongs to the task type, so a task shows its type's count wherever it sits.
+// Progress belongs to the task on the board (two shipped tasks share a type, and each counts for
+// itself); the per-type count the save also keeps follows the game's events for the started types.
+// The gift box pays once a day: the daily refresh clears its flag.
 #pragma once
 
 #include <string>
@@ -39,7 +41,12 @@ public:
     static Slot FSlot(int slot);
     // Collected slots today, 0..3.
     static int FCollectedCount();
-    static bool FGiftReady() { return FCollectedCount() >= kTargetTasksToComplete; }
+    // Three tasks collected today and the gift not yet taken today.
+    static bool FGiftReady();
+    // Takes today's gift (once a day): true, with the reward page's amount set, when it was ready.
+    static bool FTakeGift();
+    // What the game counts (through Modules::FDailyTask): every started, uncollected task of the type.
+    static void FCount(DailyTasksType type, int amount);
 
     // The card's start / collect button: starts a task in START, collects one in COLLECT.
     static Press FButtonStart(int slot);
@@ -52,4 +59,6 @@ public:
 private:
     static void Activate(DailyTasksType type);
     static void Deactivate(DailyTasksType type);
+    // Takes the type off the started list unless another started task on the board has it.
+    static void FReleaseType(DailyTasksType type);
 };

@@ -74,12 +74,12 @@ void PageDailyTasksController::FTasksBarUpdate() {
     const int n = DailyTaskBoard::FCollectedCount();
     if (mFillTaskBar) mFillTaskBar->mFillAmount = float(n) / float(DailyTaskBoard::kTargetTasksToComplete);
     for (size_t i = 0; i < mTasksLocked.size(); ++i) Show(mTasksLocked[i].Get(), int(i) >= n);
-    if (n >= DailyTaskBoard::kTargetTasksToComplete) SetGiftOn(true);
+    SetGiftOn(DailyTaskBoard::FGiftReady());
 }
 
 void PageDailyTasksController::FButtonGiftClick() {
     SetGiftOn(false);
-    ShowReward(DailyTaskBoard::kGiftReward);
+    if (DailyTaskBoard::FTakeGift()) ShowReward(DailyTaskBoard::kGiftReward);
 }
 
 void PageDailyTasksController::ShowReward(int diamonds) {
