@@ -7,7 +7,13 @@
 // Level 14 with every kitchen item at upgrade level 3, played by the autoplayer until the counter is
 // full; then N seconds (default 10) of frames as the game runs them: events, update, draw, present,
 // paced to the display's rate. Target: 60 fps at no more than one core and 150 MB.
+//
+//   ... bench_window --round-trips N [--headless]
+//       instead: N times the map, then a level, then the map again, drawn as fast as they come (by the
+//       headless compositor with --headless); resident memory every tenth trip (target: no growth
+//       once the caches are warm)
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,23 +29,37 @@
 #include "game/data/LoadDataHandler.h"
 #include "game/data/Modules.h"
 #include "game/data/SaveData.h"
+#include "game/data/SceneName.h"
 #include "game/level/GameManager.h"
+#include "game/level/LevelHandOver.h"
 #include "platform/AppInfo.h"
 #include "platform/GraphicsDevice.h"
 #include "platform/ProcessUsage.h"
 #include "scenes/Autoplayer.h"
 #include "scenes/GameScene.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/MenuScene.h"
 
 int main(int argc, char** argv) {
     RenderDevice::WindowDrawing drawing = GraphicsDevice::MayBePresent() ? RenderDevice::WindowDrawing::Auto : RenderDevice::WindowDrawing::Soft;
     double seconds = 10;
+    int roundTrips = 0;
+    bool headless = false;  // the round trips drawn by the headless compositor instead, to compare
     int windowW = 1280, windowH = 720;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--headless") == 0) headless = true;
     for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--headless") == 0) {
+            --i;  // a flag without a value
+            continue;
+        }
         if (std::strcmp(argv[i], "--renderer") == 0) {
             const std::string r = argv[i + 1];
             drawing = r == "gpu" ? RenderDevice::WindowDrawing::Gpu : r == "soft" ? RenderDevice::WindowDrawing::Soft : drawing;
         } else if (std::strcmp(argv[i], "--size") == 0) {
             if (std::sscanf(argv[i + 1], "%dx%d", &windowW, &windowH) != 2 || windowW < 16 || windowH < 16) windowW = 1280, windowH = 720;
+        } else if (std::strcmp(argv[i], "--round-trips") == 0) {
+            roundTrips = std::max(1, std::atoi(argv[i + 1]));
         } else if (std::strcmp(argv[i], "--seconds") == 0) {
             seconds = std::max(1.0, std::atof(argv[i + 1]));
         }
@@ -56,6 +76,7 @@ int main(int argc, char** argv) {
     FrontEnd front;
     FrontEndOptions fo;
     fo.mWindowDrawing = drawing;
+    fo.mHeadless = headless && roundTrips > 0;
     fo.mWindowW = windowW;
     fo.mWindowH = windowH;
     if (!front.Open(fo)) {
@@ -66,6 +87,40 @@ int main(int argc, char** argv) {
     Engine::Step(0);
     GameScene::EnsureSaveHandler();
     Engine::Step(0);
+
+    if (roundTrips > 0) {
+        if (!RegisterMenuScene(SIZZLE_CONTENT_DIR, error)) {
+            std::fprintf(stderr, "bench_window: %s\n", error.c_str());
+            return 1;
+        }
+        EnsureRunServices(SIZZLE_CONTENT_DIR);
+        auto frames = [&](int n) {
+            for (int i = 0; i < n && front.PumpEvents(); ++i) {
+                Engine::Step(1.0f / 60.0f);
+                front.Render();
+            }
+        };
+        const double start = ProcessUsage::ResidentMegabytes();
+        std::printf("map -> level -> map round trips in a window, resident memory (start %.0f MB):\n", start);
+        double tenth = 0;
+        for (int trip = 1; trip <= roundTrips; ++trip) {
+            SceneManager::Load(SceneName::mGameMenu);
+            frames(90);
+            LevelHandOver::FPrepare(1 + (trip - 1) % 3, {});
+            SceneManager::Load(SceneName::mGameMain);
+            frames(180);
+            if (trip % 10 == 0 || trip == roundTrips) {
+                const double now = ProcessUsage::ResidentMegabytes();
+                std::printf("  after %3d: %.0f MB%s\n", trip, now,
+                            trip == 10 ? "" : ("  (" + std::to_string(int(std::lround(now - tenth))) + " MB since trip 10)").c_str());
+                if (trip == 10) tenth = now;
+                std::fflush(stdout);
+            }
+        }
+        Engine::Reset();
+        front.Close();
+        return 0;
+    }
 
     SaveData& save = Modules::Save();
     for (int item = 0; item <= static_cast<int>(TableDishes::BurgerShopDustbin); ++item)

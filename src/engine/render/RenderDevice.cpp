@@ -25,6 +25,7 @@
 #include "engine/render/TextCache.h"
 
 RenderDevice* RenderDevice::sCurrent = nullptr;
+uint64_t RenderDevice::sOpenings = 0;
 
 namespace {
 // The cores this process may run on. A frame split over more threads than that only makes the
@@ -558,7 +559,21 @@ bool RenderDevice::Open(bool headless, const std::string& title, int windowW, in
     mEmoji = std::make_unique<EmojiAtlas>(*this);
     mTexts = std::make_unique<TextCache>(*this);
     mPictures = std::make_unique<PictureCache>(*this);
+    mOpening = ++sOpenings;
+    OpenDevices().push_back({this, mOpening});
     return true;
+}
+
+std::vector<std::pair<const RenderDevice*, uint64_t>>& RenderDevice::OpenDevices() {
+    static std::vector<std::pair<const RenderDevice*, uint64_t>> open;
+    return open;
+}
+
+bool RenderDevice::IsOpen(const RenderDevice* device, uint64_t opening) {
+    if (!device || opening == 0) return false;
+    for (const auto& [d, o] : OpenDevices())
+        if (d == device && o == opening) return true;
+    return false;
 }
 
 bool RenderDevice::FitFrameToWindow() {
@@ -603,6 +618,9 @@ void RenderDevice::ToFrame(float& x, float& y, float& w, float& h) const {
 
 void RenderDevice::Close() {
     if (sCurrent == this) sCurrent = nullptr;
+    std::erase_if(OpenDevices(), [this](const auto& e) { return e.first == this; });
+    mOpening = 0;
+    mLiveTextures = 0;  // the renderer takes every texture it still holds with it
     mCommands->clear();
     mShapes.reset();
     mEmoji.reset();
@@ -972,6 +990,7 @@ SDL_Texture* RenderDevice::NewTexture(int w, int h) {
     SDL_SetTextureUserData(t, reinterpret_cast<void*>(uintptr_t(++mTextureSerial)));
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    ++mLiveTextures;
     return t;
 }
 
@@ -1009,6 +1028,7 @@ void RenderDevice::UpdateTexture(SDL_Texture* t, const SDL_Rect* area, const voi
 
 void RenderDevice::DestroyTexture(SDL_Texture* t) {
     if (!t || !mRenderer) return;
+    --mLiveTextures;
     if (mSoft && !mCommands->empty()) {
         mDeferredDestroy.push_back(t);  // a recorded draw still reads it
         return;

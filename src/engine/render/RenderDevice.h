@@ -69,6 +69,11 @@ public:
 
     /// The device the components draw on while a frame is being rendered; null outside.
     static RenderDevice* Current() { return sCurrent; }
+    /// Which opening of this device is current (0 while closed): a component holding a texture of the
+    /// device keeps it with the device, and frees the texture only while IsOpen(device, opening) says
+    /// that opening still stands (the device may have closed, or gone, first).
+    uint64_t Opening() const { return mOpening; }
+    static bool IsOpen(const RenderDevice* device, uint64_t opening);
 
     void BeginFrame(Rgba8 clear);
     void EndFrame();
@@ -127,6 +132,8 @@ public:
     /// Compositor frames smooth scaled pictures (bilinear) unless turned off for raw speed.
     void SetSmooth(bool smooth) { mSmooth = smooth; }
     void DestroyTexture(SDL_Texture* t);
+    /// Textures made by NewTexture and not yet given to DestroyTexture (tests: what a scene leaves behind).
+    long long LiveTextures() const { return mLiveTextures; }
 
     ShapeCache& Shapes() { return *mShapes; }
     EmojiAtlas& Emoji() { return *mEmoji; }
@@ -202,4 +209,8 @@ private:
     std::unique_ptr<PictureCache> mPictures;
     std::unique_ptr<TextCache> mTexts;
     static RenderDevice* sCurrent;
+    static uint64_t sOpenings;
+    uint64_t mOpening = 0;
+    long long mLiveTextures = 0;
+    static std::vector<std::pair<const RenderDevice*, uint64_t>>& OpenDevices();
 };

@@ -315,16 +315,19 @@ PixelBuffer RoomBackdrop::Paint(Part part, int& topY, const std::string& theme) 
 }
 
 RoomBackdrop::~RoomBackdrop() {
-    if (mTexture && mDevice && RenderDevice::Current() == mDevice)
-        mDevice->DestroyTexture(static_cast<SDL_Texture*>(mTexture));
+    // Rooms are torn down between frames, on a scene switch: the picture (a frame-wide one, megabytes)
+    // goes with the room whenever the device that holds it is still open.
+    if (mTexture && RenderDevice::IsOpen(mDevice, mDeviceOpening)) mDevice->DestroyTexture(static_cast<SDL_Texture*>(mTexture));
 }
 
 void RoomBackdrop::Draw(RenderContext& ctx) {
     if (!ctx.mDevice) return;
-    if (mDevice != ctx.mDevice || !mTexture) {
+    if (mDevice != ctx.mDevice || mDeviceOpening != ctx.mDevice->Opening() || !mTexture) {
+        if (mTexture && RenderDevice::IsOpen(mDevice, mDeviceOpening)) mDevice->DestroyTexture(static_cast<SDL_Texture*>(mTexture));
         PixelBuffer pb = Paint(mPart, mTop, mTheme);
         TextureRegion r = ctx.mDevice->CreateTexture(pb);
         mDevice = ctx.mDevice;
+        mDeviceOpening = ctx.mDevice->Opening();
         mTexture = r.mTexture;
         mW = pb.mWidth;
         mH = pb.mHeight;

@@ -49,6 +49,7 @@ public:
 private:
     RenderDevice* mDevice = nullptr;
     void* mTexture = nullptr;  // SDL_Texture, owned through the device
+    uint64_t mDeviceOpening = 0;  // the device's opening that made it
     int mTop = 0, mW = 0, mH = 0;
 };
 
