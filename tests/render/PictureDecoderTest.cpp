@@ -144,7 +144,10 @@ TEST(PictureDecoder, HostileFilesAreRefusedAndTheirHonestTwinsDecode) {
         ASSERT_LE(c.mBytes.size(), PictureDecoder::kMaxBytes) << "within the byte cap: the structure is what is wrong";
         std::string why;
         const auto* data = reinterpret_cast<const uint8_t*>(c.mBytes.data());
-        auto picture = PictureDecoder::Decode(std::span<const uint8_t>(data, c.mBytes.size()), &why);
+        // Time enough for the honest ones under the sanitizers on a busy machine: the structure is tested here.
+        PictureDecoder::Limits roomy;
+        roomy.mMaxMs = 20000;
+        auto picture = PictureDecoder::Decode(std::span<const uint8_t>(data, c.mBytes.size()), &why, roomy);
         if (!c.mWhy) {
             ASSERT_TRUE(picture) << why;
             EXPECT_EQ(picture->mPixels.size(), size_t(picture->mWidth) * size_t(picture->mHeight));

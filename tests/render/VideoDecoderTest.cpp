@@ -236,6 +236,8 @@ TEST_F(VideoDecoderTest, HostileClipsAreRefusedOffTheCallersThread) {
     } cases[] = {
         {"stsz claims 80 million samples", ClipClaiming(clip, "stsz", 80'000'000), "stsz"},
         {"stts claims 80 million samples", ClipClaiming(clip, "stts", 80'000'000), "stts"},
+        {"stsc puts 80 million samples in a chunk", ClipClaiming(clip, "stsc", 80'000'000), "stsc"},
+        {"stsz and stsc together: an index of 80 million entries", HugeIndexClip(clip, 80'000'000), "claims"},
         {"stts one sample over the limit", ClipClaiming(clip, "stts", Mp4Check::kMaxSamples + 1), "stts"},
         {"pictures in MPEG-4 part 2", ClipBytes((mDir / "scratch.mp4").string(), 10, false, AV_CODEC_ID_MPEG4), "codec refused"},
         {"a box that runs past the file", clip.substr(0, clip.size() - 1), "past its end"},

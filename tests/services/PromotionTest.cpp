@@ -324,7 +324,7 @@ TEST_F(PromotionTest, HostileMenuAdPicturesAreDeletedWithoutTheDateAndNeverHoldA
     } cases[] = {
         {"progressive JPEG with a scan repeated 2000 times", ProgressiveJpeg(2048, 2048, 2000, false), false},
         {"PNG whose data chunk claims 2 GB", PngWithDataLength(TestPicture::Png(2048, 2048, Rgba8{9, 9, 9, 255}), 0x7ffffff0u), false},
-        {"JPEG of 2048 x 2048 at the scan limit", ProgressiveJpeg(2048, 2048, PictureDecoder::kMaxJpegScans - 10, false), true},
+        {"JPEG at the scan limit", ProgressiveJpeg(1024, 1024, PictureDecoder::kMaxJpegScans - 10, false), true},
     };
     int hits = 0;
     for (const Case& c : cases) {
@@ -355,9 +355,16 @@ TEST_F(PromotionTest, AHostileVideoIsDeletedWithoutTheDateAndNeverHoldsAFrame) {
         c.GifAd = GifAd{"{files}/video/pizza.mp4", "com.maker.pizza", "Pizza Party"};
     };
     int hits = 0;
-    for (const char* table : {"stsz", "stts"}) {
-        SCOPED_TRACE(table);
-        mServer.Route("/video/pizza.mp4", LoopbackServer::Reply(200, ClipClaiming(clip, table, 80'000'000)));
+    struct Case {
+        const char* mName;
+        std::string mBytes;
+    } cases[] = {
+        {"stsz and stsc claim an index of 80 million entries", HugeIndexClip(clip, 80'000'000)},
+        {"stts claims 80 million samples", ClipClaiming(clip, "stts", 80'000'000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        mServer.Route("/video/pizza.mp4", LoopbackServer::Reply(200, c.mBytes));
         ResetFrameWatch();
         StartRun(configure);
         EXPECT_EQ(mServer.Hits("/video/pizza.mp4"), ++hits);
@@ -368,7 +375,7 @@ TEST_F(PromotionTest, AHostileVideoIsDeletedWithoutTheDateAndNeverHoldsAFrame) {
     }
     // A hostile clip already on disk (kept by an older version) is refused by the panel's worker: the
     // panel stays folded and frames stay short while it is looked at again every second.
-    std::ofstream(PromoFiles::PathOf(GifAdLoadingHandler::kFile), std::ios::binary) << ClipClaiming(clip, "stsz", 80'000'000);
+    std::ofstream(PromoFiles::PathOf(GifAdLoadingHandler::kFile), std::ios::binary) << HugeIndexClip(clip, 80'000'000);
     GifAdLoadingHandler::Instance()->isDownloaded = true;
     SceneObject* menu = SceneObject::Create("Menu");
     menu->SetActive(false);

@@ -109,19 +109,29 @@ inline size_t Box(const std::string& mp4, const char* type) {
     return at == std::string::npos || at < 4 ? std::string::npos : at - 4;
 }
 
-// A real clip whose sample size table (stsz) or time table (stts) claims `samples` samples.
+// A real clip whose sample size table (stsz), time table (stts) or chunk table (stsc) claims `samples`
+// samples (stsz: one size for all, so the count needs no table behind it; stts: its first entry; stsc:
+// its first chunk holds them).
 inline std::string ClipClaiming(const std::string& clip, const char* table, uint32_t samples) {
     std::string out = clip;
     const size_t box = Box(out, table);
     if (box == std::string::npos) return out;
-    if (std::string(table) == "stsz") {
-        // One size for every sample: the count then needs no table behind it.
-        SetBe32(out, box + 12, 1000);
+    const std::string t = table;
+    if (t == "stsz") {
+        SetBe32(out, box + 12, 1);
         SetBe32(out, box + 16, samples);
-    } else {
-        SetBe32(out, box + 16, samples);  // the first entry's sample count
+    } else if (t == "stts") {
+        SetBe32(out, box + 16, samples);
+    } else if (t == "stsc") {
+        SetBe32(out, box + 20, samples);
     }
     return out;
+}
+
+// The clip whose tables together claim `samples` samples in its first chunk: an index built as they say
+// has an entry for each, some 2 GB for 80 million (FFmpeg alone: 1.9 GB resident, 2.4 s).
+inline std::string HugeIndexClip(const std::string& clip, uint32_t samples) {
+    return ClipClaiming(ClipClaiming(clip, "stsz", samples), "stsc", samples);
 }
 
 // A clip made with MakeClip's arguments, as bytes.
