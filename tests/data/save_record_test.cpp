@@ -90,14 +90,32 @@ TEST(SaveRecord, FileFromAnOlderOrNewerBuild) {
     want.mDailyTasksStarted.clear();
     EXPECT_EQ(older, want);
 
-    // A newer build: members we do not know, anywhere in the list, are skipped.
-    SaveData newer = DeserializeSaveData(Edited(played, [](NrbfDocument& doc, NrbfObject& root, NrbfClassInfo& info) {
-        info.mMembers.insert(info.mMembers.begin(), NrbfMemberInfo{"mFutureCounter", NrbfBinaryType::Primitive, NrbfPrimitiveType::Int64, "", ""});
-        root.mValues.insert(root.mValues.begin(), NrbfValue::Of(NrbfPrimitive::Int32(5)));
-        info.mMembers.push_back({"mFutureName", NrbfBinaryType::String, NrbfPrimitiveType::Int32, "", ""});
-        root.mValues.push_back(NrbfValue::Of(doc.NewString("x")));
-    }));
-    EXPECT_EQ(newer, played);
+    // Only those two: any other member missing is damage, whichever it is.
+    for (const SaveDataMember& m : SaveDataMembers()) {
+        if (m.mAddedLater) continue;
+        const std::string name = m.mName;
+        EXPECT_THROW(DeserializeSaveData(Edited(played, [&](NrbfDocument&, NrbfObject& root, NrbfClassInfo& info) {
+                         DropMember(root, info, name);
+                     })),
+                     NrbfError)
+            << "without " << name;
+    }
+
+    // A member name no build writes is damage too, wherever it stands (a flipped bit, not a newer
+    // build: every build writes the one class), and so is a name given twice.
+    for (bool first : {true, false}) {
+        EXPECT_THROW(DeserializeSaveData(Edited(played, [&](NrbfDocument&, NrbfObject& root, NrbfClassInfo& info) {
+                         NrbfMemberInfo extra{"mFutureCounter", NrbfBinaryType::Primitive, NrbfPrimitiveType::Int32, "", ""};
+                         info.mMembers.insert(first ? info.mMembers.begin() : info.mMembers.end(), extra);
+                         root.mValues.insert(first ? root.mValues.begin() : root.mValues.end(), NrbfValue::Of(NrbfPrimitive::Int32(5)));
+                     })),
+                     NrbfError);
+    }
+    EXPECT_THROW(DeserializeSaveData(Edited(played, [](NrbfDocument&, NrbfObject& root, NrbfClassInfo& info) {
+                     info.mMembers[static_cast<size_t>(info.FindMember("mTotalDiamonds"))].mName = "mTotalCoins";
+                     (void)root;
+                 })),
+                 NrbfError);
 
     // Another integer width holding an in-range value, a null list, and spare capacity beyond _size.
     SaveData loose = DeserializeSaveData(Edited(played, [](NrbfDocument&, NrbfObject& root, NrbfClassInfo& info) {
@@ -158,6 +176,51 @@ TEST(SaveRecord, WrongShapesAreErrors) {
          }},
     };
     for (const Case& c : cases) EXPECT_THROW(DeserializeSaveData(Edited(played, c.edit)), NrbfError) << c.name;
+}
+
+// One flipped bit in any member name of the file's class metadata: the file is refused (and so set
+// aside with its last good copy taken instead), never read with that member at its new-record value.
+TEST(SaveRecord, EveryFlippedBitInAMemberNameIsDamage) {
+    SaveData played = MakeInteropRecord("played");
+    const std::vector<uint8_t> bytes = SerializeSaveData(played);
+    const std::string text(bytes.begin(), bytes.end());
+    int flips = 0;
+    for (const SaveDataMember& m : SaveDataMembers()) {
+        const std::string name = m.mName;
+        const size_t at = text.find(std::string(1, static_cast<char>(name.size())) + name);
+        ASSERT_NE(at, std::string::npos) << name;
+        for (size_t i = 0; i < name.size(); ++i) {
+            for (int bit = 0; bit < 8; ++bit) {
+                std::vector<uint8_t> flipped = bytes;
+                flipped[at + 1 + i] ^= static_cast<uint8_t>(1u << bit);
+                ++flips;
+                try {
+                    SaveData d = DeserializeSaveData(flipped);
+                    ADD_FAILURE() << name << " byte " << i << " bit " << bit << " read as a record"
+                                  << (d == played ? " (equal)" : " (changed)");
+                } catch (const NrbfError&) {
+                }
+            }
+        }
+    }
+    EXPECT_GT(flips, 47 * 8);
+}
+
+// A damaged byte in a saved text (the player's name) reads as U+FFFD: the record shows, dumps and
+// writes back as well-formed text.
+TEST(SaveRecord, DamagedTextReadsAsReplacementCharacters) {
+    SaveData d = MakeInteropRecord("played");
+    d.mNameProfile = "Chef \u00e9";
+    std::vector<uint8_t> bytes = SerializeSaveData(d);
+    const std::string text(bytes.begin(), bytes.end());
+    const size_t at = text.find("Chef \xC3\xA9");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 5] = 0xC3 ^ 0x20;  // a two-byte lead becomes a three-byte one, cut short
+    bytes[at + 1] = 0xFE;
+    SaveData read = DeserializeSaveData(bytes);
+    EXPECT_EQ(read.mNameProfile, "C\uFFFDef \uFFFD\uFFFD");
+    EXPECT_EQ(SaveDataFromJson(SaveDataToJson(read)), read);
+    EXPECT_EQ(DeserializeSaveData(SerializeSaveData(read)), read);
 }
 
 TEST(SaveRecord, DamagedFilesAreErrorsNeverCrashes) {

@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "engine/ui/InputField.h"
+#include "engine/Utf8Repair.h"
 #include "engine/ui/Utf8.h"
 
 using InputFieldTest = UITest;
@@ -92,4 +93,36 @@ TEST(Utf8, DecodesAndEncodesRoundTripAndReplacesBrokenBytes) {
     EXPECT_EQ(Utf8::Encode(cps), s);
     EXPECT_EQ(Utf8::Decode(std::string("\xE2\x82", 2)), (std::vector<char32_t>{0xFFFD, 0xFFFD})) << "truncated sequence";
     EXPECT_EQ(Utf8::Decode("\x80z"), (std::vector<char32_t>{0xFFFD, U'z'}));
+}
+
+// Forms that look like a sequence but are not well formed: each byte is one U+FFFD, as in every other
+// reader of outside text, so a repaired text and its measure agree byte for byte.
+TEST(Utf8, IllFormedSequencesAreOneReplacementPerByte) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<char32_t> want;
+    } cases[] = {
+        {"overlong NUL", "\xC0\x80", {0xFFFD, 0xFFFD}},
+        {"overlong slash", "\xE0\x80\xAF", {0xFFFD, 0xFFFD, 0xFFFD}},
+        {"overlong four-byte", "\xF0\x8F\xBF\xBF", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}},
+        {"surrogate", "\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}},
+        {"lead F8", "\xF8\x88\x80\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}},
+        {"cut short before ASCII", "\xE2\x82z", {0xFFFD, 0xFFFD, U'z'}},
+        {"last code points", "\xF4\x8F\xBF\xBF\xEF\xBF\xBD\xED\x9F\xBF", {0x10FFFF, 0xFFFD, 0xD7FF}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Utf8::Decode(c.bytes), c.want);
+        EXPECT_EQ(Utf8Repair::Repaired(c.bytes), Utf8::Encode(c.want));
+        size_t covered = 0;
+        for (const Utf8::Unit& u : Utf8::DecodeWithOffsets(c.bytes)) {
+            EXPECT_EQ(u.mBegin, covered);
+            covered = u.mEnd;
+        }
+        EXPECT_EQ(covered, c.bytes.size());
+    }
+    EXPECT_TRUE(Utf8Repair::IsValid("aé€🍔"));
+    EXPECT_EQ(Utf8Repair::FirstInvalid("ab\xC3(c"), 2u);
 }

@@ -106,6 +106,26 @@ TEST_F(TextEngineTest, MixedScriptsDrawAsOneTextureWithTheOutlineAroundIt) {
     EXPECT_EQ(a.mW, w);
 }
 
+// Damaged bytes (a flipped bit in a saved name, a broken table) draw as U+FFFD, one per bad byte, in
+// every script: never an exception, never a text cut short.
+TEST_F(TextEngineTest, DamagedBytesDrawAsReplacementCharacters) {
+    TextStyle plain;
+    plain.mSize = 40;
+    const char* damaged[] = {"You\xFF", "\xE0\x80\x80" "abc", "Y\xC3ou", "\xF0\x9F\x8D", "مرحبا\xED\xA0\x80",
+                             "\xC0\xAF\xC0\xAF\xC0\xAF\xC0\xAF", "レベル\x80\x80\x80\x80\x80\x80"};
+    for (const char* text : damaged) {
+        SCOPED_TRACE(testing::PrintToString(std::string(text)));
+        int w = 0, h = 0;
+        ASSERT_NO_THROW(T().Measure(text, 40, w, h));
+        int repaired = 0;
+        T().Measure(Utf8::Encode(Utf8::Decode(text)), 40, repaired, h);
+        EXPECT_EQ(w, repaired) << "drawn as its repaired text";
+        EXPECT_GT(w, 0);
+        ASSERT_NO_THROW(EXPECT_TRUE(T().Get(text, plain)));
+        EXPECT_NO_THROW(T().WrapLines(text, 40, 60));
+    }
+}
+
 TEST_F(TextEngineTest, WrappedLinesStayInsideTheirWidth) {
     struct Case {
         const char* text;

@@ -4,7 +4,10 @@
 #include <set>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "ScreensFixture.h"
+#include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/LoadDataHandler.h"
@@ -141,6 +144,43 @@ TEST_F(ScreensTest, HandlerOfNewSceneWritesObserversOnceItsSceneRuns) {
 }
 
 // Every key the code looks up by a literal must be in the packaged table, in every language.
+// A table with a damaged byte is refused as a whole, with the line and byte named, rather than a page
+// later drawing (or failing to draw) a broken text; a table that was good before is replaced.
+TEST_F(ScreensTest, TableThatIsNotUtf8IsRefusedWithWhereItBreaks) {
+    struct Case {
+        const char* name;
+        std::string table;
+        const char* where;
+    } cases[] = {
+        {"lone byte in a text", "KEY\tEnglish\tFrench\nA\ta1\ta\xE9\n", "line 2, byte 7"},
+        {"cut sequence at the end", "KEY\tEnglish\nA\ta\xE2\x82", "line 2, byte 4"},
+        {"overlong form in the header", "KEY\tEngl\xC1\xA9sh\nA\ta\n", "line 1, byte 9"},
+        {"surrogate in a key", "KEY\tEnglish\n\xED\xA0\x80\tx\n", "line 2, byte 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextReader r;
+        ASSERT_TRUE(r.Parse("KEY\tEnglish\nA\ta\n"));
+        EXPECT_FALSE(r.Parse(c.table));
+        EXPECT_TRUE(r.allLanguages.empty());
+        EXPECT_NE(r.parseError.find(c.where), std::string::npos) << r.parseError;
+    }
+
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("sizzle-table-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "MultiLanguageData.tsv", std::ios::binary) << "KEY\tEnglish\nLEVEL\tLEV\xFF" "EL\n";
+    std::vector<std::string> lines;
+    Log::SetSink([&](Log::Level, const std::string& line) { lines.push_back(line); });
+    TextReader r;
+    EXPECT_FALSE(r.LoadResource(dir.string()));
+    Log::SetSink(nullptr);
+    fs::remove_all(dir);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("MultiLanguageData.tsv"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("line 2, byte 10: not UTF-8 text (0xFF)"), std::string::npos) << lines[0];
+}
+
 TEST(PackagedTable, HoldsEveryKeyTheCodeUses) {
     namespace fs = std::filesystem;
     Localization::TextReader table;

@@ -84,6 +84,31 @@ TEST(GameDataCodec, RoundTripsAndReadsMembersByName) {
     EXPECT_THROW(DeserializeGameData({0, 1, 2}), NrbfError);
 }
 
+// A damaged byte inside a stored package id: the game reads the file, so the save tool's dump and the
+// cloud upload (both GameDataToJson) must take it too, as U+FFFD, and what they give must read back.
+TEST(GameDataCodec, DamagedTextReadsAsReplacementCharacters) {
+    GameData d;
+    d.miniMoregames = std::vector<std::string>{"com.\u00e9t\u00e9", "ok"};
+    std::vector<uint8_t> bytes = SerializeGameData(d);
+    const std::string bytesText(bytes.begin(), bytes.end());
+    const size_t at = bytesText.find("com.\xC3\xA9");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 4] = 0xFF;  // "é" becomes a lone 0xFF and a stray continuation byte
+    bytes[at + 8] = 0xC0;  // the second "é" becomes an overlong lead
+    GameData read;
+    ASSERT_NO_THROW(read = DeserializeGameData(bytes));
+    ASSERT_TRUE(read.miniMoregames);
+    EXPECT_EQ((*read.miniMoregames)[0], "com.\uFFFD\uFFFDt\uFFFD\uFFFD");
+    std::string json;
+    ASSERT_NO_THROW(json = GameDataToJson(read));
+    EXPECT_EQ(GameDataFromJson(json), read);
+    // Text that never went through the reader still dumps.
+    GameData raw;
+    raw.miniMoregames = std::vector<std::string>{"a\xFF"};
+    EXPECT_NO_THROW(json = GameDataToJson(raw, -1));
+    EXPECT_EQ((*GameDataFromJson(json).miniMoregames)[0], "a\uFFFD");
+}
+
 TEST_F(ServicesTest, AnUnreadableFlagsFileIsKeptAsideAndDefaultsTakeOver) {
     const std::string path = GameConstants_Torvane::LocalGameDataPath();
     const std::vector<uint8_t> junk = {'n', 'o', 't', ' ', 'n', 'r', 'b', 'f'};

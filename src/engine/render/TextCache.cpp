@@ -76,17 +76,17 @@ TextCache::Line TextCache::LayoutLine(const std::string& text, int size, int dir
     for (const TextRun& run : TextRuns::Visual(text, direction)) {
         std::vector<Piece> pieces;
         int current = -1;
-        size_t i = 0;
-        for (char32_t cp : Utf8::Decode(run.mText)) {
-            const size_t len = Utf8::Encode(cp).size();
+        for (const Utf8::Unit& u : Utf8::DecodeWithOffsets(run.mText)) {
+            const char32_t cp = u.mCode;
             int face = mChain.FaceFor(cp, run.mScript, current);
             if (face < 0) face = current >= 0 ? current : mChain.FaceFor(' ', run.mScript);
             if (pieces.empty() || face != current) {
                 pieces.push_back({face, run.mScript, run.mRightToLeft, {}, 0, 0, 0});
                 current = face;
             }
-            pieces.back().mText.append(run.mText, i, len);
-            i += len;
+            // The decoded character, not the bytes: a damaged byte goes to the font as U+FFFD, and the
+            // pieces always cover the run whatever its bytes.
+            pieces.back().mText += Utf8::Encode(cp);
         }
         // A right-to-left run split between fonts shows its later pieces further left.
         if (run.mRightToLeft) std::reverse(pieces.begin(), pieces.end());

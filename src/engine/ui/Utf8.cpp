@@ -1,22 +1,23 @@
 #include "engine/ui/Utf8.h"
 
+#include "engine/Utf8Repair.h"
+
 namespace Utf8 {
 std::vector<Unit> DecodeWithOffsets(const std::string& s) {
     std::vector<Unit> out;
     size_t i = 0;
     while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        const int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        bool ok = n >= 0 && i + size_t(n) < s.size();
-        char32_t cp = n == 0 ? c : ok ? char32_t(c & (0x3F >> n)) : 0;
-        for (int k = 1; ok && k <= n; ++k) {
-            const unsigned char cc = static_cast<unsigned char>(s[i + size_t(k)]);
-            if ((cc >> 6) != 2) ok = false;
-            cp = (cp << 6) | (cc & 0x3F);
+        const size_t n = Utf8Repair::SequenceLength(s, i);
+        if (n == 0) {
+            out.push_back({char32_t(0xFFFD), i, i + 1});
+            ++i;
+            continue;
         }
-        const size_t len = ok ? size_t(n) + 1 : 1;
-        out.push_back({ok ? cp : char32_t(0xFFFD), i, i + len});
-        i += len;
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        char32_t cp = n == 1 ? c : char32_t(c & (0x7F >> n));
+        for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back({cp, i, i + n});
+        i += n;
     }
     return out;
 }

@@ -10,7 +10,8 @@ struct Unit {
     char32_t mCode;
     size_t mBegin, mEnd;
 };
-/// Decodes to code points with their byte ranges; malformed bytes become U+FFFD one byte at a time.
+/// Decodes to code points with their byte ranges; a byte that starts no well-formed sequence (overlong,
+/// surrogate, beyond U+10FFFF, cut short) becomes U+FFFD on its own (engine/Utf8Repair.h).
 std::vector<Unit> DecodeWithOffsets(const std::string& s);
 /// The code points alone, by the same rule.
 std::vector<char32_t> Decode(const std::string& s);

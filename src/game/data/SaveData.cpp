@@ -211,6 +211,32 @@ bool IsSaveDataClass(const std::string& name) {
     return name == want || (name.size() > want.size() && name.ends_with("." + want));
 }
 
+// A name in quotes for a message, cut short: a damaged name can be any length.
+std::string Quoted(const std::string& name) {
+    constexpr size_t kShown = 48;
+    if (name.size() <= kShown) return "\"" + name + "\"";
+    return "\"" + name.substr(0, kShown) + "...\" (" + std::to_string(name.size()) + " bytes)";
+}
+
+// The class metadata is the file's own account of which members it holds, and so of the build that
+// wrote it. Every build so far wrote the same names (some added later), so a name we do not know, a
+// name twice, or a member every build writes that is missing is damage: most often one flipped bit in
+// a name. Reading on would give that member its new-record value (coins, stars, upgrades gone without
+// a word) and the next write would make the loss permanent.
+void CheckMemberNames(const NrbfClassInfo& info) {
+    std::unordered_map<std::string, const SaveDataMember*> known;
+    for (const SaveDataMember& m : SaveDataMembers()) known.emplace(m.mName, &m);
+    std::unordered_map<std::string, int> seen;
+    for (const NrbfMemberInfo& mi : info.mMembers) {
+        if (!known.count(mi.mName))
+            throw NrbfError("save record: member name " + Quoted(mi.mName) + " is not one any build writes (damaged)");
+        if (++seen[mi.mName] > 1) throw NrbfError("save record: member " + mi.mName + " is listed twice (damaged)");
+    }
+    for (const SaveDataMember& m : SaveDataMembers())
+        if (!m.mAddedLater && !seen.count(m.mName))
+            throw NrbfError(std::string("save record: member ") + m.mName + " is missing (damaged)");
+}
+
 }  // namespace
 
 std::vector<uint8_t> SerializeSaveData(const SaveData& data) {
@@ -225,10 +251,12 @@ SaveData DeserializeSaveData(const std::vector<uint8_t>& bytes) {
         throw NrbfError("save record: the stream does not hold a SaveData object");
     const NrbfObject& root = *rootValue.mObject;
 
+    CheckMemberNames(*root.mClass);
+
     SaveData out;
     for (const SaveDataMember& m : SaveDataMembers()) {
         const NrbfValue* v = root.Member(m.mName);
-        if (!v) continue;  // written by a build that did not have this member yet
+        if (!v) continue;  // written by a build that did not have this member yet (checked above)
         switch (m.mKind) {
             case K::Int: out.*m.mInt = ToInt(m, *v); break;
             case K::Float: out.*m.mFloat = ToFloat(m, *v); break;

@@ -19,6 +19,11 @@ constexpr SaveDataMember SL(const char* n, SaveStringList SaveData::*f) {
 
 #define SD_MEMBER(kind, name) kind(#name, &SaveData::name)
 
+constexpr SaveDataMember Later(SaveDataMember m) {
+    m.mAddedLater = true;
+    return m;
+}
+
 const SaveDataMember kMembers[] = {
     SD_MEMBER(I, mTotalCoins),
     SD_MEMBER(I, mTotalDiamonds),
@@ -48,7 +53,7 @@ const SaveDataMember kMembers[] = {
     SD_MEMBER(S, mSaleCoinsTime),
     SD_MEMBER(S, mSaleDiamondsTime),
     SD_MEMBER(S, mDailyTaskTime),
-    SD_MEMBER(S, mCupCakeTime),
+    Later(SD_MEMBER(S, mCupCakeTime)),
     SD_MEMBER(IL, mRestaurantsUnlocked),
     SD_MEMBER(IL, mTableItemsLevel),
     SD_MEMBER(IL, mPowerUpsUnlocked),
@@ -66,10 +71,10 @@ const SaveDataMember kMembers[] = {
     SD_MEMBER(IL, mStarsEarnedInEachRestaurant),
     SD_MEMBER(SL, mIntroLevelsCompleted),
     SD_MEMBER(SL, mTicketCollectedLevels),
-    SD_MEMBER(B, mUpgradeIntroShown),
-    SD_MEMBER(B, mDailyTaskGiftTaken),
-    SD_MEMBER(IL, mDailyTasksProgress),
-    SD_MEMBER(IL, mDailyTasksStarted),
+    Later(SD_MEMBER(B, mUpgradeIntroShown)),
+    Later(SD_MEMBER(B, mDailyTaskGiftTaken)),
+    Later(SD_MEMBER(IL, mDailyTasksProgress)),
+    Later(SD_MEMBER(IL, mDailyTasksStarted)),
 };
 
 #undef SD_MEMBER

@@ -20,6 +20,10 @@ struct SaveDataMember {
     std::optional<std::string> SaveData::*mString = nullptr;
     std::vector<int32_t> SaveData::*mIntList = nullptr;
     SaveStringList SaveData::*mStringList = nullptr;
+    // False for the members the first released build already wrote: a file without one of those is
+    // damaged (most often a flipped bit in its name), not an older file. The later ones may be absent
+    // from a file an older build wrote, and keep their new-record values.
+    bool mAddedLater = false;
 };
 
 std::span<const SaveDataMember> SaveDataMembers();

@@ -3,11 +3,13 @@
 #include "game/presentation/TextCase.h"
 
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/Utf8Repair.h"
 
 namespace Localization {
 
@@ -68,7 +70,22 @@ bool TextReader::Parse(const std::string& tableText) {
         if (!row.empty() && row.back() == '\r') row.pop_back();
     allLanguages.clear();
     numberOfLanguages = 0;
-    if (splitTextsIntoLines.empty() || splitTextsIntoLines[0].empty()) return false;
+    parseError.clear();
+    if (const size_t bad = Utf8Repair::FirstInvalid(tableText); bad != std::string::npos) {
+        size_t line = 1, lineStart = 0;
+        for (size_t i = 0; i < bad; ++i)
+            if (tableText[i] == '\n') ++line, lineStart = i + 1;
+        char byte[8];
+        std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(tableText[bad]));
+        parseError = "line " + std::to_string(line) + ", byte " + std::to_string(bad - lineStart + 1) +
+                     ": not UTF-8 text (" + byte + ")";
+        splitTextsIntoLines.clear();
+        return false;
+    }
+    if (splitTextsIntoLines.empty() || splitTextsIntoLines[0].empty()) {
+        parseError = "no header row of languages";
+        return false;
+    }
 
     std::vector<std::string> header = Split(splitTextsIntoLines[0], '\t');
     numberOfLanguages = static_cast<int>(header.size()) - 1;
@@ -97,7 +114,7 @@ bool TextReader::LoadResource(const std::string& contentDir) {
     std::stringstream ss;
     ss << in.rdbuf();
     if (!Parse(ss.str())) {
-        Log::Error("localization: %s has no header row of languages", multiLanguageTextAsset.c_str());
+        Log::Error("localization: %s refused: %s", multiLanguageTextAsset.c_str(), parseError.c_str());
         return false;
     }
     return true;

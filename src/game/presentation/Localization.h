@@ -38,7 +38,8 @@ public:
     void OnDestroy() override;
 
     // Replaces the languages with those of the table text. Returns false on a table without a
-    // header row (no languages then).
+    // header row, and on one that is not well-formed UTF-8 (no languages then; parseError says where:
+    // a damaged byte would otherwise reach every page that shows its row).
     bool Parse(const std::string& tableText);
     // Reads <contentDir>/<resourceFileName>.tsv; false (and an error line) if it cannot be read.
     bool LoadResource(const std::string& contentDir);
@@ -48,6 +49,7 @@ public:
     std::string allLangCombinedText;
     std::vector<std::string> splitTextsIntoLines;
     std::vector<Language> allLanguages;
+    std::string parseError;  // why the last Parse refused its text, empty when it did not
     static inline int numberOfLanguages = 0;
 
 private:

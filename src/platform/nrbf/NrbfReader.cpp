@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/Utf8Repair.h"
 #include "platform/nrbf/NrbfRecordType.h"
 
 namespace {
@@ -124,7 +125,9 @@ private:
         }
         if (len > 0x7FFFFFFFu) Fail("string length out of range");
         Need(len);
-        std::string s(reinterpret_cast<const char*>(mData + mPos), len);
+        // Decoded as .NET's reader decodes it: a damaged byte is U+FFFD, so no string in a graph can be
+        // anything but well-formed text whatever the file held.
+        std::string s = Utf8Repair::Repaired(std::string_view(reinterpret_cast<const char*>(mData + mPos), len));
         mPos += len;
         return s;
     }

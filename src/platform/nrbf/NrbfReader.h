@@ -8,7 +8,8 @@
 
 // Reads one MS-NRBF stream into its object graph. Any arrangement the format allows for a graph is
 // accepted: references before or after their objects, null runs, class metadata reused by id, untyped
-// class records, libraries declared anywhere before use. Every failure is an NrbfError; the reader never
+// class records, libraries declared anywhere before use. Strings come out as well-formed UTF-8 (a damaged
+// byte reads as U+FFFD, as in .NET). Every failure is an NrbfError; the reader never
 // reads past the buffer, bounds each count by what the remaining bytes can hold, caps nesting, and keeps
 // the number of array slots it allocates proportional to the input size.
 class NrbfReader {

@@ -127,7 +127,8 @@ std::string GameDataToJson(const GameData& d, int indent) {
     j["isRated"] = d.isRated;
     j["miniMoregames"] = d.miniMoregames ? nlohmann::ordered_json(*d.miniMoregames) : nlohmann::ordered_json(nullptr);
     j["miniMoregamesVersion"] = d.miniMoregamesVersion;
-    return j.dump(indent);
+    // Never throws on the way to the tool or the cloud: a string that is not UTF-8 goes as U+FFFD.
+    return j.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 namespace {
