@@ -73,12 +73,19 @@ bool FileStore::WriteAtomically(const std::string& path, std::span<const uint8_t
     return true;
 }
 
-std::optional<std::vector<uint8_t>> FileStore::ReadAll(const std::string& path, std::string* error) {
+std::optional<std::vector<uint8_t>> FileStore::ReadAll(const std::string& path, std::string* error, size_t maxBytes) {
     int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0) {
         Say(error, "cannot open " + path);
         return std::nullopt;
     }
+    auto tooLarge = [&] {
+        if (error) *error = path + " is larger than " + std::to_string(maxBytes) + " bytes";
+        ::close(fd);
+        return std::nullopt;
+    };
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > maxBytes) return tooLarge();
     std::vector<uint8_t> out;
     uint8_t buffer[65536];
     for (;;) {
@@ -90,6 +97,7 @@ std::optional<std::vector<uint8_t>> FileStore::ReadAll(const std::string& path, 
             return std::nullopt;
         }
         if (r == 0) break;
+        if (static_cast<size_t>(r) > maxBytes - out.size()) return tooLarge();
         out.insert(out.end(), buffer, buffer + r);
     }
     ::close(fd);
@@ -99,6 +107,29 @@ std::optional<std::vector<uint8_t>> FileStore::ReadAll(const std::string& path, 
 bool FileStore::Exists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
+}
+
+bool FileStore::KeepCopy(const std::string& source, const std::string& target, std::string* error) {
+    std::string temp = target + ".tmp-XXXXXX";
+    int fd = ::mkstemp(temp.data());  // a fresh name of the pattern RemoveStaleTemporaries clears
+    if (fd < 0) {
+        Say(error, "cannot create a temporary file beside " + target);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(temp.c_str());
+    if (::link(source.c_str(), temp.c_str()) == 0) {
+        if (::rename(temp.c_str(), target.c_str()) == 0) return true;
+        Say(error, "cannot rename " + temp + " to " + target);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EXDEV && errno != EMLINK) {
+        Say(error, "cannot link " + source + " to " + temp);
+        return false;
+    }
+    auto bytes = ReadAll(source, error);
+    return bytes && WriteAtomically(target, *bytes, error);
 }
 
 void FileStore::RemoveStaleTemporaries(const std::string& path) {

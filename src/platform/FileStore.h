@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -15,10 +16,18 @@ public:
     // in `error`) when it could not; the old file is then untouched.
     static bool WriteAtomically(const std::string& path, std::span<const uint8_t> data, std::string* error = nullptr);
 
-    // The whole file, or nullopt (with the reason) when it cannot be read.
-    static std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, std::string* error = nullptr);
+    // The whole file, or nullopt (with the reason) when it cannot be read. A file larger than
+    // `maxBytes` is refused before anything is read into memory (and if it grows while being read, as
+    // soon as it passes the cap), so a damaged or hostile file of any size costs at most that much.
+    static std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, std::string* error = nullptr,
+                                                       size_t maxBytes = SIZE_MAX);
 
     static bool Exists(const std::string& path);
+
+    // Makes `target` a copy of `source` as it is now, replacing `target` atomically (a hard link renamed
+    // into place, a written copy where the file system has no links). `source` is untouched; a later
+    // WriteAtomically of `source` leaves the copy as it was. Temporaries are `target` + ".tmp-XXXXXX".
+    static bool KeepCopy(const std::string& source, const std::string& target, std::string* error = nullptr);
 
     // Deletes temporary files that an interrupted WriteAtomically of `path` left beside it (the process
     // died between creating and renaming them). Call at start-up, before anything writes `path`.

@@ -161,6 +161,119 @@ TEST_F(SaveHandlerTest, UnreadableFileIsKeptAsideAndTheGameStartsFresh) {
     }
 }
 
+// Each write keeps the file it replaces as the last good copy; the first write of a first start has
+// none to keep.
+TEST_F(SaveHandlerTest, EveryWriteKeepsTheFileItReplacesAsTheLastGoodCopy) {
+    SaveDataHandler* h = Create();
+    const std::string lastGood = h->LastGoodPath();
+    EXPECT_EQ(lastGood, SavePath() + ".last-good");
+    EXPECT_FALSE(FileStore::Exists(lastGood));
+    const SaveData first = h->mSaveData;
+    h->mSaveData.mTotalCoins = 400;
+    ASSERT_TRUE(h->SavingData());
+    EXPECT_EQ(DeserializeSaveData(*FileStore::ReadAll(lastGood)), first);
+    h->mSaveData.mTotalCoins = 500;
+    ASSERT_TRUE(h->SavingData());
+    EXPECT_EQ(DeserializeSaveData(*FileStore::ReadAll(lastGood)).mTotalCoins, 400);
+    EXPECT_EQ(OnDisk().mTotalCoins, 500);
+    EXPECT_EQ(h->StartNotice(), SaveDataHandler::Notice::None);
+    // Nothing else is left beside the save.
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(mDir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"SaveData.sd", "SaveData.sd.last-good"}));
+}
+
+// A damaged save (of any kind) is set aside and the game goes on from the last good copy, tells the
+// player, and writes the copy back as the save; the copy itself stays.
+TEST_F(SaveHandlerTest, DamagedSaveContinuesFromTheLastGoodCopy) {
+    SaveData good = MakeInteropRecord("played");
+    const std::vector<uint8_t> goodBytes = SerializeSaveData(good);
+    std::vector<uint8_t> flippedName = goodBytes;
+    {
+        const std::string text(goodBytes.begin(), goodBytes.end());
+        flippedName[text.find("mTotalCoins") + 3] ^= 0x04;
+    }
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool huge;
+    };
+    const Case cases[] = {
+        {"garbage", {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'}, false},
+        {"empty", {}, false},
+        {"cut short", std::vector<uint8_t>(goodBytes.begin(), goodBytes.begin() + 3000), false},
+        {"a flipped bit in a member name", flippedName, false},
+        {"1 GiB", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        Modules::ResetState();
+        fs::remove_all(mDir);
+        mErrors.clear();
+        PutOnDisk(c.bytes);
+        if (c.huge) fs::resize_file(SavePath(), uintmax_t(1) << 30);
+        ASSERT_TRUE(FileStore::WriteAtomically(SavePath() + ".last-good", goodBytes));
+
+        SaveDataHandler* h = Create();
+        EXPECT_FALSE(h->StartedFresh());
+        EXPECT_EQ(h->StartNotice(), SaveDataHandler::Notice::RestoredLastGood);
+        EXPECT_EQ(h->mSaveData.mTotalCoins, good.mTotalCoins);
+        EXPECT_EQ(h->mSaveData.mSubLevelCompleted, good.mSubLevelCompleted);
+        EXPECT_EQ(OnDisk(), h->mSaveData);  // the copy is the save again
+        EXPECT_EQ(*FileStore::ReadAll(h->LastGoodPath()), goodBytes);
+        auto aside = SetAsideFiles();
+        ASSERT_EQ(aside.size(), 1u);
+        if (c.huge) EXPECT_EQ(fs::file_size(aside[0]), uintmax_t(1) << 30);
+        else EXPECT_EQ(*FileStore::ReadAll(aside[0]), c.bytes);  // the damaged file, byte for byte
+        ASSERT_EQ(mErrors.size(), 2u);
+        EXPECT_NE(mErrors[0].find("unreadable"), std::string::npos) << mErrors[0];
+        EXPECT_NE(mErrors[1].find("last good copy"), std::string::npos) << mErrors[1];
+        if (c.huge) EXPECT_NE(mErrors[0].find("larger than"), std::string::npos) << mErrors[0];
+        h->NoticeShown();
+        EXPECT_EQ(h->StartNotice(), SaveDataHandler::Notice::None);
+    }
+}
+
+// Without a good copy the game starts again and says so; a damaged copy is set aside as well. A save
+// that is simply not there is a first start, whatever copy lies beside it.
+TEST_F(SaveHandlerTest, WithoutAGoodCopyTheGameStartsAgainAndSaysSo) {
+    const std::vector<uint8_t> garbage = {'x', 'y', 'z'};
+    for (bool copyDamaged : {false, true}) {
+        SCOPED_TRACE(copyDamaged ? "copy damaged" : "no copy");
+        Engine::Reset();
+        Modules::ResetState();
+        fs::remove_all(mDir);
+        mErrors.clear();
+        PutOnDisk(garbage);
+        if (copyDamaged) ASSERT_TRUE(FileStore::WriteAtomically(SavePath() + ".last-good", garbage));
+        SaveDataHandler* h = Create();
+        EXPECT_TRUE(h->StartedFresh());
+        EXPECT_EQ(h->StartNotice(), SaveDataHandler::Notice::StartedAgain);
+        EXPECT_EQ(h->mSaveData, MakeInteropRecord("first"));
+        EXPECT_EQ(OnDisk(), MakeInteropRecord("first"));
+        EXPECT_EQ(SetAsideFiles().size(), 1u);
+        int copiesAside = 0;
+        for (auto& e : fs::directory_iterator(mDir))
+            if (e.path().filename().string().rfind("SaveData.sd.last-good.unreadable-", 0) == 0) {
+                EXPECT_EQ(*FileStore::ReadAll(e.path().string()), garbage);
+                ++copiesAside;
+            }
+        EXPECT_EQ(copiesAside, copyDamaged ? 1 : 0);
+    }
+
+    Engine::Reset();
+    Modules::ResetState();
+    fs::remove_all(mDir);
+    fs::create_directories(mDir);
+    ASSERT_TRUE(FileStore::WriteAtomically(SavePath() + ".last-good", SerializeSaveData(MakeInteropRecord("played"))));
+    SaveDataHandler* h = Create();
+    EXPECT_TRUE(h->StartedFresh());
+    EXPECT_EQ(h->StartNotice(), SaveDataHandler::Notice::None);
+    EXPECT_EQ(h->mSaveData, MakeInteropRecord("first"));
+}
+
 TEST_F(SaveHandlerTest, StoredTimesAreNormalizedOrEmptiedWhenUnreadable) {
     SaveData d = MakeInteropRecord("played");
     d.mCupCakeTime = "2026-12-23T15:19:33";     // ISO, from a tool or a repair

@@ -53,6 +53,32 @@ TEST_F(FileStoreTest, FailedWriteLeavesTheOldFile) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"d", "f"}));
 }
 
+// A cap refuses a file past it without reading it: a sparse 1 GiB file at once, and an endless
+// stream as soon as it passes the cap. A file of exactly the cap is read whole.
+TEST_F(FileStoreTest, ReadAllRefusesWhatIsLargerThanItsCap) {
+    constexpr size_t kCap = 64 * 1024;
+    {
+        std::FILE* f = std::fopen(Path("huge").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(::ftruncate(::fileno(f), off_t(1) << 30), 0);
+        std::fclose(f);
+    }
+    std::string error;
+    EXPECT_FALSE(FileStore::ReadAll(Path("huge"), &error, kCap));
+    EXPECT_NE(error.find("larger than 65536 bytes"), std::string::npos) << error;
+    error.clear();
+    EXPECT_FALSE(FileStore::ReadAll("/dev/zero", &error, kCap));
+    EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+
+    std::vector<uint8_t> exact(kCap, 'x');
+    ASSERT_TRUE(FileStore::WriteAtomically(Path("exact"), exact));
+    EXPECT_EQ(FileStore::ReadAll(Path("exact"), nullptr, kCap), exact);
+    exact.push_back('y');
+    ASSERT_TRUE(FileStore::WriteAtomically(Path("over"), exact));
+    EXPECT_FALSE(FileStore::ReadAll(Path("over"), nullptr, kCap));
+    EXPECT_EQ(FileStore::ReadAll(Path("over")), exact) << "no cap, no limit";
+}
+
 TEST_F(FileStoreTest, KillDuringWriteLeavesOldOrNewRecord) {
     // Two different save-like streams, large enough that a write takes a while.
     NrbfDocument big = MakeSampleDocument();

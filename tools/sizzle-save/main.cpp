@@ -24,7 +24,7 @@ int Usage() {
 
 int Dump(const std::string& path) {
     std::string error;
-    auto bytes = FileStore::ReadAll(path, &error);
+    auto bytes = FileStore::ReadAll(path, &error, kMaxSaveFileBytes);
     if (!bytes) {
         std::fprintf(stderr, "sizzle-save: %s\n", error.c_str());
         return 1;

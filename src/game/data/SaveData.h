@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -73,6 +74,10 @@ struct SaveData {
 
     bool operator==(const SaveData&) const = default;
 };
+
+// A played-through record is some 10 KB; a file far larger than any record can be is not read into
+// memory at all (it is damaged, or not a save).
+inline constexpr size_t kMaxSaveFileBytes = 1024 * 1024;
 
 // Mapping between the record and the file's object graph (SaveData.cpp). Both throw NrbfError on a
 // stream that is not a SaveData object; neither touches the file system.

@@ -36,9 +36,23 @@ void SaveDataHandler::OnCreate() {
     // A crash then loses at most the level in progress.
     mResultToken = Modules::ELevelResult.Subscribe([this] { WriteData(); });
     FileStore::RemoveStaleTemporaries(mPath);
-    if (FileStore::Exists(mPath) && ReadData()) {
-        SetData();
-        return;
+    FileStore::RemoveStaleTemporaries(LastGoodPath());
+    if (FileStore::Exists(mPath)) {
+        if (ReadData()) {
+            SetData();
+            return;
+        }
+        // Only a save that is there and damaged falls back: a missing one is a first start (or a
+        // player who deleted it to begin again).
+        if (FileStore::Exists(LastGoodPath()) && ReadFrom(LastGoodPath(), "last good save")) {
+            Log::Error("save file %s: continuing from the last good copy %s", mPath.c_str(), LastGoodPath().c_str());
+            mNotice = Notice::RestoredLastGood;
+            SetData();
+            if (!mWritesBlocked) WriteData();
+            return;
+        }
+        mNotice = Notice::StartedAgain;
+        Log::Error("save file %s: no good copy to continue from; starting from first-start values", mPath.c_str());
     }
     mStartedFresh = true;
     InitializeData();
@@ -64,8 +78,15 @@ void SaveDataHandler::LoadData() { SetData(); }
 bool SaveDataHandler::SavingData() { return WriteData(); }
 
 bool SaveDataHandler::ReadData() {
+    if (ReadFrom(mPath, "save file")) return true;
+    // A file we could not read nor move stays where it is, and nothing may be written over it.
+    if (FileStore::Exists(mPath)) mWritesBlocked = true;
+    return false;
+}
+
+bool SaveDataHandler::ReadFrom(const std::string& path, const char* what) {
     std::string error;
-    if (auto bytes = FileStore::ReadAll(mPath, &error)) {
+    if (auto bytes = FileStore::ReadAll(path, &error, kMaxSaveFileBytes)) {
         try {
             mSaveData = DeserializeSaveData(*bytes);
             NormalizeTimes();
@@ -74,19 +95,15 @@ bool SaveDataHandler::ReadData() {
             error = e.what();
         }
     }
+    mSaveData = SaveData();
     // Never overwrite what we could not read: it may be the only copy of the player's progress.
     std::string asideError;
-    auto aside = FileStore::SetAside(mPath, &asideError);
-    if (aside) {
-        Log::Error("save file %s unreadable (%s); kept as %s, starting from first-start values", mPath.c_str(),
-                   error.c_str(), aside->c_str());
+    if (auto aside = FileStore::SetAside(path, &asideError)) {
+        Log::Error("%s %s unreadable (%s); kept as %s", what, path.c_str(), error.c_str(), aside->c_str());
     } else {
-        mWritesBlocked = true;
-        Log::Error("save file %s unreadable (%s) and cannot be moved aside (%s); starting from first-start values "
-                   "without saving this run",
-                   mPath.c_str(), error.c_str(), asideError.c_str());
+        Log::Error("%s %s unreadable (%s) and cannot be moved aside (%s); it is left in place and not written",
+                   what, path.c_str(), error.c_str(), asideError.c_str());
     }
-    mSaveData = SaveData();
     return false;
 }
 
@@ -97,7 +114,15 @@ bool SaveDataHandler::WriteData() {
     }
     std::string error;
     try {
-        if (FileStore::WriteAtomically(mPath, SerializeSaveData(mSaveData), &error)) return true;
+        std::vector<uint8_t> bytes = SerializeSaveData(mSaveData);
+        // The file about to be replaced is one this run read whole or wrote itself: it becomes the last
+        // good copy, so a save damaged on disk later costs at most the progress of one write.
+        if (FileStore::Exists(mPath)) {
+            std::string keepError;
+            if (!FileStore::KeepCopy(mPath, LastGoodPath(), &keepError))
+                Log::Error("last good save not kept: %s", keepError.c_str());
+        }
+        if (FileStore::WriteAtomically(mPath, bytes, &error)) return true;
     } catch (const std::exception& e) {
         error = e.what();
     }

@@ -8,8 +8,11 @@
 //                                      // after every level result and when the program ends
 //
 // The file is replaced atomically (temporary file + rename), so a crash mid-write leaves the old or the
-// new record. A file that cannot be read is moved aside (SaveData.sd.unreadable-<time>), logged, and the
-// game starts from the first-start values.
+// new record. The file each write replaces is kept beside it as the last good copy (SaveData.sd.last-good:
+// the record read at start-up or written since, so one a reader took whole). A file that cannot be read
+// (or is damaged) is moved aside (SaveData.sd.unreadable-<time>), logged, and the game starts from the
+// last good copy, or from the first-start values when there is none; StartNotice() says which, for the
+// player.
 #pragma once
 
 #include <string>
@@ -38,8 +41,18 @@ public:
     // True when this run started from first-start values (no file, or an unreadable one set aside).
     bool StartedFresh() const { return mStartedFresh; }
 
+    // What the player must be told about this start: nothing, that an unreadable save was replaced by
+    // its last good copy, or that there was none and the game starts again. The menu shows it once.
+    enum class Notice { None, RestoredLastGood, StartedAgain };
+    Notice StartNotice() const { return mNotice; }
+    void NoticeShown() { mNotice = Notice::None; }
+    // Where the last good copy is kept: Path() + ".last-good".
+    std::string LastGoodPath() const { return mPath + ".last-good"; }
+
 private:
     bool ReadData();
+    // Reads `path` into the record; on failure sets the file aside (logged) and returns false.
+    bool ReadFrom(const std::string& path, const char* what);
     bool WriteData();
     void InitializeData();
     void SetData();
@@ -50,6 +63,7 @@ private:
     std::string mPath;
     Event<>::Token mResultToken = 0;
     bool mStartedFresh = false;
+    Notice mNotice = Notice::None;
     // Set when an unreadable file could not be moved aside: writing would destroy it, so this run keeps
     // its progress in memory only.
     bool mWritesBlocked = false;

@@ -14,10 +14,9 @@ constexpr size_t kMaxFileBytes = 256 * 1024;
 
 bool ReadText(const std::string& path, std::string& text) {
     std::string error;
-    auto bytes = FileStore::ReadAll(path, &error);
-    if (!bytes || bytes->size() > kMaxFileBytes) {
-        Log::Error("service configuration %s not read: %s", path.c_str(),
-                   bytes ? "larger than 256 KiB" : error.c_str());
+    auto bytes = FileStore::ReadAll(path, &error, kMaxFileBytes);
+    if (!bytes) {
+        Log::Error("service configuration %s not read: %s", path.c_str(), error.c_str());
         return false;
     }
     text.assign(bytes->begin(), bytes->end());

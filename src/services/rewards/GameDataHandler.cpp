@@ -9,11 +9,14 @@
 
 namespace {
 
+// The record is four members; anything near this size is not one.
+constexpr size_t kMaxFileBytes = 256 * 1024;
+
 std::optional<GameData> ReadFile(const std::string& path, bool& unreadable) {
     unreadable = false;
     if (!FileStore::Exists(path)) return std::nullopt;
     std::string error;
-    if (auto bytes = FileStore::ReadAll(path, &error)) {
+    if (auto bytes = FileStore::ReadAll(path, &error, kMaxFileBytes)) {
         try {
             return DeserializeGameData(*bytes);
         } catch (const std::exception& e) {
