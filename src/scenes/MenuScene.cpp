@@ -33,6 +33,7 @@
 #include "game/ui/meta/MenuEntryButtons.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPages.h"
+#include "game/ui/meta/SaveNotice.h"
 #include "services/promo/GifAdShowingHandler.h"
 #include "services/promo/SliderMenuAdHandler.h"
 #include "game/ui/menu/PageUpgrade.h"
@@ -327,6 +328,8 @@ void Build(Scene&) {
     set(PagesMenu::FindAJob, PageFindAJob::Build(canvas, ui));
     set(PagesMenu::StorePowerUps, PageStorePowerUps::Build(canvas, ui));
     set(PagesMenu::BoosterInfo, PageBoosterInfo::Build(canvas, ui));
+    // Over the title, under the loading cover: the player learns of a damaged save before anything else.
+    SaveNotice::ShowIfDue(canvas);
     SceneObject* loading = LoadingPage::Build(canvas);
     loading->SetActive(true);  // the scene opens under the loading cover, which closes itself
     set(PagesMenu::Loading, loading);
