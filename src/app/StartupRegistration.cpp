@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "engine/SceneManager.h"
 #include "engine/render/Browser.h"
+#include "services/ads/HouseAds.h"
 #include "services/bridge/PluginManager.h"
 #include "services/bridge/ServiceLayer.h"
 #include "services/bridge/ServicePreview.h"
@@ -27,7 +28,7 @@ const bool kRegistered = [] {
         const std::string content = app.ContentDir();
         RegisterLoadingScene(content);
         std::string error;
-        if (!RegisterMenuScene(content, error)) {
+        if (!RegisterMenuScene(content, error) || !CheckHouseAdsFile(content, error)) {
             std::fprintf(stderr, "sizzle: %s\n", error.c_str());
             app.RequestQuit(1);
             return;

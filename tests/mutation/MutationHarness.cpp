@@ -14,6 +14,7 @@
 #include "game/data/ContentValidator.h"
 #include "game/data/SaveData.h"
 #include "game/presentation/Localization.h"
+#include "services/ads/HouseAds.h"
 #include "interop/InteropRecords.h"
 #include "platform/nrbf/NrbfModel.h"
 #include "scenes/RoomLayout.h"
@@ -202,6 +203,19 @@ std::vector<MutationTarget> MutationTargets(const std::string& dir) {
         return ParseRoomLayouts(text, "rooms.json", layouts, error);
     };
     out.push_back(std::move(rooms));
+
+    MutationTarget houseAds;
+    houseAds.mName = "house_ads.json";
+    houseAds.mSeeds = {content("house_ads.json")};
+    houseAds.mRead = [](const std::string& text) {
+        try {
+            ParseHouseAdCreatives(text, "house_ads.json");
+        } catch (const ContentError&) {
+            return false;
+        }
+        return true;
+    };
+    out.push_back(std::move(houseAds));
 
     MutationTarget language;
     language.mName = "language";

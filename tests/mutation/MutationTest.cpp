@@ -25,7 +25,7 @@ class MutationRun : public ::testing::TestWithParam<std::tuple<std::string, uint
 std::vector<std::tuple<std::string, uint64_t>> Runs() {
     std::vector<std::tuple<std::string, uint64_t>> runs;
     for (const char* name : {"save", "save-json", "items.json", "achievements.json", "dailytasks.json", "unlocks.json",
-                             "levels.json", "rooms.json", "language"})
+                             "levels.json", "rooms.json", "language", "house_ads.json"})
         for (uint64_t shard = 0; shard < ShardsOf(name); ++shard) runs.emplace_back(name, shard);
     return runs;
 }

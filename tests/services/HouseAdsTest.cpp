@@ -16,6 +16,8 @@
 #include "services/promo/PromoVideo.h"
 #include "support/TestClip.h"
 #include "support/TestPicture.h"
+#include "engine/Log.h"
+#include "game/data/ContentError.h"
 
 #include <fstream>
 
@@ -221,3 +223,65 @@ TEST_F(HouseAdsPromotionTest, TheRewardedVideoPlaysTheVideoAdAndStillPaysOnlyAtT
 }
 
 }  // namespace
+
+// The creatives file is read like the authored content: a wrong kind, an unknown field or a colour that
+// is no channel stops with one line naming file, entry and field; nothing throws past the reader.
+TEST(HouseAdsFile, WrongKindsAndBadColoursAreOneLineNamingTheField) {
+    const std::string good = R"({"_note": "x", "mCreatives": [
+        {"mName": "A", "mIcon": "🍜", "mPictures": ["🍜", "🥟"], "mColor": [236, 96, 64], "_why": 1},
+        {"mName": "", "mIcon": "🥐"}]})";
+    std::vector<HouseAdCreative> read = ParseHouseAdCreatives(good, "content/house_ads.json");
+    ASSERT_EQ(read.size(), 1u);  // the nameless one is left out
+    EXPECT_EQ(read[0].mPictures, (std::vector<std::string>{"🍜", "🥟"}));
+    EXPECT_EQ(read[0].mColor.r, 236);
+    EXPECT_EQ(read[0].mColor.b, 64);
+
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* where;
+    } cases[] = {
+        {"a list for a name", R"({"mCreatives": [{"mName": ["x"], "mIcon": "a"}]})", "mCreatives[0], field mName: expected text, found array"},
+        {"a number for an icon", R"({"mCreatives": [{"mName": "x", "mIcon": 5}]})", "mCreatives[0], field mIcon: expected text"},
+        {"a huge colour", R"({"mCreatives": [{"mName": "x", "mIcon": "a", "mColor": [1e30, 0, 0]}]})", "field mColor[0]: expected a whole number 0..255"},
+        {"a negative colour", R"({"mCreatives": [{"mName": "x", "mIcon": "a", "mColor": [0, -1, 0]}]})", "field mColor[1]"},
+        {"a channel above 255", R"({"mCreatives": [{"mName": "x", "mIcon": "a", "mColor": [0, 0, 256]}]})", "field mColor[2]"},
+        {"a text channel", R"({"mCreatives": [{"mName": "x", "mIcon": "a", "mColor": [0, "0", 0]}]})", "field mColor[1]"},
+        {"two channels", R"({"mCreatives": [{"mName": "x", "mIcon": "a", "mColor": [0, 0]}]})", "field mColor: expected a list of 3"},
+        {"a picture that is no text", R"({"mCreatives": [{"mName": "x", "mIcon": "a", "mPictures": ["a", {}]}]})", "field mPictures[1]"},
+        {"a misspelt field", R"({"mCreatives": [{"mNmae": "x", "mIcon": "a"}]})", "mCreatives[0], field mNmae: unknown field"},
+        {"creatives not a list", R"({"mCreatives": {"mName": "x"}})", "(top level), field mCreatives: expected a list"},
+        {"an entry not an object", R"({"mCreatives": [7]})", "mCreatives[0]: expected an object"},
+        {"no creatives", R"({})", "field mCreatives: missing"},
+        {"not JSON", R"({"mCreatives": [)", "(whole file): not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            ParseHouseAdCreatives(c.text, "content/house_ads.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& e) {
+            const std::string line = e.what();
+            EXPECT_EQ(line.rfind("content/house_ads.json: ", 0), 0u) << line;
+            EXPECT_NE(line.find(c.where), std::string::npos) << line;
+            EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        }
+    }
+
+    // The start-up check stops on a bad packaged file and passes the real one; the run-time reader
+    // falls back to no creatives with one log line.
+    std::string error;
+    EXPECT_TRUE(CheckHouseAdsFile(SIZZLE_CONTENT_DIR, error)) << error;
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("sizzle-houseads-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / kHouseAdsFile) << cases[0].text;
+    EXPECT_FALSE(CheckHouseAdsFile(dir.string(), error));
+    EXPECT_NE(error.find("house_ads.json: mCreatives[0], field mName"), std::string::npos) << error;
+    std::vector<std::string> lines;
+    Log::SetSink([&](Log::Level, const std::string& line) { lines.push_back(line); });
+    EXPECT_TRUE(LoadHouseAdCreatives((dir / kHouseAdsFile).string()).empty());
+    Log::SetSink(nullptr);
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("field mName"), std::string::npos) << lines[0];
+}

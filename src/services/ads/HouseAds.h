@@ -30,8 +30,17 @@ struct HouseAdCreative {
     std::shared_ptr<const PixelBuffer> mPicture, mIconPicture;
 };
 
-// Reads the creatives; an unreadable or empty file gives none (and a log line).
+// The creatives of a house_ads.json text, read as strictly as the other content files: a syntax error,
+// a field of the wrong kind, an unknown field or a colour channel outside 0..255 throws ContentError
+// naming `file`, the entry and the field. A creative without a name or an icon is left out.
+std::vector<HouseAdCreative> ParseHouseAdCreatives(const std::string& text, const std::string& file);
+// Reads the creatives; an unreadable or bad file gives none (and one log line). The start-up checks the
+// packaged file first (ParseHouseAdCreatives), so a bad one stops the game there instead.
 std::vector<HouseAdCreative> LoadHouseAdCreatives(const std::string& path);
+inline constexpr const char* kHouseAdsFile = "house_ads.json";
+// The start-up's check of <contentDir>/house_ads.json: false with the one line to show when the file
+// cannot be read or is bad.
+bool CheckHouseAdsFile(const std::string& contentDir, std::string& error);
 
 class HouseAdPlayer;
 
