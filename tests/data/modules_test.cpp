@@ -2,11 +2,13 @@
 // its own.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/Clock.h"
 #include "game/data/Modules.h"
+#include "game/data/meta/DailyBonus.h"
 
 namespace {
 
@@ -65,6 +67,59 @@ TEST_F(ModulesTest, CurrencySettersStoreAnyValueAndRaiseTheEvent) {
             EXPECT_EQ(mEvents, before + 1) << c.name;
         }
     }
+}
+
+// Every gain stops at INT_MAX: a reward to a balance near the top, or one of any size, never wraps to
+// a negative balance (signed overflow, undefined) in any of the places gains are added.
+TEST_F(ModulesTest, GainsStopAtTheLargestBalanceInsteadOfOverflowing) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        void (*add)(int);
+        int32_t SaveData::*field;
+    };
+    const Case cases[] = {
+        {"coins", &Modules::FAddCoins, &SaveData::mTotalCoins},
+        {"diamonds", &Modules::FAddDiamonds, &SaveData::mTotalDiamonds},
+        {"tickets", &Modules::FAddTickets, &SaveData::mTotalTickets},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mSave.*c.field = 250;
+        c.add(50);
+        EXPECT_EQ(mSave.*c.field, 300);
+        for (int amount : {1, 5, 1000, kTop}) {
+            mSave.*c.field = kTop - 3;
+            const int before = mEvents;
+            c.add(amount);
+            EXPECT_EQ(mSave.*c.field, std::min<int64_t>(int64_t(kTop) - 3 + amount, kTop)) << amount;
+            EXPECT_EQ(mEvents, before + 1);
+        }
+    }
+    // The day's bonus pays through the same sum (doubled, too).
+    mSave.mDailyBonusDay = 1;
+    mSave.mTotalCoins = kTop - 10;
+    mSave.mTotalDiamonds = kTop - 10;
+    DailyBonus::AddRewardDB(true);
+    EXPECT_TRUE(mSave.mTotalCoins == kTop || mSave.mTotalDiamonds == kTop);
+    EXPECT_GT(mSave.mTotalCoins, 0);
+    EXPECT_GT(mSave.mTotalDiamonds, 0);
+
+    // Stocks, task progress and the per-restaurant tallies.
+    mSave.mPowerUpsAvailable[ToInt(PowerUp::MoreTime)] = kTop - 1;
+    Modules::FAddPowerUp(PowerUp::MoreTime, 3);
+    EXPECT_EQ(mSave.mPowerUpsAvailable[ToInt(PowerUp::MoreTime)], kTop);
+    Modules::mDailyTasksActivated = {DailyTasksType::EarnCoins};
+    mSave.mDailyTasks[ToInt(DailyTasksType::EarnCoins)] = kTop - 1;
+    Modules::FDailyTask(DailyTasksType::EarnCoins, 500);
+    EXPECT_EQ(mSave.mDailyTasks[ToInt(DailyTasksType::EarnCoins)], kTop);
+    mSave.mTicketsCollectedInEachRestaurant[0] = kTop;
+    mSave.mStarsEarnedInEachRestaurant[0] = kTop;
+    Modules::FAddTicketDataToRestaurant(0);
+    Modules::FAddStarDataToRestaurant(0);
+    EXPECT_EQ(mSave.mTicketsCollectedInEachRestaurant[0], kTop);
+    EXPECT_EQ(mSave.mStarsEarnedInEachRestaurant[0], kTop);
+    EXPECT_EQ(Modules::SaturatingAdd(std::numeric_limits<int>::min(), -1), std::numeric_limits<int>::min());
 }
 
 TEST_F(ModulesTest, EnergyIsCappedAtFiveAndTellsTheMenuOnlyAtTheCap) {

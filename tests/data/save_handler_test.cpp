@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <unistd.h>
 
 #include "engine/Clock.h"
@@ -188,6 +189,7 @@ TEST_F(SaveHandlerTest, EveryWriteKeepsTheFileItReplacesAsTheLastGoodCopy) {
 // player, and writes the copy back as the save; the copy itself stays.
 TEST_F(SaveHandlerTest, DamagedSaveContinuesFromTheLastGoodCopy) {
     SaveData good = MakeInteropRecord("played");
+    good.mTotalTickets = 41;  // the codec's fixture holds a negative count, which a save may not claim
     const std::vector<uint8_t> goodBytes = SerializeSaveData(good);
     std::vector<uint8_t> flippedName = goodBytes;
     {
@@ -274,8 +276,29 @@ TEST_F(SaveHandlerTest, WithoutAGoodCopyTheGameStartsAgainAndSaysSo) {
     EXPECT_EQ(h->mSaveData, MakeInteropRecord("first"));
 }
 
+// A save may not claim what no play reaches: a balance below 0 (what an overflowing build left) or
+// energy past its cap reads as the nearest reachable value, with a line saying so; the rest is kept.
+TEST_F(SaveHandlerTest, ClaimsNoPlayReachesAreReadAsTheNearestReachableValue) {
+    SaveData d = MakeInteropRecord("played");
+    d.mTotalCoins = -2147483000;
+    d.mTotalDiamonds = std::numeric_limits<int32_t>::max();
+    d.mTotalTickets = -41;
+    d.mTotalEnergy = 900;
+    PutOnDisk(SerializeSaveData(d));
+    SaveDataHandler* h = Create();
+    EXPECT_EQ(h->mSaveData.mTotalCoins, 0);
+    EXPECT_EQ(h->mSaveData.mTotalDiamonds, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(h->mSaveData.mTotalTickets, 0);
+    EXPECT_EQ(h->mSaveData.mTotalEnergy, Modules::mTotalEnergy);
+    EXPECT_EQ(h->mSaveData.mSubLevelCompleted, d.mSubLevelCompleted);
+    ASSERT_EQ(mErrors.size(), 3u);
+    EXPECT_NE(mErrors[0].find("mTotalCoins -2147483000"), std::string::npos) << mErrors[0];
+    EXPECT_EQ(h->StartNotice(), SaveDataHandler::Notice::None);
+}
+
 TEST_F(SaveHandlerTest, StoredTimesAreNormalizedOrEmptiedWhenUnreadable) {
     SaveData d = MakeInteropRecord("played");
+    d.mTotalTickets = 41;  // in range: only the times are at issue here
     d.mCupCakeTime = "2026-12-23T15:19:33";     // ISO, from a tool or a repair
     d.mDailyTaskTime = "12/23/2026 00:00:00";   // invariant culture
     d.mDailyBonusCollectedTime = "12/22/2026 9:05:00\u202FPM";  // newer .NET's en-US

@@ -61,8 +61,9 @@ protected:
     std::string SavePath() const { return (mDir / "SaveData.sd").string(); }
     void Damage(bool withGoodCopy) {
         ASSERT_TRUE(FileStore::WriteAtomically(SavePath(), std::vector<uint8_t>{'b', 'a', 'd'}));
-        if (withGoodCopy)
+        if (withGoodCopy) {
             ASSERT_TRUE(FileStore::WriteAtomically(SavePath() + ".last-good", SerializeSaveData(MakeInteropRecord("played"))));
+        }
     }
     static void OpenMenu() {
         SceneManager::Load(SceneName::mGameMenu);

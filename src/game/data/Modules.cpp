@@ -1,6 +1,7 @@
 #include "game/data/Modules.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Log.h"
 #include "game/data/SaveDataHandler.h"
@@ -73,6 +74,16 @@ void Modules::FTotalCoins(int value) {
     Save().mTotalCoins = value;
     EUpdateTextData.Invoke();
 }
+
+int Modules::SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
+void Modules::FAddCoins(int amount) { FTotalCoins(SaturatingAdd(FTotalCoins(), amount)); }
+void Modules::FAddDiamonds(int amount) { FTotalDiamonds(SaturatingAdd(FTotalDiamonds(), amount)); }
+void Modules::FAddTickets(int amount) { FTotalTickets(SaturatingAdd(FTotalTickets(), amount)); }
 
 int Modules::FTotalDiamonds() {
     return Save().mTotalDiamonds;
@@ -148,7 +159,7 @@ int Modules::FGetPowerUp(PowerUp powerUp) {
 void Modules::FAddPowerUp(PowerUp powerUp, int amount) {
     SaveData& save = Save();
     int32_t& stock = Entry(save.mPowerUpsAvailable, ToInt(powerUp));
-    stock += amount;
+    stock = SaturatingAdd(stock, amount);
     if (powerUp == PowerUp::CupCake) {
         const int cap = save.mLevelCupCake * mCupCakesCountInEachLevel;
         if (stock > cap) stock = cap;
@@ -163,7 +174,7 @@ void Modules::FDeductPowerUp(PowerUp powerUp, int amount) {
         // Taking the first cupcake out of a full box starts the refill clock.
         save.mCupCakeTime = DateTimeText::FromNow(std::chrono::hours(mTimeRefillCupCake));
     }
-    stock -= amount;
+    stock = SaturatingAdd(stock, -amount);
     EUpdateTextData.Invoke();
 }
 
@@ -177,7 +188,8 @@ void Modules::FGiveUnlimitedEnergy(int minutes) {
 void Modules::FDailyTask(DailyTasksType type, int amount) {
     if (std::find(mDailyTasksActivated.begin(), mDailyTasksActivated.end(), type) == mDailyTasksActivated.end())
         return;
-    Entry(Save().mDailyTasks, ToInt(type)) += amount;
+    int32_t& progress = Entry(Save().mDailyTasks, ToInt(type));
+    progress = SaturatingAdd(progress, amount);
     DailyTaskBoard::FCount(type, amount);
 }
 
@@ -193,12 +205,16 @@ int Modules::RestaurantOfLevel(int levelNo) {
 
 void Modules::FAddTicketDataToRestaurant(int levelNo) {
     const int r = RestaurantOfLevel(levelNo);
-    if (r >= 0) Entry(Save().mTicketsCollectedInEachRestaurant, r) += 1;
+    if (r < 0) return;
+    int32_t& tickets = Entry(Save().mTicketsCollectedInEachRestaurant, r);
+    tickets = SaturatingAdd(tickets, 1);
 }
 
 void Modules::FAddStarDataToRestaurant(int levelNo) {
     const int r = RestaurantOfLevel(levelNo);
-    if (r >= 0) Entry(Save().mStarsEarnedInEachRestaurant, r) += 1;
+    if (r < 0) return;
+    int32_t& stars = Entry(Save().mStarsEarnedInEachRestaurant, r);
+    stars = SaturatingAdd(stars, 1);
 }
 
 int Modules::FStarsInRestaurant(Restaurant restaurant) {

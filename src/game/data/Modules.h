@@ -3,7 +3,7 @@
 // It holds the game's fixed numbers, the authored tables (filled once by LoadDataHandler), the values one
 // page or scene leaves for the next, and the rule-bearing properties over the player's save record:
 //
-//   Modules::FTotalCoins(Modules::FTotalCoins() + 50);      // raises EUpdateTextData
+//   Modules::FAddCoins(50);                                  // raises EUpdateTextData
 //   Modules::FTotalEnergy(7);                                // stores 5 (the cap), tells the menu
 //   Modules::FAddPowerUp(PowerUp::CupCake, 20);              // capped by the cupcake box
 //   auto token = Modules::EUpdateTextData.Subscribe([] { ... });
@@ -160,6 +160,13 @@ public:
     static void FTotalDiamonds(int value);
     static int FTotalTickets();
     static void FTotalTickets(int value);
+    // Rewards go through these: the sum stops at INT_MAX instead of overflowing into a negative balance
+    // (a reward of any size to a balance of any size). Amounts are gains (0 or more).
+    static void FAddCoins(int amount);
+    static void FAddDiamonds(int amount);
+    static void FAddTickets(int amount);
+    // a + b, held at INT_MAX and INT_MIN instead of overflowing.
+    static int SaturatingAdd(int a, int b);
     static int FTotalEnergy();
     static void FTotalEnergy(int value);  // caps at mTotalEnergy
     static int FTotalPowerUpsUnlocked();  // of the first five power-ups

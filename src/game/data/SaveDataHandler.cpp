@@ -1,7 +1,9 @@
 #include "game/data/SaveDataHandler.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
+#include <limits>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -90,6 +92,7 @@ bool SaveDataHandler::ReadFrom(const std::string& path, const char* what) {
         try {
             mSaveData = DeserializeSaveData(*bytes);
             NormalizeTimes();
+            LimitClaims();
             return true;
         } catch (const std::exception& e) {
             error = e.what();
@@ -132,8 +135,8 @@ bool SaveDataHandler::WriteData() {
 
 void SaveDataHandler::InitializeData() {
     SaveData& d = mSaveData;
-    Modules::FTotalCoins(Modules::FTotalCoins() + 250);
-    Modules::FTotalDiamonds(Modules::FTotalDiamonds() + 2);
+    Modules::FAddCoins(250);
+    Modules::FAddDiamonds(2);
     Modules::FTotalEnergy(Modules::FTotalEnergy() + 5);
 
     d.mVolumeSound = 1.0f;
@@ -187,6 +190,29 @@ void SaveDataHandler::SetData() {
 
     Modules::mDiscardCount = d.mDiscardCount;
     for (int32_t t : d.mDailyTasksActivated) Modules::mDailyTasksActivated.push_back(static_cast<DailyTasksType>(t));
+}
+
+void SaveDataHandler::LimitClaims() {
+    // No play takes a balance below 0 (a spend checks it first) or energy past its cap; a file that
+    // says otherwise was damaged, or written by a build whose sums overflowed.
+    SaveData& d = mSaveData;
+    struct Claim {
+        const char* mName;
+        int32_t* mValue;
+        int32_t mMax;
+    };
+    const Claim claims[] = {
+        {"mTotalCoins", &d.mTotalCoins, std::numeric_limits<int32_t>::max()},
+        {"mTotalDiamonds", &d.mTotalDiamonds, std::numeric_limits<int32_t>::max()},
+        {"mTotalTickets", &d.mTotalTickets, std::numeric_limits<int32_t>::max()},
+        {"mTotalEnergy", &d.mTotalEnergy, Modules::mTotalEnergy},
+    };
+    for (const Claim& c : claims) {
+        const int32_t held = std::clamp(*c.mValue, 0, c.mMax);
+        if (held == *c.mValue) continue;
+        Log::Error("save file %s: %s %d is out of range; read as %d", mPath.c_str(), c.mName, *c.mValue, held);
+        *c.mValue = held;
+    }
 }
 
 void SaveDataHandler::NormalizeTimes() {

@@ -59,6 +59,8 @@ private:
     // Stored timestamps in another readable form are rewritten in the one written form; unreadable ones
     // are logged and emptied, so every reader can rely on the one form.
     void NormalizeTimes();
+    // Balances below 0 and energy beyond its cap are read as the nearest value a game can reach (logged).
+    void LimitClaims();
 
     std::string mPath;
     Event<>::Token mResultToken = 0;

@@ -536,7 +536,7 @@ void GameManager::FShowComplete() {
     const SubLevelData& sub = MSubLevel();
     SaveData& save = Modules::Save();
     if (sub.mRewardType == RewardType::Ticket) {
-        Modules::FTotalTickets(Modules::FTotalTickets() + 1);
+        Modules::FAddTickets(1);
         Modules::FAddTicketDataToRestaurant(mLevelNo);
         save.mTicketCollectedLevels.push_back(Modules::SubLevelKey(mLevelNo, mSubLevelNo));
     }

@@ -103,7 +103,7 @@ void PluginManager::OnPromoCodeEntered(const std::string& typed) {
 
 void PluginManager::OnPromoCodeSuccess(int coins) {
     // The configuration names the coins a code is worth; a success toast that pays nothing would be a lie.
-    if (coins > 0) Modules::FTotalCoins(Modules::FTotalCoins() + coins);
+    if (coins > 0) Modules::FAddCoins(coins);
     ShowToast(LanguageHandler::GetCurrentLanguageText("Promo Code Applied Successfully"));
 }
 

@@ -24,7 +24,7 @@ void BridgeManager_Torvane::MainThreadOnRewardedFinished() {
             if (auto* t = ToastController::Instance()) t->FShowToast(LanguageHandler::GetCurrentLanguageText("Energy Added Successfully"));
             break;
         case RewardType_Torvane::Diamonds:
-            Modules::FTotalDiamonds(Modules::FTotalDiamonds() + 2);
+            Modules::FAddDiamonds(2);
             if (auto* t = ToastController::Instance()) t->FShowToast("2 Diamonds Added Successfully");
             break;
         case RewardType_Torvane::DailyBonusDoubleReward:

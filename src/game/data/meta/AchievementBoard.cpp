@@ -44,7 +44,7 @@ int AchievementBoard::TakeReward(int id) {
     if (tiers.size() <= static_cast<size_t>(id)) tiers.resize(static_cast<size_t>(id) + 1, 0);
     tiers[static_cast<size_t>(id)] = c.mTier + 1;
     // Through the property, so every diamond counter on screen follows.
-    Modules::FTotalDiamonds(Modules::FTotalDiamonds() + c.mReward);
+    Modules::FAddDiamonds(c.mReward);
     return c.mReward;
 }
 

@@ -71,10 +71,10 @@ std::string DailyBonus::AddRewardDB(bool isDouble) {
     const Day& day = Today();
     const int amount = day.mRewardAmount * (isDouble ? 2 : 1);
     if (day.mReward == Rewards::Diamonds) {
-        Modules::FTotalDiamonds(Modules::FTotalDiamonds() + amount);
+        Modules::FAddDiamonds(amount);
         return std::to_string(amount) + " Diamonds Added Successfully";
     }
-    Modules::FTotalCoins(Modules::FTotalCoins() + amount);
+    Modules::FAddCoins(amount);
     return std::to_string(amount) + " Coins Added Successfully";
 }
 

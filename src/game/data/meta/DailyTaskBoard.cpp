@@ -194,7 +194,7 @@ void DailyTaskBoard::FCount(DailyTasksType type, int amount) {
     if (TaskCount() == 0) return;
     for (int s = 0; s < Modules::mTasksToShow; ++s)
         if (SlotStarted(s) == 1 && SlotEntry(Modules::Save().mDailyTasksCollected, s) != 1 && SlotType(s) == type)
-            SlotProgress(s) += amount;
+            SlotProgress(s) = Modules::SaturatingAdd(SlotProgress(s), amount);
 }
 
 bool DailyTaskBoard::FGiftReady() {

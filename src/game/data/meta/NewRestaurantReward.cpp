@@ -23,6 +23,6 @@ const NewRestaurantReward::Reward& NewRestaurantReward::FGrant(Restaurant r) {
     const Reward& e = For(r);
     Modules::FGiveUnlimitedEnergy(e.mRewardEnergy);
     Modules::FAddPowerUp(e.mPowerUp, e.mRewardPowerUp);
-    Modules::FTotalDiamonds(Modules::FTotalDiamonds() + e.mRewardDiamonds);
+    Modules::FAddDiamonds(e.mRewardDiamonds);
     return e;
 }

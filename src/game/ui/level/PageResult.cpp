@@ -190,7 +190,7 @@ void PageLevelComplete::FPageData() {
     GameManager* gm = GameManager::Instance();
     TargetType type = gm ? gm->MSubLevel().mTargetType : TargetType::Coins;
     int coins = CoinsEarned(type, gm ? gm->mLevelPayment : 0, gm ? gm->mCoinsToDeduct : 0);
-    Modules::FTotalCoins(Modules::FTotalCoins() + coins);
+    Modules::FAddCoins(coins);
     if (mCoinsCount) mCoinsCount->ShowEffectInt(0, coins, 2.0f);
 
     SaveData& save = Modules::Save();

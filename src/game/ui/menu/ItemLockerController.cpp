@@ -28,7 +28,7 @@ bool ItemLockerController::FLockerOpened(int id, const LockerState& state) {
     save.mLockersOpened = mId;
     if (int(save.mRestaurantsUnlocked.size()) <= mId) save.mRestaurantsUnlocked.resize(size_t(mId) + 1, 0);
     save.mRestaurantsUnlocked[size_t(mId)] = 1;
-    Modules::FTotalDiamonds(Modules::FTotalDiamonds() + Modules::mRewardAmountChestBox);
+    Modules::FAddDiamonds(Modules::mRewardAmountChestBox);
     return true;
 }
 

@@ -122,7 +122,7 @@ void PageReward::FButtons(int button) {
     if (mButtonCollect && !mButtonCollect->mInteractable) return;
     if (mButtonCollect) mButtonCollect->mInteractable = false;
     const int amount = Modules::mRewardPageReward;
-    Modules::FTotalDiamonds(Modules::FTotalDiamonds() + amount);
+    Modules::FAddDiamonds(amount);
     MenuPageActions::Toast(std::to_string(amount) + " Diamonds Added Successfully");
     MenuPageActions::Close(PagesMenu::Reward, Object(), 0.5f);
 }
