@@ -260,6 +260,13 @@ private:
                     Makeable(file, Sub(Sub(se, "mIntro"), At("mIntroSteps", k)), "mDishes", *room, step.mDishes, inPlay,
                              nullptr);
             }
+            // A last step of one item at a plate is a serve too (several items were checked without the room).
+            if (!s.mIntro.mIntroSteps.empty()) {
+                const IntroSteps& last = s.mIntro.mIntroSteps.back();
+                const bool atPlate = std::any_of(room->mPlates.begin(), room->mPlates.end(),
+                                                 [&](const RoomPlateFacts& p) { return p.mPlate == last.mDishPlacement; });
+                if (last.mDishes.size() <= 1 && atPlate) TutorialEnds(file, Sub(se, "mIntro"), s);
+            }
         }
     }
 
@@ -317,6 +324,33 @@ private:
             if (step.mShowDescription && step.mDescription.empty())
                 Problem(file, se, "mDescription", "a step that shows its description needs one");
         }
+        // A last step of several items can only be done by serving them (only a plate holds several);
+        // one of a single item is a serve when it points at a plate, which only the room knows.
+        if (!s.mIntro.mIntroSteps.empty() && s.mIntro.mIntroSteps.back().mDishes.size() > 1) TutorialEnds(file, ie, s);
+    }
+
+    // A tutorial whose last step is a serve ends when a plate of exactly its items is served to a
+    // customer at the counter: at least one customer is called in, then no more than mCustomersToBoard,
+    // in the order listed. Items no such customer orders together leave the player in a tutorial that
+    // never ends: the plate may not be served, and nothing the step's card asks for finishes it.
+    void TutorialEnds(const char* file, const std::string& ie, const SubLevelData& s) {
+        const std::vector<IntroSteps>& steps = s.mIntro.mIntroSteps;
+        const IntroSteps& last = steps.back();
+        auto same = [](std::vector<TableDishes> a, std::vector<TableDishes> b) {
+            std::sort(a.begin(), a.end());
+            std::sort(b.begin(), b.end());
+            return a == b;
+        };
+        const size_t boarded = std::min(s.mCustomerData.size(), static_cast<size_t>(std::max(1, s.mIntro.mCustomersToBoard)));
+        for (size_t c = 0; c < boarded; ++c)
+            for (const DishData& dish : s.mCustomerData[c].mDishData)
+                if (same(dish.mTableDishes, last.mDishes)) return;
+        std::string list;
+        for (TableDishes t : last.mDishes) list += (list.empty() ? "" : " + ") + std::string(EnumName(t));
+        Problem(file, Sub(ie, At("mIntroSteps", steps.size() - 1)), "mDishes",
+                "the tutorial ends when these items are served, and no customer called in during it (the first " +
+                    std::to_string(boarded) + ") orders exactly " + (list.empty() ? std::string("nothing") : list) +
+                    ": it could never end");
     }
 
     std::vector<ContentError>& mOut;
