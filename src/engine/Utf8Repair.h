@@ -5,6 +5,7 @@
 // for U+FFFD on its own, and decoding goes on at the next byte.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -62,6 +63,20 @@ inline std::string Repaired(std::string_view s) {
         }
     }
     return out;
+}
+
+// `s` for a message line: whole when it has at most `maxBytes` bytes, else its first characters up to
+// that many bytes, "..." and its size. A damaged file can hold a value of any length (a 10 MB name);
+// a line about it must stay a line. The result is well-formed UTF-8 either way.
+inline std::string Excerpt(std::string_view s, size_t maxBytes = 80) {
+    if (s.size() <= maxBytes) return Repaired(s);
+    size_t cut = 0;
+    while (cut < s.size()) {
+        const size_t n = std::max<size_t>(SequenceLength(s, cut), 1);
+        if (cut + n > maxBytes) break;
+        cut += n;
+    }
+    return Repaired(s.substr(0, cut)) + "... (" + std::to_string(s.size()) + " bytes)";
 }
 
 }  // namespace Utf8Repair

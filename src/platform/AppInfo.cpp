@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -10,6 +11,7 @@
 namespace {
 std::mutex gMutex;
 std::string gOverride;
+std::set<std::string> gToldCannotCreate;
 
 std::string DefaultDataPath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -29,7 +31,13 @@ std::string AppInfo::DataPath() {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    if (ec) Log::Error("data folder %s cannot be created: %s", path.c_str(), ec.message().c_str());
+    if (ec) {
+        // Every file of the folder asks for it, so one failure would be told a dozen times a run; once
+        // per folder says it all.
+        std::lock_guard lock(gMutex);
+        if (gToldCannotCreate.insert(path).second)
+            Log::Error("data folder %s cannot be created: %s", path.c_str(), ec.message().c_str());
+    }
     return path;
 }
 

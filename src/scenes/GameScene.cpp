@@ -75,7 +75,7 @@ bool RegisterGameScene(const std::string& contentDir, std::string& error) {
     // Levels that ask a room for what it cannot make stop the game here, not in the middle of play.
     std::vector<RoomFacts> facts;
     for (const RoomLayout& room : rooms) facts.push_back(room.Facts());
-    const std::vector<ContentError> problems = ContentValidator::ValidateLevelsInRooms(Modules::mLevelData, facts);
+    const std::vector<ContentError> problems = ContentValidator::ValidateLevelsInRooms(Modules::mLevelData, facts, contentDir);
     if (!problems.empty()) {
         error = problems.front().what();
         return false;

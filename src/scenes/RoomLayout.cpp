@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Utf8Repair.h"
 #include "game/data/EnumNames.h"
 #include "game/data/JsonNumbers.h"
 #include "platform/FileStore.h"
@@ -379,7 +380,7 @@ bool ParseRoomLayouts(const std::string& text, const std::string& sourceName, st
         out = std::move(rooms);
         return true;
     } catch (const RoomError& e) {
-        error = e.what();
+        error = Utf8Repair::Excerpt(e.what(), 600);  // it may quote a name from the file, of any length
         return false;
     } catch (const json::exception& e) {
         error = sourceName + ": " + e.what();

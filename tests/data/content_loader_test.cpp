@@ -258,3 +258,27 @@ TEST_F(ContentDirTest, AMissingOrBrokenFileStopsWithOneLineAndLoadsNothing) {
 }
 
 }  // namespace
+
+// A value of any length quoted from a damaged file (a 10 MB name, a 10 MB key) leaves a line of a few
+// hundred bytes that still says what and where, in well-formed text.
+TEST(ContentLoader, AHugeBadValueIsQuotedShort) {
+    const std::string huge(10 * 1024 * 1024, 'x');
+    const std::string cases[] = {
+        R"({"mItemDetails": [{"mItem": ")" + huge + R"(", "mPayment": [1,2,3], "mUpgradeCost": [5,6]}]})",
+        R"({"mItemDetails": [{"mItem": "BurgerShopFries", "mPayment": [1,2,")" + huge + R"("], "mUpgradeCost": [5,6]}]})",
+        R"({"mItemDetails": [{"mItem": "BurgerShopFries", "mPayment": [1,2,3], "mUpgradeCost": [5,6], ")" + huge + R"(": 1}]})",
+        R"({"mItemDetails": [{"mItem": "Burger\u00e9)" + huge + R"("}]})",
+    };
+    for (const std::string& text : cases) {
+        GameContent content;
+        try {
+            ContentLoader::ParseItems(text, "content/items.json", content);
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& e) {
+            const std::string line = e.what();
+            EXPECT_LT(line.size(), 1200u);
+            EXPECT_EQ(line.rfind("content/items.json: mItemDetails[0]", 0), 0u) << line.substr(0, 200);
+            EXPECT_NE(line.find("(10485"), std::string::npos) << line.substr(0, 400);  // the size is told
+        }
+    }
+}

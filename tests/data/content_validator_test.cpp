@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -116,59 +117,85 @@ TEST(ContentValidator, FaultsAreReportedAtTheirEntryAndField) {
         const char* field;
     } cases[] = {
         {"two sub-levels", [](GameContent& c) { c.mLevelData[0].mSubLevelData.pop_back(); },
-         "content/levels.json", "mLevelData[0]", "mSubLevelData"},
+         "levels.json", "mLevelData[0]", "mSubLevelData"},
         {"target 0", [](GameContent& c) { c.mLevelData[0].mSubLevelData[1].mTarget = 0; },
-         "content/levels.json", "mLevelData[0].mSubLevelData[1]", "mTarget"},
+         "levels.json", "mLevelData[0].mSubLevelData[1]", "mTarget"},
         {"timer without time", [](GameContent& c) { c.mLevelData[0].mSubLevelData[1].mTimeToServe = 0; },
-         "content/levels.json", "mLevelData[0].mSubLevelData[1]", "mTimeToServe"},
+         "levels.json", "mLevelData[0].mSubLevelData[1]", "mTimeToServe"},
         {"dish not makeable",
          [](GameContent& c) { c.mLevelData[0].mSubLevelData[2].mCustomerData[0].mDishData[0].mTableDishes.push_back(TableDishes::BurgerShopLettuce); },
-         "content/levels.json", "mLevelData[0].mSubLevelData[2].mCustomerData[0].mDishData[0]", "mTableDishes[1]"},
+         "levels.json", "mLevelData[0].mSubLevelData[2].mCustomerData[0].mDishData[0]", "mTableDishes[1]"},
         {"item of another room", [](GameContent& c) { c.mLevelData[0].mRestaurantItemsList.push_back(TableDishes::BBQRiceStove); },
-         "content/levels.json", "mLevelData[0]", "mRestaurantItemsList[3]"},
+         "levels.json", "mLevelData[0]", "mRestaurantItemsList[3]"},
         {"level in the wrong restaurant", [](GameContent& c) { c.mLevelData[0].mRestaurant = Restaurant::BBQ; },
-         "content/levels.json", "mLevelData[0]", "mRestaurant"},
+         "levels.json", "mLevelData[0]", "mRestaurant"},
         {"customer without dishes", [](GameContent& c) { c.mLevelData[0].mSubLevelData[0].mCustomerData[0].mDishData.clear(); },
-         "content/levels.json", "mLevelData[0].mSubLevelData[0].mCustomerData[0]", "mDishData"},
+         "levels.json", "mLevelData[0].mSubLevelData[0].mCustomerData[0]", "mDishData"},
         {"no customers", [](GameContent& c) { c.mLevelData[0].mSubLevelData[0].mCustomerData.clear(); },
-         "content/levels.json", "mLevelData[0].mSubLevelData[0]", "mCustomerData"},
+         "levels.json", "mLevelData[0].mSubLevelData[0]", "mCustomerData"},
         {"six free power-ups", [](GameContent& c) { c.mLevelData[0].mSubLevelData[0].mFreePowerData = {std::vector<PowerUp>(6, PowerUp::DoublePay), 5}; },
-         "content/levels.json", "mLevelData[0].mSubLevelData[0].mFreePowerData", "mPowerUp"},
+         "levels.json", "mLevelData[0].mSubLevelData[0].mFreePowerData", "mPowerUp"},
         {"tutorial on a hidden item",
          [](GameContent& c) { c.mLevelData[0].mSubLevelData[0].mIntro.mIntroSteps[0].mDishPlacement = TableDishes::BurgerShopFries; },
-         "content/levels.json", "mLevelData[0].mSubLevelData[0].mIntro.mIntroSteps[0]", "mDishPlacement"},
+         "levels.json", "mLevelData[0].mSubLevelData[0].mIntro.mIntroSteps[0]", "mDishPlacement"},
         {"two pay entries", [](GameContent& c) { c.mItemDetails[13].mPayment.pop_back(); },
-         "content/items.json", "mItemDetails[13]", "mPayment"},
+         "items.json", "mItemDetails[13]", "mPayment"},
         {"pay falls", [](GameContent& c) { c.mItemDetails[13].mPayment = {5, 4, 6}; },
-         "content/items.json", "mItemDetails[13]", "mPayment"},
+         "items.json", "mItemDetails[13]", "mPayment"},
         {"paying dustbin", [](GameContent& c) { c.mItemDetails[17].mPayment = {1, 1, 1}; },
-         "content/items.json", "mItemDetails[17]", "mPayment"},
+         "items.json", "mItemDetails[17]", "mPayment"},
         {"item missing", [](GameContent& c) { c.mItemDetails.erase(c.mItemDetails.begin() + 13); },
-         "content/items.json", "mItemDetails", "mItem"},
+         "items.json", "mItemDetails", "mItem"},
         {"free upgrade", [](GameContent& c) { c.mItemDetails[5].mUpgradeCost[1] = 0; },
-         "content/items.json", "mItemDetails[5]", "mUpgradeCost[1]"},
+         "items.json", "mItemDetails[5]", "mUpgradeCost[1]"},
         {"29 achievements", [](GameContent& c) { c.mAchievementsData.pop_back(); },
-         "content/achievements.json", "mAchievementsData", ""},
+         "achievements.json", "mAchievementsData", ""},
         {"tiers not rising", [](GameContent& c) { c.mAchievementsData[4].mTarget = {10, 10, 20}; },
-         "content/achievements.json", "mAchievementsData[4]", "mTarget[1]"},
+         "achievements.json", "mAchievementsData[4]", "mTarget[1]"},
         {"two tier rewards", [](GameContent& c) { c.mAchievementsReward.pop_back(); },
-         "content/achievements.json", "(top level)", "mAchievementsReward"},
+         "achievements.json", "(top level)", "mAchievementsReward"},
         {"task target 0", [](GameContent& c) { c.mDailyTasksData[3].mTarget = 0; },
-         "content/dailytasks.json", "mDailyTasksData[3]", "mTarget"},
+         "dailytasks.json", "mDailyTasksData[3]", "mTarget"},
         {"booster unlocks out of order", [](GameContent& c) { c.mPowerUpUnlockLevels[2] = c.mPowerUpUnlockLevels[1]; },
-         "content/unlocks.json", "(top level)", "mPowerUpUnlockLevels[2]"},
+         "unlocks.json", "(top level)", "mPowerUpUnlockLevels[2]"},
         {"first avatar locked", [](GameContent& c) { c.mAvatarUnlockLevels[0] = 3; },
-         "content/unlocks.json", "(top level)", "mAvatarUnlockLevels[0]"},
+         "unlocks.json", "(top level)", "mAvatarUnlockLevels[0]"},
     };
     for (const Case& c : cases) {
         GameContent content = SoundFixture();
         c.breakIt(content);
         const auto problems = ContentValidator::Validate(content);
         const bool found = std::any_of(problems.begin(), problems.end(), [&](const ContentError& e) {
-            return e.File() == c.file && e.Entry() == c.entry && e.Field() == c.field;
+            // Named in the folder the content was read from.
+            return e.File() == (std::filesystem::path(SIZZLE_CONTENT_DIR) / c.file).string() && e.Entry() == c.entry &&
+                   e.Field() == c.field;
         });
         EXPECT_TRUE(found) << c.name << ":\n" << Lines(problems);
     }
+}
+
+// The problems name the files where they were read, whatever folder that is (the game's --content-dir),
+// as the loader does; content put together in code is named under "content".
+TEST(ContentValidator, ProblemsNameTheFolderTheContentCameFrom) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("sizzle-contentdir-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(SIZZLE_CONTENT_DIR, dir, fs::copy_options::recursive);
+    GameContent content = ContentLoader::LoadDirectory(dir.string());
+    fs::remove_all(dir);
+    content.mDailyTasksData[3].mTarget = 0;
+    content.mLevelData[0].mSubLevelData[1].mTarget = 0;
+    const auto problems = ContentValidator::Validate(content);
+    ASSERT_EQ(problems.size(), 2u) << Lines(problems);
+    for (const ContentError& e : problems) {
+        EXPECT_EQ(e.File().rfind(dir.string() + "/", 0), 0u) << e.what();
+        EXPECT_EQ(std::string(e.what()).find(std::string("content/")), std::string::npos) << e.what();
+    }
+    content.mDirectory.clear();
+    EXPECT_EQ(ContentValidator::Validate(content).front().File(), "content/dailytasks.json");
+    const auto inRooms = ContentValidator::ValidateLevelsInRooms(content.mLevelData, {}, dir.string());
+    ASSERT_FALSE(inRooms.empty());
+    EXPECT_EQ(inRooms.front().File(), (dir / "levels.json").string());
 }
 
 TEST(ContentValidator, RoomFactsCheckStationsAndCounterPlaces) {

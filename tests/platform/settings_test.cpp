@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include <vector>
 
+#include "engine/Log.h"
 #include "platform/AppInfo.h"
 #include "platform/Settings.h"
 
@@ -68,4 +70,25 @@ TEST(AppInfo, DataPathFollowsXdgUnlessOverridden) {
     AppInfo::SetDataPath("");
     if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
     fs::remove_all(dir);
+}
+
+// A folder that cannot be made is said once per folder, however many files of it are asked for.
+TEST(AppInfo, AFolderThatCannotBeMadeIsToldOnce) {
+    const fs::path file = fs::temp_directory_path() / ("sizzle-notafolder-" + std::to_string(::getpid()));
+    std::ofstream(file) << "x";
+    std::vector<std::string> lines;
+    Log::SetSink([&](Log::Level, const std::string& line) {
+        if (line.find("cannot be created") != std::string::npos) lines.push_back(line);
+    });
+    AppInfo::SetDataPath((file / "data").string());
+    for (int i = 0; i < 9; ++i) AppInfo::SaveDataPath();
+    AppInfo::SetDataPath((file / "other").string());
+    AppInfo::DataPath();
+    AppInfo::DataPath();
+    Log::SetSink(nullptr);
+    AppInfo::SetDataPath("");
+    fs::remove(file);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find((file / "data").string()), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find((file / "other").string()), std::string::npos) << lines[1];
 }

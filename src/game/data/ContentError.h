@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/Utf8Repair.h"
+
 class ContentError : public std::runtime_error {
 public:
     ContentError(std::string file, std::string entry, std::string field, std::string problem)
@@ -23,12 +25,14 @@ public:
     const std::string& Problem() const { return mProblem; }
 
 private:
+    // Each part is cut to a few hundred bytes: a field name or value quoted from a damaged file can be
+    // megabytes long, and the line must stay one line a person can read.
     static std::string Compose(const std::string& file, const std::string& entry, const std::string& field,
                                const std::string& problem) {
-        std::string line = file + ":";
-        if (!entry.empty()) line += " " + entry;
-        if (!field.empty()) line += (entry.empty() ? " field " : ", field ") + field;
-        return line + ": " + problem;
+        std::string line = Utf8Repair::Excerpt(file, 400) + ":";
+        if (!entry.empty()) line += " " + Utf8Repair::Excerpt(entry, 200);
+        if (!field.empty()) line += (entry.empty() ? " field " : ", field ") + Utf8Repair::Excerpt(field, 120);
+        return line + ": " + Utf8Repair::Excerpt(problem, 400);
     }
 
     std::string mFile;

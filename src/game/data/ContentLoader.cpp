@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Utf8Repair.h"
 #include "game/data/ContentError.h"
 #include "game/data/EnumNames.h"
 #include "game/data/JsonNumbers.h"
@@ -121,7 +122,7 @@ public:
         if (!v.is_string()) Fail(entry, field, std::string("expected a ") + EnumTypeName<E>() + " name, found " + Kind(v));
         const std::string name = v.get<std::string>();
         if (auto e = EnumFromName<E>(name)) return *e;
-        Fail(entry, field, std::string("unknown ") + EnumTypeName<E>() + " name \"" + name + "\"");
+        Fail(entry, field, std::string("unknown ") + EnumTypeName<E>() + " name \"" + Utf8Repair::Excerpt(name) + "\"");
     }
 
     template <class E>
@@ -172,7 +173,7 @@ public:
 
 private:
     static std::string Kind(const json& v) {
-        if (v.is_string()) return "text \"" + v.get<std::string>() + "\"";
+        if (v.is_string()) return "text \"" + Utf8Repair::Excerpt(v.get<std::string>()) + "\"";
         if (v.is_number_float()) return "a fractional number";
         return v.type_name();
     }
@@ -345,6 +346,7 @@ GameContent ContentLoader::LoadDirectory(const std::string& dir) {
     namespace fs = std::filesystem;
     const fs::path root(dir);
     GameContent content;
+    content.mDirectory = dir;
     auto load = [&](const char* name, void (*parse)(const std::string&, const std::string&, GameContent&)) {
         const fs::path path = root / name;
         parse(ReadFileText(path), path.string(), content);

@@ -1,6 +1,7 @@
 #include "game/data/ContentValidator.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -31,10 +32,12 @@ bool HasRepeats(const std::vector<T>& list) {
 
 class Checker {
 public:
-    explicit Checker(std::vector<ContentError>& out) : mOut(out) {}
+    Checker(std::vector<ContentError>& out, const std::string& dir)
+        : mOut(out), mDir((std::filesystem::path(dir.empty() ? std::string("content") : dir)).string()) {}
 
+    // Named as the loader names them: the folder the content came from, then the file.
     void Problem(const char* file, const std::string& entry, const std::string& field, const std::string& what) {
-        mOut.emplace_back(std::string("content/") + file, entry, field, what);
+        mOut.emplace_back((std::filesystem::path(mDir) / file).string(), entry, field, what);
     }
 
     void Items(const std::vector<ItemDetails>& items) {
@@ -354,13 +357,14 @@ private:
     }
 
     std::vector<ContentError>& mOut;
+    std::string mDir;
 };
 
 }  // namespace
 
 std::vector<ContentError> ContentValidator::Validate(const GameContent& content, const std::vector<RoomFacts>* rooms) {
     std::vector<ContentError> problems;
-    Checker check(problems);
+    Checker check(problems, content.mDirectory);
     check.Items(content.mItemDetails);
     check.Achievements(content);
     check.DailyTasks(content.mDailyTasksData);
@@ -377,9 +381,10 @@ std::vector<ContentError> ContentValidator::Validate(const GameContent& content,
 }
 
 std::vector<ContentError> ContentValidator::ValidateLevelsInRooms(const std::vector<LevelData>& levels,
-                                                                  const std::vector<RoomFacts>& rooms) {
+                                                                  const std::vector<RoomFacts>& rooms,
+                                                                  const std::string& dir) {
     std::vector<ContentError> problems;
-    Checker check(problems);
+    Checker check(problems, dir);
     check.LevelsInRooms(levels, rooms);
     return problems;
 }

@@ -53,6 +53,8 @@ public:
                                               const std::vector<RoomFacts>* rooms = nullptr);
     // Only what the levels ask of the rooms: stations for the items in play, and every ordered dish
     // and tutorial dish makeable on one plate of the room from the items in play.
+    // `dir` is the content folder the levels came from, for the file names in the problems.
     static std::vector<ContentError> ValidateLevelsInRooms(const std::vector<LevelData>& levels,
-                                                           const std::vector<RoomFacts>& rooms);
+                                                           const std::vector<RoomFacts>& rooms,
+                                                           const std::string& dir = "content");
 };

@@ -1,6 +1,7 @@
 // Everything the content folder authors for the game-state store, as read from its JSON files.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/data/ItemDetails.h"
@@ -16,4 +17,7 @@ struct GameContent {
     std::vector<int> mPowerUpUnlockLevels;             // unlocks.json, per PowerUp
     std::vector<int> mAvatarUnlockLevels;              // unlocks.json, per avatar
     std::vector<int> mAvatarFrameUnlockLevels;         // unlocks.json, per frame
+    // The folder it was read from, as given (LoadDirectory sets it): the validator names its files
+    // there. Empty for content put together in code, whose files are named under "content".
+    std::string mDirectory;
 };

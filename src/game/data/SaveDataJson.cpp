@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Utf8Repair.h"
 #include "game/data/SaveData.h"
 #include "game/data/SaveDataLayout.h"
 
@@ -16,7 +17,7 @@ using K = SaveDataMember::Kind;
 using Json = nlohmann::ordered_json;
 
 [[noreturn]] void Bad(const std::string& key, const std::string& what) {
-    throw std::runtime_error("save JSON: \"" + key + "\" " + what);
+    throw std::runtime_error("save JSON: \"" + Utf8Repair::Excerpt(key) + "\" " + what);
 }
 
 int32_t IntFrom(const std::string& key, const Json& j) {
