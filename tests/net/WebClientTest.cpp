@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -32,6 +33,7 @@ protected:
         WebClient::Shutdown();
         MainThreadQueue::Clear();
         NetPolicy::SetHosts({});
+        NetPolicy::SetPictureHosts({});
         NetPolicy::SetAllowLoopbackHttp(false);
         AppInfo::SetDataPath("");
         std::filesystem::remove_all(mDir);
@@ -118,6 +120,105 @@ TEST_F(WebClientTest, RedirectsAreCheckedLikeTheFirstAddress) {
     EXPECT_NE(WebClient::Perform(Get("/away")).mError.find("not configured"), std::string::npos);
     EXPECT_NE(WebClient::Perform(Get("/loop")).mError.find("too many redirects"), std::string::npos);
     EXPECT_EQ(mServer.Hits("/loop"), WebClient::kMaxRedirects + 1);
+}
+
+// A credential given for the first address never travels on: a redirect is fetched with GET, without
+// the request's own headers and body, even to the same host.
+TEST_F(WebClientTest, HeadersAndBodyNeverFollowARedirect) {
+    mServer.Route("/landing", LoopbackServer::Reply(200, "landed"));
+    mServer.Route("/hop", LoopbackServer::Reply(302, "", 0, LoopbackServer::Kind::Normal, mServer.Base() + "/landing"));
+    WebRequest r = Get("/hop");
+    r.mMethod = "POST";
+    r.mPostFields = "token=s3cret-body";
+    r.mHeaders = {"Authorization: Bearer s3cret-header"};
+    WebResponse a = WebClient::Perform(r);
+    ASSERT_TRUE(a.Ok()) << a.mError;
+    EXPECT_EQ(a.mBody, "landed");
+    const auto first = mServer.Requests("/hop");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].mHead.rfind("POST ", 0), 0u);
+    EXPECT_NE(first[0].mHead.find("s3cret-header"), std::string::npos) << "the first address gets them";
+    EXPECT_EQ(first[0].mBody, "token=s3cret-body");
+    const auto second = mServer.Requests("/landing");
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].mHead.rfind("GET ", 0), 0u) << second[0].mHead;
+    EXPECT_EQ(second[0].mHead.find("s3cret"), std::string::npos) << second[0].mHead;
+    EXPECT_EQ(second[0].mHead.find("Authorization"), std::string::npos) << second[0].mHead;
+    EXPECT_TRUE(second[0].mBody.empty());
+}
+
+// The request's time covers its redirects: three slow hops of 400 ms each cannot take 1.2 s under a
+// 1 s limit, however short each hop is on its own.
+TEST_F(WebClientTest, OneDeadlineCoversEveryRedirect) {
+    const std::string base = mServer.Base();
+    mServer.Route("/r1", LoopbackServer::Reply(302, "", 400, LoopbackServer::Kind::Normal, base + "/r2"));
+    mServer.Route("/r2", LoopbackServer::Reply(302, "", 400, LoopbackServer::Kind::Normal, base + "/r3"));
+    mServer.Route("/r3", LoopbackServer::Reply(200, "late", 400));
+    WebRequest r = Get("/r1");
+    r.mTimeoutMs = 1000;
+    const auto started = std::chrono::steady_clock::now();
+    WebResponse a = WebClient::Perform(r);
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_FALSE(a.Ok()) << "the answer came after the deadline";
+    EXPECT_TRUE(a.mBody.empty());
+    EXPECT_LT(took, std::chrono::milliseconds(1150));
+    // With time to spare the same chain arrives.
+    r.mTimeoutMs = 3000;
+    a = WebClient::Perform(r);
+    EXPECT_TRUE(a.Ok()) << a.mError;
+    EXPECT_EQ(a.mBody, "late");
+}
+
+// Shutdown also abandons a Perform running on a thread of its own (the reports' sender at exit).
+TEST_F(WebClientTest, ShutdownAbandonsAPerformOnAnyThread) {
+    mServer.Route("/silent", LoopbackServer::Reply(200, "", 0, LoopbackServer::Kind::Silent));
+    WebRequest r = Get("/silent");
+    r.mTimeoutMs = 60000;
+    WebResponse answer;
+    std::atomic<bool> done{false};
+    std::thread sender([&] {
+        answer = WebClient::Perform(r);
+        done = true;
+    });
+    ASSERT_TRUE([&] {
+        for (int i = 0; i < 600 && mServer.Hits("/silent") == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return mServer.Hits("/silent") > 0;
+    }());
+    const auto started = std::chrono::steady_clock::now();
+    WebClient::Shutdown();
+    while (!done && std::chrono::steady_clock::now() - started < std::chrono::seconds(5))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(done) << "the transfer went on after Shutdown";
+    sender.join();
+    EXPECT_FALSE(answer.Ok());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+    // A request after the shutdown is not abandoned.
+    mServer.Route("/ok", LoopbackServer::Reply(200, "hello"));
+    EXPECT_TRUE(WebClient::Perform(Get("/ok")).Ok());
+}
+
+// Picture-only hosts take picture downloads and nothing else, not even by a redirect.
+TEST_F(WebClientTest, APictureHostServesPicturesOnly) {
+    LoopbackServer pictures;
+    pictures.Route("/face.png", LoopbackServer::Reply(200, "png bytes"));
+    NetPolicy::SetPictureHosts({pictures.Authority()});
+    mServer.Route("/to-pictures", LoopbackServer::Reply(302, "", 0, LoopbackServer::Kind::Normal,
+                                                        pictures.Base() + "/face.png"));
+    WebRequest plain = Req(pictures.Base() + "/face.png");
+    plain.mHeaders = {"Authorization: Bearer s3cret"};
+    EXPECT_NE(WebClient::Perform(plain).mError.find("pictures only"), std::string::npos);
+    EXPECT_NE(WebClient::Perform(Get("/to-pictures")).mError.find("pictures only"), std::string::npos);
+    EXPECT_EQ(pictures.Connections(), 0);
+    WebRequest picture = Req(pictures.Base() + "/face.png");
+    picture.mPicture = true;
+    WebResponse a = WebClient::Perform(picture);
+    EXPECT_TRUE(a.Ok()) << a.mError;
+    EXPECT_EQ(a.mBody, "png bytes");
+    WebRequest viaRedirect = Get("/to-pictures");
+    viaRedirect.mPicture = true;
+    EXPECT_TRUE(WebClient::Perform(viaRedirect).Ok());
+    NetPolicy::SetPictureHosts({});
+    EXPECT_NE(WebClient::Perform(picture).mError.find("not configured"), std::string::npos);
 }
 
 TEST_F(WebClientTest, DownloadsLandUnderTheirFixedNameOnlyWhenComplete) {
@@ -217,6 +318,38 @@ TEST(NetPolicyTest, ParsesAddressesStrictly) {
     EXPECT_FALSE(NetPolicy::Check("https://files.example.org.evil.net/a"));
     NetPolicy::SetHosts({});
     EXPECT_FALSE(NetPolicy::Check("https://files.example.org/a"));
+}
+
+// A host matches on its own port only: one configured without a port stands for 443, one with a port for
+// that port; another service on the same machine is another host.
+TEST(NetPolicyTest, AHostMatchesOnlyItsOwnPort) {
+    NetPolicy::SetAllowLoopbackHttp(true);
+    NetPolicy::SetHosts({"files.example.org", "api.example.org:8443", "127.0.0.1:4000"});
+    struct Case {
+        const char* mUrl;
+        bool mAllowed;
+    } cases[] = {
+        {"https://files.example.org/a", true},
+        {"https://files.example.org:443/a", true},
+        {"https://files.example.org:8443/a", false},
+        {"https://files.example.org:80/a", false},
+        {"https://api.example.org:8443/a", true},
+        {"https://api.example.org/a", false},
+        {"https://api.example.org:443/a", false},
+        {"https://api.example.org:9443/a", false},
+        {"http://127.0.0.1:4000/a", true},
+        {"http://127.0.0.1:4001/a", false},
+        {"http://127.0.0.1/a", false},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_EQ(NetPolicy::Check(c.mUrl, &why), c.mAllowed) << c.mUrl << " " << why;
+        if (!c.mAllowed) {
+            EXPECT_NE(why.find("not configured"), std::string::npos) << why;
+        }
+    }
+    NetPolicy::SetHosts({});
+    NetPolicy::SetAllowLoopbackHttp(false);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 namespace {
 std::mutex gMutex;
 std::vector<std::string> gHosts;
+std::vector<std::string> gPictureHosts;
 bool gLoopbackHttp = false;
 
 std::string Lower(std::string s) {
@@ -56,6 +57,13 @@ void NetPolicy::SetHosts(const std::vector<std::string>& hosts) {
         if (!h.empty()) gHosts.push_back(Lower(h));
 }
 
+void NetPolicy::SetPictureHosts(const std::vector<std::string>& hosts) {
+    std::lock_guard lock(gMutex);
+    gPictureHosts.clear();
+    for (const std::string& h : hosts)
+        if (!h.empty()) gPictureHosts.push_back(Lower(h));
+}
+
 std::vector<std::string> NetPolicy::Hosts() {
     std::lock_guard lock(gMutex);
     return gHosts;
@@ -76,7 +84,7 @@ bool NetPolicy::AllowLoopbackHttp() {
     return gLoopbackHttp;
 }
 
-bool NetPolicy::Check(const std::string& url, std::string* why) {
+bool NetPolicy::Check(const std::string& url, std::string* why, Use use) {
     auto fail = [&](const std::string& reason) {
         if (why) *why = reason + ": " + ForLog(url);
         return false;
@@ -87,8 +95,13 @@ bool NetPolicy::Check(const std::string& url, std::string* why) {
     const bool loopbackHttp = gLoopbackHttp && p->mScheme == "http" && p->mHost == "127.0.0.1";
     if (p->mScheme != "https" && !loopbackHttp) return fail("only https is allowed");
     const std::string authority = p->Authority();
-    for (const std::string& h : gHosts)
-        if (h == authority || (p->mPort < 0 && h == p->mHost)) return true;
+    auto listed = [&](const std::vector<std::string>& hosts) {
+        for (const std::string& h : hosts)
+            if (h == authority || (p->mPort < 0 && h == p->mHost)) return true;
+        return false;
+    };
+    if (listed(gHosts)) return true;
+    if (listed(gPictureHosts)) return use == Use::Picture ? true : fail("host is for pictures only");
     return fail("host is not configured");
 }
 

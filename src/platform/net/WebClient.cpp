@@ -2,8 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <span>
 #include <condition_variable>
 #include <deque>
@@ -25,6 +27,10 @@ struct Job {
 };
 
 struct Pool {
+    // A tool or test that never called Shutdown still ends with its workers joined: a joinable thread
+    // left in a static at exit ends the process with std::terminate.
+    ~Pool() { StopAndJoin(); }
+    void StopAndJoin();
     std::mutex mMutex;
     std::condition_variable mWake;
     std::deque<Job> mJobs;
@@ -40,7 +46,25 @@ Pool& ThePool() {
     return pool;
 }
 
-std::atomic<bool> gAbort{false};
+// Bumped by Shutdown: every transfer that started before it, in the pool or in a Perform on any other
+// thread, is abandoned at its next progress call.
+std::atomic<uint64_t> gAbortGeneration{0};
+
+void Pool::StopAndJoin() {
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard lock(mMutex);
+        mStopping = true;
+        mJobs.clear();
+        mGeneration.fetch_add(1);
+        gAbortGeneration.fetch_add(1);
+        threads.swap(mThreads);
+    }
+    mWake.notify_all();
+    for (std::thread& t : threads) t.join();
+    std::lock_guard lock(mMutex);
+    mStopping = false;
+}
 
 void GlobalInit() {
     static std::once_flag once;
@@ -64,7 +88,9 @@ size_t OnData(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-int OnProgress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return gAbort.load() ? 1 : 0; }
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return gAbortGeneration.load() != *static_cast<const uint64_t*>(user) ? 1 : 0;
+}
 
 bool ValidFileName(const std::string& name) {
     if (name.empty() || name == "." || name == ".." || name.size() > 64) return false;
@@ -73,8 +99,10 @@ bool ValidFileName(const std::string& name) {
     return true;
 }
 
-// One exchange without following redirects; the caller checks any redirect target itself.
-WebResponse Exchange(const WebRequest& req, const std::string& url, bool firstHop, std::string& redirect) {
+// One exchange without following redirects; the caller checks any redirect target itself. `timeoutMs` is
+// what is left of the request's one deadline, so a chain of redirects cannot stretch it.
+WebResponse Exchange(const WebRequest& req, const std::string& url, bool firstHop, long timeoutMs,
+                     const uint64_t* abortGeneration, std::string& redirect) {
     WebResponse out;
     CURL* curl = curl_easy_init();
     if (!curl) {
@@ -90,13 +118,14 @@ WebResponse Exchange(const WebRequest& req, const std::string& url, bool firstHo
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, req.mConnectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, req.mTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::min(req.mConnectTimeoutMs, timeoutMs));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(req.mMaxBytes));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, abortGeneration);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "SizzleStreet/1.0");
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");  // every encoding curl decodes; the cap is on the decoded body
     char errorText[CURL_ERROR_SIZE] = {0};
@@ -137,9 +166,9 @@ WebResponse Exchange(const WebRequest& req, const std::string& url, bool firstHo
     return out;
 }
 
-void RunJob(Job& job, uint64_t generation) {
+void RunJob(Pool& pool, Job& job, uint64_t generation) {
     WebResponse response = WebClient::Perform(job.mRequest);
-    if (!job.mCompletion) return;
+    if (!job.mCompletion || pool.mGeneration.load() != generation) return;
     auto completion = std::move(job.mCompletion);
     MainThreadQueue::Call([completion, response, generation] {
         if (ThePool().mGeneration.load() != generation) return;
@@ -147,8 +176,7 @@ void RunJob(Job& job, uint64_t generation) {
     });
 }
 
-void Worker() {
-    Pool& pool = ThePool();
+void Worker(Pool& pool) {
     for (;;) {
         Job job;
         uint64_t generation = 0;
@@ -161,7 +189,7 @@ void Worker() {
             ++pool.mRunning;
             generation = pool.mGeneration.load();
         }
-        RunJob(job, generation);
+        RunJob(pool, job, generation);
         std::lock_guard lock(pool.mMutex);
         --pool.mRunning;
     }
@@ -176,16 +204,26 @@ WebResponse WebClient::Perform(const WebRequest& request) {
         out.mError = "download name refused: " + request.mSaveAs;
         return out;
     }
+    const uint64_t abortGeneration = gAbortGeneration.load();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(request.mTimeoutMs);
+    const NetPolicy::Use use = request.mPicture ? NetPolicy::Use::Picture : NetPolicy::Use::Any;
     std::string url = request.mUrl;
     for (int hop = 0;; ++hop) {
         std::string why;
-        if (!NetPolicy::Check(url, &why)) {
+        if (!NetPolicy::Check(url, &why, use)) {
             out = WebResponse();
             out.mError = why;
             return out;
         }
+        const long left = static_cast<long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
+        if (left <= 0) {
+            out = WebResponse();
+            out.mError = "no answer within " + std::to_string(request.mTimeoutMs) + " ms: " + NetPolicy::ForLog(request.mUrl);
+            return out;
+        }
         std::string redirect;
-        out = Exchange(request, url, hop == 0, redirect);
+        out = Exchange(request, url, hop == 0, left, &abortGeneration, redirect);
         if (redirect.empty()) break;
         if (hop >= kMaxRedirects) {
             out = WebResponse();
@@ -212,7 +250,7 @@ WebResponse WebClient::Perform(const WebRequest& request) {
 void WebClient::Send(WebRequest request, Completion completion) {
     Pool& pool = ThePool();
     std::string why;
-    if (!NetPolicy::Check(request.mUrl, &why)) {
+    if (!NetPolicy::Check(request.mUrl, &why, request.mPicture ? NetPolicy::Use::Picture : NetPolicy::Use::Any)) {
         // Refused before anything leaves; still answered on the game thread, like every completion.
         WebResponse refused;
         refused.mError = why;
@@ -223,32 +261,15 @@ void WebClient::Send(WebRequest request, Completion completion) {
         return;
     }
     std::lock_guard lock(pool.mMutex);
-    gAbort = false;
     if (pool.mThreads.empty()) {
         pool.mStopping = false;
-        for (int i = 0; i < kWorkers; ++i) pool.mThreads.emplace_back(Worker);
+        for (int i = 0; i < kWorkers; ++i) pool.mThreads.emplace_back(Worker, std::ref(pool));
     }
     pool.mJobs.push_back({std::move(request), std::move(completion)});
     pool.mWake.notify_one();
 }
 
-void WebClient::Shutdown() {
-    Pool& pool = ThePool();
-    std::vector<std::thread> threads;
-    {
-        std::lock_guard lock(pool.mMutex);
-        pool.mStopping = true;
-        pool.mJobs.clear();
-        pool.mGeneration.fetch_add(1);
-        gAbort = true;
-        threads.swap(pool.mThreads);
-    }
-    pool.mWake.notify_all();
-    for (std::thread& t : threads) t.join();
-    std::lock_guard lock(pool.mMutex);
-    pool.mStopping = false;
-    gAbort = false;
-}
+void WebClient::Shutdown() { ThePool().StopAndJoin(); }
 
 int WebClient::InFlight() {
     Pool& pool = ThePool();

@@ -1,6 +1,7 @@
 // Web requests on worker threads. Each request is checked against NetPolicy before it leaves and again
 // at every redirect (followed by hand, at most three, each to https and a configured host); TLS peer and
-// host verification stay on; the body is capped; connect and total time are bounded. The completion is
+// host verification stay on; the body is capped; connect and total time are bounded, the total time by
+// one deadline for the request and all its redirects. The completion is
 // handed to the game thread through MainThreadQueue, so callbacks run where game code may touch scenes.
 //
 //   WebRequest r;
@@ -32,6 +33,8 @@ struct WebRequest {
     std::vector<std::string> mHeaders;
     // Keeps the body of an answer with an error status (services that explain a refusal in it).
     bool mKeepErrorBody = false;
+    // A picture download: it may also reach the picture-only hosts (NetPolicy::SetPictureHosts).
+    bool mPicture = false;
 };
 
 struct WebResponse {
@@ -54,8 +57,9 @@ public:
     // The same, run on the calling thread and returned (tools, tests); no game thread involved.
     static WebResponse Perform(const WebRequest& request);
 
-    // Abandons running requests (their completions are dropped) and joins the workers. The next Send
-    // starts them again. Called when the program ends and by tests.
+    // Abandons running requests (their completions are dropped; a Perform running on another thread
+    // returns "abandoned") and joins the workers. The next Send starts them again. Called when the
+    // program ends and by tests.
     static void Shutdown();
     // Requests queued or running.
     static int InFlight();

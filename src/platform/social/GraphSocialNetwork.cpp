@@ -344,6 +344,7 @@ void GraphSocialNetwork::FetchPicture(const std::string& url, std::function<void
     WebRequest r;
     r.mUrl = url;
     r.mMaxBytes = kMaxPictureBytes;
+    r.mPicture = true;
     std::weak_ptr<int> alive = mAlive;
     WebClient::Send(std::move(r), [alive, done](const WebResponse& a) {
         if (alive.expired() || !done) return;

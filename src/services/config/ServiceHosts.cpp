@@ -56,11 +56,13 @@ void ServiceHosts::ClearOverride() {
 
 void ServiceHosts::Apply() {
     std::vector<std::string> hosts;
-    // The social network's Graph and picture hosts are settings of their own (GraphSocialNetwork).
-    for (const std::string& h : {WebHost(), FileHost(), AttributionHost(), Settings::GetString("social_graph_host"),
-                                 Settings::GetString("social_picture_host")})
+    // The social network's Graph and picture hosts are settings of their own (GraphSocialNetwork). The
+    // picture host serves pictures and nothing else: no token or report may be sent there.
+    for (const std::string& h : {WebHost(), FileHost(), AttributionHost(), Settings::GetString("social_graph_host")})
         if (!h.empty()) hosts.push_back(h);
     NetPolicy::SetHosts(hosts);
+    const std::string pictures = Settings::GetString("social_picture_host");
+    NetPolicy::SetPictureHosts(pictures.empty() ? std::vector<std::string>{} : std::vector<std::string>{pictures});
 }
 
 std::string ServiceHosts::Url(const std::string& host, const std::string& path) {
