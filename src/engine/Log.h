@@ -4,6 +4,8 @@
 //   Log::Error("Facebook Error::::::%s", text.c_str());
 //
 // Nothing goes to a file. Tests can capture lines with Log::SetSink (pass nullptr to restore stderr).
+// Control characters in a line (a server's text may carry terminal escapes or line breaks) are written
+// escaped, as \x1b or \u009b, to the sink as to stderr.
 #pragma once
 
 #include <functional>

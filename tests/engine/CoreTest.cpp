@@ -87,6 +87,30 @@ TEST(LogTest, LinesGoToTheSinkWithTheirLevel) {
     EXPECT_EQ(got[1].second, "Facebook Error::::::denied");
 }
 
+// Text from outside reaches log lines (a server's error, a file's value): no control character in it
+// may reach the terminal, where an escape rewrites the screen and a line break forges a line.
+TEST_F(EngineTest, LogLinesCarryNoControlCharacters) {
+    std::vector<std::string> got;
+    Log::SetSink([&](Log::Level, const std::string& s) { got.push_back(s); });
+    struct Case {
+        std::string mText, mLogged;
+    } cases[] = {
+        {"plain words, caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC", "plain words, caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC"},
+        {"title \x1b]0;owned\x07 red \x1b[31m", "title \\x1b]0;owned\\x07 red \\x1b[31m"},
+        {"two\n[error] forged\r\tline", "two\\x0a[error] forged\\x0d\\x09line"},
+        {"del \x7f and an 8-bit escape \xC2\x9B" "2J", "del \\x7f and an 8-bit escape \\u009b2J"},
+        {"\xC2\xA0no-break space stays", "\xC2\xA0no-break space stays"},
+        {"ends in a lone \xC2", "ends in a lone \xC2"},
+    };
+    for (const Case& c : cases) {
+        got.clear();
+        Log::Error("Facebook Error::::::%s", c.mText.c_str());
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0], "Facebook Error::::::" + c.mLogged);
+    }
+    Log::SetSink(nullptr);
+}
+
 TEST_F(EngineTest, TimeTracksScaledAndUnscaledFrames) {
     Engine::Step(0.5f);
     Time::SetTimeScale(0.5f);
