@@ -24,19 +24,33 @@ std::string DefaultDataPath() {
 
 std::string AppInfo::DataPath() {
     std::string path;
+    bool isDefault = false;
     {
         std::lock_guard lock(gMutex);
-        path = gOverride.empty() ? DefaultDataPath() : gOverride;
+        isDefault = gOverride.empty();
+        path = isDefault ? DefaultDataPath() : gOverride;
     }
     while (path.size() > 1 && path.back() == '/') path.pop_back();
+    namespace fs = std::filesystem;
     std::error_code ec;
-    std::filesystem::create_directories(path, ec);
-    if (ec) {
-        // Every file of the folder asks for it, so one failure would be told a dozen times a run; once
-        // per folder says it all.
-        std::lock_guard lock(gMutex);
-        if (gToldCannotCreate.insert(path).second)
-            Log::Error("data folder %s cannot be created: %s", path.c_str(), ec.message().c_str());
+    // The folder holds the settings with the client token and keys and the social token: the player's
+    // account alone may enter it. One the game makes is made so; the default folder, which is ours by
+    // name, is closed too when an older version left it open. A folder the player named and made is
+    // left as they set it (the secret files in it are private anyway).
+    const fs::perms open = fs::perms::group_all | fs::perms::others_all;
+    if (!fs::is_directory(path, ec)) {
+        fs::create_directories(path, ec);
+        if (ec) {
+            // Every file of the folder asks for it, so one failure would be told a dozen times a run; once
+            // per folder says it all.
+            std::lock_guard lock(gMutex);
+            if (gToldCannotCreate.insert(path).second)
+                Log::Error("data folder %s cannot be created: %s", path.c_str(), ec.message().c_str());
+        } else {
+            fs::permissions(path, fs::perms::owner_all, ec);
+        }
+    } else if (isDefault && (fs::status(path, ec).permissions() & open) != fs::perms::none) {
+        fs::permissions(path, fs::perms::owner_all, ec);
     }
     return path;
 }

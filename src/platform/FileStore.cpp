@@ -36,7 +36,8 @@ bool WriteFully(int fd, const uint8_t* p, size_t n) {
 
 }  // namespace
 
-bool FileStore::WriteAtomically(const std::string& path, std::span<const uint8_t> data, std::string* error) {
+bool FileStore::WriteAtomically(const std::string& path, std::span<const uint8_t> data, std::string* error,
+                                unsigned mode) {
     std::string temp = path + ".tmp-XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
@@ -53,7 +54,8 @@ bool FileStore::WriteAtomically(const std::string& path, std::span<const uint8_t
     };
     if (!WriteFully(fd, data.data(), data.size())) return fail("cannot write " + temp);
     if (::fsync(fd) != 0) return fail("cannot flush " + temp);
-    ::fchmod(fd, 0644);
+    // mkstemp made it 0600; a private file stays so from its first byte to the rename.
+    if (mode != 0600) ::fchmod(fd, static_cast<mode_t>(mode));
     if (::close(fd) != 0) {
         Say(error, "cannot close " + temp);
         ::unlink(temp.c_str());

@@ -14,7 +14,11 @@ public:
     // afterwards is either the old content or the new one: the data goes to a temporary file in the same
     // folder, is flushed to the disk, and is then renamed over the old file. Returns false (and says why
     // in `error`) when it could not; the old file is then untouched.
-    static bool WriteAtomically(const std::string& path, std::span<const uint8_t> data, std::string* error = nullptr);
+    // `mode` is the file's access: kPrivate for anything holding a secret (a token, a key, a code).
+    static bool WriteAtomically(const std::string& path, std::span<const uint8_t> data, std::string* error = nullptr,
+                                unsigned mode = kShared);
+    static constexpr unsigned kShared = 0644;
+    static constexpr unsigned kPrivate = 0600;
 
     // The whole file, or nullopt (with the reason) when it cannot be read. A file larger than
     // `maxBytes` is refused before anything is read into memory (and if it grows while being read, as

@@ -1,5 +1,7 @@
 #include "platform/Settings.h"
 
+#include <sys/stat.h>
+
 #include <mutex>
 #include <optional>
 
@@ -19,6 +21,9 @@ nlohmann::json& Values() {
     gValues = nlohmann::json::object();
     const std::string path = Settings::FilePath();
     if (!FileStore::Exists(path)) return *gValues;
+    // A file written by an older version, or by hand, may be open to others: close it before reading.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && (info.st_mode & 077) != 0) ::chmod(path.c_str(), 0600);
     std::string error;
     auto bytes = FileStore::ReadAll(path, &error);
     if (bytes) {
@@ -41,7 +46,10 @@ void Store() {
     const std::string path = Settings::FilePath();
     std::string text = gValues->dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::string error;
-    if (!FileStore::WriteAtomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), &error))
+    // The settings hold the client token, the attribution and ad keys and the promo code: the player's
+    // account alone may read them.
+    if (!FileStore::WriteAtomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), &error,
+                                    FileStore::kPrivate))
         Log::Error("stored settings not written: %s", error.c_str());
 }
 

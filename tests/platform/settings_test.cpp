@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -91,4 +92,55 @@ TEST(AppInfo, AFolderThatCannotBeMadeIsToldOnce) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find((file / "data").string()), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find((file / "other").string()), std::string::npos) << lines[1];
+}
+
+namespace {
+unsigned ModeOf(const fs::path& p) {
+    struct stat info {};
+    return ::stat(p.c_str(), &info) == 0 ? info.st_mode & 0777 : 0xffff;
+}
+}  // namespace
+
+// The settings carry the client token, the attribution and ad keys and the promo code: only the
+// player's account may read them, and only it may enter a data folder the game made.
+TEST_F(SettingsTest, TheSettingsFileAndTheFolderTheGameMakesArePrivate) {
+    ASSERT_FALSE(fs::exists(mDir));
+    Settings::SetString("attribution_dev_key", "key-123");
+    EXPECT_EQ(ModeOf(Settings::FilePath()), 0600u);
+    EXPECT_EQ(ModeOf(mDir), 0700u);
+    Settings::SetInt("LanguageIndex", 2);  // every rewrite keeps it so
+    EXPECT_EQ(ModeOf(Settings::FilePath()), 0600u);
+
+    // A file an older version left readable is closed as soon as it is read, before any change.
+    fs::permissions(Settings::FilePath(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                              fs::perms::others_read);
+    Settings::Reload();
+    EXPECT_EQ(Settings::GetString("attribution_dev_key"), "key-123");
+    EXPECT_EQ(ModeOf(Settings::FilePath()), 0600u);
+}
+
+TEST(AppInfo, TheDefaultDataFolderIsClosedToOthersAndANamedOneIsLeftAsSet) {
+    fs::path dir = fs::temp_directory_path() / ("sizzle-xdg-mode-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const char* old = std::getenv("XDG_DATA_HOME");
+    std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", dir.c_str(), 1);
+    AppInfo::SetDataPath("");
+    // Made by an older version with the usual 0755.
+    fs::create_directories(dir / "sizzle-street");
+    fs::permissions(dir / "sizzle-street", fs::perms(0755));
+    AppInfo::DataPath();
+    EXPECT_EQ(ModeOf(dir / "sizzle-street"), 0700u);
+    // A folder the player named and made stays as they set it; one the game makes is private.
+    fs::create_directories(dir / "mine");
+    fs::permissions(dir / "mine", fs::perms(0750));
+    AppInfo::SetDataPath((dir / "mine").string());
+    AppInfo::DataPath();
+    EXPECT_EQ(ModeOf(dir / "mine"), 0750u);
+    AppInfo::SetDataPath((dir / "made" / "here").string());
+    AppInfo::DataPath();
+    EXPECT_EQ(ModeOf(dir / "made" / "here"), 0700u);
+    AppInfo::SetDataPath("");
+    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+    fs::remove_all(dir);
 }
