@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "engine/SceneManager.h"
 #include "engine/render/Browser.h"
+#include "platform/notify/ReminderScheduler.h"
 #include "services/ads/HouseAds.h"
 #include "services/bridge/PluginManager.h"
 #include "services/bridge/ServiceLayer.h"
@@ -40,6 +41,8 @@ const bool kRegistered = [] {
         });
         // Share pages, store pages and the exit page open in the browser, except in runs nobody watches.
         Browser::SetEnabled(!app.Headless());
+        // Reminders are for a player who left the game, never for a run nobody watches.
+        ReminderScheduler::SetDesktopEnabled(!app.Headless());
         PluginManager::mQuitApp = [] {
             if (App* a = App::Current()) a->RequestQuit(0);
         };

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "ServicesFixture.h"
 #include "platform/notify/ReminderScheduler.h"
 #include "services/config/GameConstants_Torvane.h"
@@ -53,6 +55,48 @@ TEST(SystemdReminders, TextsTravelAsArgumentsNeverThroughAShell) {
     off.Schedule(1, 1000, "t", "x");
     off.Flush();
     EXPECT_TRUE(runs.empty());
+}
+
+// A test or a run nobody watches must never leave timers in the user's session: the desktop's scheduler
+// is off until the game turns it on, even where the reminder programs and a session bus are there
+// (here: stand-ins that note each call).
+TEST(SystemdReminders, TheDesktopSchedulerIsOffUntilTheGameTurnsItOn) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("sizzle-reminder-path-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path log = dir / "calls.log";
+    for (const char* name : {"systemd-run", "systemctl", "notify-send"}) {
+        std::ofstream(dir / name) << "#!/bin/sh\necho \"$(basename \"$0\")\" >> '" << log.string() << "'\n";
+        fs::permissions(dir / name, fs::perms::owner_all);
+    }
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const char* oldBus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string savedBus = oldBus ? oldBus : "";
+    setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+
+    ASSERT_FALSE(ReminderScheduler::DesktopEnabled());
+    {
+        auto off = ReminderScheduler::Desktop();
+        EXPECT_FALSE(off->Available());
+        off->Schedule(1001, 86400000, "Sizzle Street", "x");
+    }
+    EXPECT_FALSE(fs::exists(log)) << "a test scheduled a real reminder";
+    ReminderScheduler::SetDesktopEnabled(true);
+    {
+        auto on = ReminderScheduler::Desktop();
+        EXPECT_TRUE(on->Available());
+        on->Schedule(1001, 86400000, "Sizzle Street", "x");
+    }  // the destructor waits for the queued programs
+    ReminderScheduler::SetDesktopEnabled(false);
+    std::ifstream in(log);
+    std::string calls((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(calls.find("systemd-run"), std::string::npos) << calls;
+
+    setenv("PATH", oldPath.c_str(), 1);
+    if (oldBus) setenv("DBUS_SESSION_BUS_ADDRESS", savedBus.c_str(), 1); else unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    fs::remove_all(dir);
 }
 
 }  // namespace

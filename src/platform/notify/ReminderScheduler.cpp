@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -17,6 +18,8 @@
 extern char** environ;
 
 namespace {
+
+std::atomic<bool> gDesktopEnabled{false};
 
 bool OnPath(const char* program) {
     const char* path = std::getenv("PATH");
@@ -139,7 +142,12 @@ void SystemdReminderScheduler::Cancel(int32_t id) {
     Run({"systemctl", "--user", "--quiet", "stop", UnitName(id) + ".timer"}, id);
 }
 
+void ReminderScheduler::SetDesktopEnabled(bool enabled) { gDesktopEnabled = enabled; }
+
+bool ReminderScheduler::DesktopEnabled() { return gDesktopEnabled; }
+
 std::unique_ptr<ReminderScheduler> ReminderScheduler::Desktop() {
+    if (!gDesktopEnabled) return std::make_unique<NoReminders>();
     if (OnPath("systemd-run") && OnPath("systemctl") && OnPath("notify-send") && UserBus())
         return std::make_unique<SystemdReminderScheduler>();
     Log::Info("reminders: this desktop offers no way to notify a closed game (needs systemd-run and notify-send "

@@ -21,9 +21,14 @@ public:
     virtual void Schedule(int32_t id, int64_t delayMs, const std::string& title, const std::string& text) = 0;
     virtual void Cancel(int32_t id) = 0;
 
-    // The desktop's scheduler: systemd user timers when systemd-run, systemctl and notify-send are on
-    // the PATH and a user session bus is there; otherwise one that is not Available().
+    // The desktop's scheduler: systemd user timers when real reminders are enabled for this run and
+    // systemd-run, systemctl and notify-send are on the PATH and a user session bus is there; otherwise
+    // one that is not Available().
     static std::unique_ptr<ReminderScheduler> Desktop();
+    // Off until the game turns it on for a run a player watches: a headless run, a test or a tool must
+    // never leave timers in the user's session that later pop up reminders of a game nobody played.
+    static void SetDesktopEnabled(bool enabled);
+    static bool DesktopEnabled();
 };
 
 // The systemd scheduler with the program runner injectable (tests check the exact argument lists). The
