@@ -1,5 +1,6 @@
 #include "telemetry/InternetHandler.h"
 
+#include <chrono>
 #include <memory>
 
 #include "engine/SceneManager.h"
@@ -38,12 +39,15 @@ Sequence InternetHandler::Probe(std::function<void(bool)> action) {
         // Any answer of the host counts: reachability, not the page, is the question.
         outcome->ok = r.mNetworkOk && r.mError.empty();
     });
+    // The wait is measured on the wall clock, not summed from frame times: a headless run steps fixed
+    // 1/60 s frames as fast as it can, and would count its 10 s long before a TLS answer could come.
+    const auto started = std::chrono::steady_clock::now();
     while (!outcome->done) {
+        timer = std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
         if (timer > timeOut) {
             failed = true;
             break;
         }
-        timer += Time::UnscaledDeltaTime();
         co_await NextFrame();
     }
     if (action) action(outcome->done && outcome->ok && !failed);

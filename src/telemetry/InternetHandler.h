@@ -1,6 +1,6 @@
 // Answers once at start-up whether the maker's web host can be reached: a request to it that finishes
-// without error within timeOut (10 s) means online. With no host configured the answer is "offline"
-// at once, so an offline start never waits.
+// without error within timeOut (10 s of real time, whatever the frames' length) means online. With no
+// host configured the answer is "offline" at once, so an offline start never waits.
 #pragma once
 
 #include <functional>
@@ -11,7 +11,7 @@
 class InternetHandler : public Singleton<InternetHandler> {
 public:
     float timeOut = 10.0f;
-    float timer = 0;
+    float timer = 0;  // seconds of real time waited
     bool failed = false;
 
     void OnCreate() override;

@@ -6,6 +6,7 @@
 #include "game/ui/framework/BackButtonHandler.h"
 #include "services/config/GameConstants_Torvane.h"
 #include "support/LoopbackServer.h"
+#include "telemetry/InternetHandler.h"
 
 namespace {
 
@@ -57,6 +58,50 @@ TEST_F(ServicesTest, AProbeThatFailsReportsOfflineWithoutWaitingForTheTimeout) {
     ASSERT_TRUE(RunUntil([] { return SceneManager::ActiveSceneName() == "Next"; }, 2.0));
     EXPECT_FALSE(plugin->isInternetAvailable);
     EXPECT_EQ(server.Hits("/time.php"), 0);
+}
+
+// The probe's limit is real time. Frames as short as a headless run steps them (here as fast as the
+// machine goes) must not use it up before a slow host answers, and a host that never answers is given
+// up once the limit has passed on the clock, not before.
+TEST_F(ServicesTest, TheProbeWaitsOnRealTimeHoweverFastTheFramesRun) {
+    struct Case {
+        const char* mName;
+        LoopbackServer::Answer mAnswer;
+        float mLimit;
+        bool mOnline;
+    } cases[] = {
+        {"answer after 400 ms, limit 1 s", LoopbackServer::Reply(200, "ok", 400), 1.0f, true},
+        {"never an answer, limit 0.5 s", LoopbackServer::Reply(200, "", 0, LoopbackServer::Kind::Silent), 0.5f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        TearDown();
+        SetUp();
+        LoopbackServer server;
+        server.Route("/", c.mAnswer);
+        ServiceHosts::SetOverride(server.Authority(), "");
+        GameScene_EnsureSave();
+        EnsureRunServices();
+        ServiceLayer::Create("", "Next", "Start");
+        plugin = PluginManager::Instance();
+        auto* probe = InternetHandler::Instance();
+        ASSERT_TRUE(probe);
+        probe->timeOut = c.mLimit;
+        const auto started = std::chrono::steady_clock::now();
+        int frames = 0;
+        while (SceneManager::ActiveSceneName() != "Next" &&
+               std::chrono::steady_clock::now() - started < std::chrono::seconds(5)) {
+            Engine::Step(1.0f / 60);
+            ++frames;
+        }
+        const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        ASSERT_EQ(SceneManager::ActiveSceneName(), "Next");
+        EXPECT_EQ(plugin->isInternetAvailable, c.mOnline) << frames << " frames in " << waited << " s";
+        if (!c.mOnline) {
+            EXPECT_GE(waited, c.mLimit) << "gave up after " << frames << " frames";
+            EXPECT_LT(waited, c.mLimit + 1.0);
+        }
+    }
 }
 
 TEST(NetworkTimeText, ParsesDayMonthYearHashTime) {
