@@ -94,6 +94,43 @@ TEST_F(AdRulesTest, EveryOtherLevelFailureOffersAnInterstitialUnderAlternation) 
     PluginManager::mReachedPageSink = nullptr;
 }
 
+// Failure by failure: under alternation the 1st and 3rd failures of a run show the loaded interstitial
+// after the level-failed delay, the 2nd and 4th show nothing; without it every failure does.
+TEST_F(AdRulesTest, AlternationShowsTheInterstitialOnTheFirstAndThirdFailure) {
+    Online({ADS::IRONSOURCE}, {ADS::IRONSOURCE});
+    std::vector<std::string> pages;
+    PluginManager::mReachedPageSink = [&](const std::string& p) { pages.push_back(p); };
+    plugin->RequestInterstitial();
+    Frames();
+    auto failure = [&] {
+        if (plugin->LoadedAd != ADS::IRONSOURCE) {
+            plugin->RequestInterstitial();
+            Frames();
+            mAds->FireInterstitialReady();
+            Frames();
+        }
+        EXPECT_EQ(plugin->LoadedAd, ADS::IRONSOURCE);
+        const int shows = mAds->mInterstitialShows;
+        pages.clear();
+        plugin->ShowLevelFailedInterstitialAd();
+        Run(1.2f);  // the level-failed delay is 1 s
+        return mAds->mInterstitialShows > shows && pages == std::vector<std::string>{"LF_page"};
+    };
+    ServerDataHandler::Instance()->BaseData.isalterAds = true;
+    std::vector<bool> shown;
+    for (int i = 0; i < 4; ++i) shown.push_back(failure());
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false}));
+    ServerDataHandler::Instance()->BaseData.isalterAds = false;
+    shown.clear();
+    for (int i = 0; i < 2; ++i) shown.push_back(failure());
+    EXPECT_EQ(shown, (std::vector<bool>{true, true}));
+    // A new run starts the count again: its first failure shows one.
+    PluginManager::ResetRunCounters();
+    ServerDataHandler::Instance()->BaseData.isalterAds = true;
+    EXPECT_TRUE(failure());
+    PluginManager::mReachedPageSink = nullptr;
+}
+
 TEST_F(AdRulesTest, RewardedVideoPaysOnlyWhenItsRewardCameBeforeTheClose) {
     Online({ADS::IRONSOURCE}, {ADS::IRONSOURCE});
     Modules::FTotalEnergy(3);
