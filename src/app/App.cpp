@@ -23,6 +23,7 @@
 #include "platform/GraphicsDevice.h"
 #include "platform/ProcessUsage.h"
 #include "platform/ShutdownSignals.h"
+#include "platform/net/WebClient.h"
 #include "scenes/MenuScript.h"
 
 namespace {
@@ -117,6 +118,12 @@ int App::Run(int argc, const char* const* argv) {
         }
         Random::Seed(uint32_t(seed));
     }
+    // Ours from here on, before SDL starts (which is told to keep its own out): a SIGINT or SIGTERM at
+    // any later moment ends the run through the loop's exit, which writes the save.
+    ShutdownSignals::Install();
+    struct SignalsBack {
+        ~SignalsBack() { ShutdownSignals::Uninstall(); }
+    } signalsBack;
     mHeadless = cl.Has("headless");
     mDataDir = cl.Get("data-dir");
     mContentDir = cl.Get("content-dir", SIZZLE_CONTENT_DIR);
@@ -149,9 +156,6 @@ int App::Run(int argc, const char* const* argv) {
     if (timing) Timing("front end open");
     if (timing && !mHeadless)
         std::printf("window drawn by %s at up to %d fps\n", front.Device().DrawingName().c_str(), front.Device().RefreshRate());
-    // After the front end: SDL puts its own handlers in place when it starts, and a headless run never
-    // reads the quit event they post, so SIGTERM would be ignored and the run would play on.
-    ShutdownSignals::Install();
     if (!SceneManager::IsRegistered(mFirstScene)) {
         std::fprintf(stderr, "sizzle: no scene named '%s'\n", mFirstScene.c_str());
         return 1;
@@ -229,17 +233,23 @@ int App::Run(int argc, const char* const* argv) {
     }
     if (timing) Timing("frame loop left");
     if (mQuit) exitCode = mExitCode;
-    const int signal = ShutdownSignals::Signal();
-    if (signal != 0) exitCode = 128 + signal;
     // Leaving the program is the desktop's last loss of focus: the save record is written on focus loss,
     // so without this everything since the last focus change would be gone.
     Engine::SetFocus(false);
     if (timing) Timing("saved on leaving");
+    // Every worker is joined before the program ends: a request still running would call back into
+    // objects that are gone, and a pool left with live threads in a static ends the process with
+    // std::terminate. Before the teardown, so nothing waits on an answer; after it again, for what the
+    // teardown itself sent.
+    WebClient::Shutdown();
     Engine::Reset();
+    WebClient::Shutdown();
     front.Close();
     if (timing) Timing("closed");
+    // Read after the teardown: a signal that came while the save was being written still says so.
+    const int signal = ShutdownSignals::Signal();
+    if (signal != 0) exitCode = 128 + signal;
     if (signal != 0) std::fprintf(stderr, "sizzle: stopped by signal %d\n", signal);
-    ShutdownSignals::Uninstall();
     gCurrent = nullptr;
     return exitCode;
 }

@@ -37,6 +37,10 @@ public:
         return found;
     }
 
+    // True for the registered instance even once it is destroyed, so its OnDestroy can tell that it was
+    // the one (Instance() no longer returns it by then).
+    static bool IsRegistered(const T* t) { return t && sInstance.Get() == t; }
+
     void OnCreate() override {
         T* registered = sInstance.Get();
         if (registered && !registered->IsDestroyed() && registered != this) {

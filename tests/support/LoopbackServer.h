@@ -74,6 +74,8 @@ public:
     int Port() const { return mPort; }
     std::string Authority() const { return "127.0.0.1:" + std::to_string(mPort); }
     std::string Base() const { return "http://" + Authority(); }
+    // Connections accepted so far, whatever came over them (a TLS hello to this plain server too).
+    int Connections() const { return mConnections.load(); }
     int Hits(const std::string& path) {
         std::lock_guard lock(mMutex);
         return mHits[path];
@@ -112,6 +114,7 @@ private:
             if (::poll(&p, 1, 20) <= 0) continue;
             int fd = ::accept(mListen, nullptr, nullptr);
             if (fd < 0) continue;
+            ++mConnections;
             std::lock_guard lock(mMutex);
             // Finished connections give their thread back, so a long test is not capped in total.
             for (size_t i = 0; i < mWorkers.size();) {
@@ -226,6 +229,7 @@ private:
     int mListen = -1;
     int mPort = 0;
     std::atomic<bool> mStopping{false};
+    std::atomic<int> mConnections{0};
     std::thread mAcceptor;
     std::mutex mMutex;
     std::vector<std::thread> mWorkers;

@@ -28,6 +28,10 @@ bool FrontEnd::Open(const FrontEndOptions& o) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // a touch is reported once, as a touch
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The program takes SIGINT and SIGTERM itself (ShutdownSignals) from its first moment. SDL's own
+    // handlers would turn them into a quit event, which a headless run never reads: a signal arriving
+    // while SDL starts would be swallowed.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         mError = SDL_GetError();
         return false;

@@ -50,7 +50,8 @@ void PluginManager::OnFirstFrame() {
 
 void PluginManager::OnDestroy() {
     // The program is ending: nothing may come back for a manager that is gone.
-    if (Singleton<PluginManager>::Instance() == this) {
+    // Instance() no longer returns a destroyed manager: ask whether this one was registered.
+    if (Singleton<PluginManager>::IsRegistered(this)) {
         WebClient::Shutdown();
         DecodeWorker::Shutdown();
     }
