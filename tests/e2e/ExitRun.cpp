@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -248,8 +249,16 @@ void EarlySignals(int closedPort) {
         Fail("early-sigterm: the save tool could not write the edited save");
         return;
     }
-    int byHandler = 0;
-    for (int ms = 0; ms <= 600; ms += 30) {
+    // The moments cover a whole start: 21 steps from 0 to the time a one-frame run takes, whatever the
+    // build's speed (the sanitizer build starts many times slower).
+    const auto started = Clock::now();
+    Outcome timing = Wait(Start(dir, {"--headless", "--frames", "1", "--data-dir", data.string()}, {}), dir, 90);
+    const int startMs = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count());
+    if (!timing.mExited || timing.mCode != 0) Fail("early-sigterm: a one-frame run ended with " + Describe(timing));
+    const int step = std::max(10, startMs / 20);
+    int byHandler = 0, runs = 0;
+    for (int ms = 0; ms <= 20 * step; ms += step, ++runs) {
         const pid_t pid = Start(dir, {"--headless", "--data-dir", data.string()}, {});
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         ::kill(pid, SIGTERM);
@@ -262,7 +271,8 @@ void EarlySignals(int closedPort) {
         if (Dump(data / "SaveData.sd").find("\"mTotalCoins\": 777,") == std::string::npos)
             Fail(name + ": the save lost its coins");
     }
-    std::printf("%-28s 21 runs ended, %d of them through the game's own handler\n", "early-sigterm", byHandler);
+    std::printf("%-28s %d runs, a SIGTERM every %d ms of a %d ms start, %d ended through the game's own handler\n",
+                "early-sigterm", runs, step, startMs, byHandler);
     if (byHandler == 0) Fail("early-sigterm: no run reached the game's handler");
 }
 
