@@ -166,8 +166,10 @@ WebResponse Exchange(const WebRequest& req, const std::string& url, bool firstHo
     return out;
 }
 
-void RunJob(Pool& pool, Job& job, uint64_t generation) {
-    WebResponse response = WebClient::Perform(job.mRequest);
+WebResponse PerformUntilAbort(const WebRequest& request, uint64_t abortGeneration);
+
+void RunJob(Pool& pool, Job& job, uint64_t generation, uint64_t abortGeneration) {
+    WebResponse response = PerformUntilAbort(job.mRequest, abortGeneration);
     if (!job.mCompletion || pool.mGeneration.load() != generation) return;
     auto completion = std::move(job.mCompletion);
     MainThreadQueue::Call([completion, response, generation] {
@@ -179,7 +181,7 @@ void RunJob(Pool& pool, Job& job, uint64_t generation) {
 void Worker(Pool& pool) {
     for (;;) {
         Job job;
-        uint64_t generation = 0;
+        uint64_t generation = 0, abortGeneration = 0;
         {
             std::unique_lock lock(pool.mMutex);
             pool.mWake.wait(lock, [&] { return pool.mStopping || !pool.mJobs.empty(); });
@@ -188,23 +190,23 @@ void Worker(Pool& pool) {
             pool.mJobs.pop_front();
             ++pool.mRunning;
             generation = pool.mGeneration.load();
+            // Taken under the lock Shutdown bumps it under: a job taken before a Shutdown is abandoned
+            // by it, however soon its transfer starts.
+            abortGeneration = gAbortGeneration.load();
         }
-        RunJob(pool, job, generation);
+        RunJob(pool, job, generation, abortGeneration);
         std::lock_guard lock(pool.mMutex);
         --pool.mRunning;
     }
 }
 
-}  // namespace
-
-WebResponse WebClient::Perform(const WebRequest& request) {
+WebResponse PerformUntilAbort(const WebRequest& request, uint64_t abortGeneration) {
     GlobalInit();
     WebResponse out;
     if (!request.mSaveAs.empty() && !ValidFileName(request.mSaveAs)) {
         out.mError = "download name refused: " + request.mSaveAs;
         return out;
     }
-    const uint64_t abortGeneration = gAbortGeneration.load();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(request.mTimeoutMs);
     const NetPolicy::Use use = request.mPicture ? NetPolicy::Use::Picture : NetPolicy::Use::Any;
     std::string url = request.mUrl;
@@ -225,7 +227,7 @@ WebResponse WebClient::Perform(const WebRequest& request) {
         std::string redirect;
         out = Exchange(request, url, hop == 0, left, &abortGeneration, redirect);
         if (redirect.empty()) break;
-        if (hop >= kMaxRedirects) {
+        if (hop >= WebClient::kMaxRedirects) {
             out = WebResponse();
             out.mError = "too many redirects: " + NetPolicy::ForLog(request.mUrl);
             return out;
@@ -246,6 +248,10 @@ WebResponse WebClient::Perform(const WebRequest& request) {
     if (!out.Ok() && !(request.mKeepErrorBody && out.mNetworkOk && out.mError.empty())) out.mBody.clear();
     return out;
 }
+
+}  // namespace
+
+WebResponse WebClient::Perform(const WebRequest& request) { return PerformUntilAbort(request, gAbortGeneration.load()); }
 
 void WebClient::Send(WebRequest request, Completion completion) {
     Pool& pool = ThePool();
