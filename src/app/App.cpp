@@ -23,6 +23,7 @@
 #include "platform/GraphicsDevice.h"
 #include "platform/ProcessUsage.h"
 #include "platform/ShutdownSignals.h"
+#include "platform/net/MainThreadQueue.h"
 #include "platform/net/WebClient.h"
 #include "scenes/MenuScript.h"
 
@@ -244,6 +245,9 @@ int App::Run(int argc, const char* const* argv) {
     WebClient::Shutdown();
     Engine::Reset();
     WebClient::Shutdown();
+    // Answers that came in but were never handed over are dropped now, while what they hold on to
+    // still exists, not among the statics at exit.
+    MainThreadQueue::Clear();
     front.Close();
     if (timing) Timing("closed");
     // Read after the teardown: a signal that came while the save was being written still says so.
