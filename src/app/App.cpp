@@ -165,6 +165,31 @@ int App::Run(int argc, const char* const* argv) {
     Engine::Step(0);  // performs the switch, so the first drawn frame already shows the scene
     if (timing) Timing("first scene built");
 
+    // Every way out of a run ends here, with the save written and every worker joined.
+    auto leave = [&](int exitCode) {
+        // Leaving the program is the desktop's last loss of focus: the save record is written on focus
+        // loss, so without this everything since the last focus change would be gone.
+        Engine::SetFocus(false);
+        if (timing) Timing("saved on leaving");
+        // A request still running would call back into objects that are gone, and a pool left with live
+        // threads in a static ends the process with std::terminate. Before the teardown, so nothing waits
+        // on an answer; after it again, for what the teardown itself sent.
+        WebClient::Shutdown();
+        Engine::Reset();
+        WebClient::Shutdown();
+        // Answers that came in but were never handed over are dropped now, while what they hold on to
+        // still exists, not among the statics at exit.
+        MainThreadQueue::Clear();
+        front.Close();
+        if (timing) Timing("closed");
+        // Read after the teardown: a signal that came while the save was being written still says so.
+        const int signal = ShutdownSignals::Signal();
+        if (signal != 0) exitCode = 128 + signal;
+        if (signal != 0) std::fprintf(stderr, "sizzle: stopped by signal %d\n", signal);
+        gCurrent = nullptr;
+        return exitCode;
+    };
+
     if (cl.Has("script")) {
         // A player's taps through the real game: one step at a time, each on the engine's own frames.
         const std::string path = cl.Get("script");
@@ -182,12 +207,7 @@ int App::Run(int argc, const char* const* argv) {
             std::fprintf(stderr, "sizzle: script %s: %s\n", path.c_str(), error.c_str());
             code = 1;
         }
-        Engine::SetFocus(false);
-        Engine::Reset();
-        front.Close();
-        ShutdownSignals::Uninstall();
-        gCurrent = nullptr;
-        return code;
+        return leave(code);
     }
 
     const float fixedDt = 1.0f / 60.0f;
@@ -234,26 +254,5 @@ int App::Run(int argc, const char* const* argv) {
     }
     if (timing) Timing("frame loop left");
     if (mQuit) exitCode = mExitCode;
-    // Leaving the program is the desktop's last loss of focus: the save record is written on focus loss,
-    // so without this everything since the last focus change would be gone.
-    Engine::SetFocus(false);
-    if (timing) Timing("saved on leaving");
-    // Every worker is joined before the program ends: a request still running would call back into
-    // objects that are gone, and a pool left with live threads in a static ends the process with
-    // std::terminate. Before the teardown, so nothing waits on an answer; after it again, for what the
-    // teardown itself sent.
-    WebClient::Shutdown();
-    Engine::Reset();
-    WebClient::Shutdown();
-    // Answers that came in but were never handed over are dropped now, while what they hold on to
-    // still exists, not among the statics at exit.
-    MainThreadQueue::Clear();
-    front.Close();
-    if (timing) Timing("closed");
-    // Read after the teardown: a signal that came while the save was being written still says so.
-    const int signal = ShutdownSignals::Signal();
-    if (signal != 0) exitCode = 128 + signal;
-    if (signal != 0) std::fprintf(stderr, "sizzle: stopped by signal %d\n", signal);
-    gCurrent = nullptr;
-    return exitCode;
+    return leave(exitCode);
 }

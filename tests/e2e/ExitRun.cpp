@@ -293,10 +293,13 @@ int main(int argc, char** argv) {
         LoopbackServer probe;
         closedPort = probe.Port();
     }
+    // A tap script that only waits: the run ends when it does.
+    WriteText(gWork / "wait.txt", "wait 2\n");
     const Case cases[] = {
         {"frames-refusing-host", {"--headless", "--frames", "240"}, false, 0, 0, false},
         {"frames-silent-host", {"--headless", "--frames", "240"}, true, 0, 0, false},
         {"screenshot", {"--headless", "--at", "1", "--screenshot", (gWork / "shot.png").string()}, true, 0, 0, false},
+        {"script-end", {"--headless", "--script", (gWork / "wait.txt").string()}, true, 0, 0, false},
         {"sigterm-headless", {"--headless"}, true, SIGTERM, 128 + SIGTERM, false},
         {"sigint-headless", {"--headless"}, true, SIGINT, 128 + SIGINT, false},
         {"sigterm-window", {}, true, SIGTERM, 128 + SIGTERM, true},
