@@ -228,6 +228,51 @@ TEST_F(CustomerTest, ServedDishesCountTheirAchievements) {
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(c->mDishTick[i]->ActiveSelf());
 }
 
+// The counters a served dish raises beyond its kind's own: sandwiches, pancakes and rice, and a
+// customer counted once, when its whole order is in.
+TEST_F(CustomerTest, SandwichesPancakesRiceAndWholeOrdersAreCounted) {
+    using A = AchievementsTypes;
+    struct Case {
+        const char* mName;
+        Dishes mDish;
+        std::vector<TableDishes> mItems;
+        std::vector<std::pair<A, int>> mCounts;  // every counter not named stays 0
+    };
+    const Case cases[] = {
+        {"sandwich board", Dishes::SandwichBread, {TableDishes::SandwichBreadSlices, TableDishes::SandwichBacon},
+         {{A::ServeSandwich, 1}, {A::ServeBread, 1}, {A::ServeBreadBacon, 1}}},
+        {"omelette with a slice", Dishes::SandwichOmlette, {TableDishes::SandwichEggs, TableDishes::SandwichBread},
+         {{A::ServeSandwich, 1}}},
+        {"omelette alone", Dishes::SandwichOmlette, {TableDishes::SandwichEggs, TableDishes::SandwichSalt}, {}},
+        {"coffee", Dishes::SandwichCoffee, {TableDishes::SandwichCoffee}, {}},
+        {"pancakes", Dishes::IceCreamGlass, {TableDishes::IceCreamDough, TableDishes::IceCreamChocoSyrup},
+         {{A::ServePancake, 1}, {A::ServeIceCream, 1}}},
+        {"steak with rice", Dishes::Steak, {TableDishes::BBQSteakMeat, TableDishes::BBQRice},
+         {{A::ServeRice, 1}, {A::ServeSteaks, 1}}},
+        {"steak without rice", Dishes::Steak, {TableDishes::BBQSteakMeat, TableDishes::BBQTomatoes},
+         {{A::ServeSteaks, 1}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.mName);
+        TearDown();
+        SetUp();
+        // Two dishes: the customer counts only once the second is in.
+        CustomerController* c = FirstCustomer(
+            MakeSub(LevelType::Customers, TargetType::Dishes, 50,
+                    {MakeCustomer({MakeDish(k.mDish, k.mItems), MakeDish(Dishes::Coke, {TableDishes::BurgerShopCokes})})}));
+        ASSERT_TRUE(c);
+        Serve(c, k.mItems);
+        for (int t = 0; t < Modules::mTotalAchievements; ++t) {
+            int want = 0;
+            for (const auto& [type, n] : k.mCounts)
+                if (ToInt(type) == t) want = n;
+            EXPECT_EQ(mSave.mAchievementsCollectedData[size_t(t)], want) << "counter " << t;
+        }
+        Serve(c, {TableDishes::BurgerShopCokes});
+        EXPECT_EQ(Achievement(A::ServeCustomer), 1);
+    }
+}
+
 TEST_F(CustomerTest, OrderPictureShowsTheLastMatchingEntryWithExactlyTheOrderedItems) {
     SceneObject* slot = SceneObject::Create("Slot");
     auto* data = slot->AddComponent<CustomerOrderData>();

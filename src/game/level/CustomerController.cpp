@@ -242,6 +242,7 @@ void CustomerController::FOrderReceived(const std::vector<TableDishes>& tableDis
     }
 
     if (mDishesReceived >= int(mDishesOrdered.size())) {
+        FAddAchievement(AchievementsTypes::ServeCustomer);
         if (mGivePay == TargetType::Likes) {
             mPay += 1;
             FAddAchievement(AchievementsTypes::LikesReceived);
@@ -275,7 +276,15 @@ void CustomerController::FCountServeAchievements() {
         case Dishes::SeafoodMussel: FAddAchievement(AchievementsTypes::ServeMussels); break;
         default: break;
     }
+    // A sandwich is the sandwich shop's food served with bread: the sandwich board, and the omelette
+    // when the order puts a slice beside it.
+    const bool withBread = std::find(mTableDishes.begin(), mTableDishes.end(), TableDishes::SandwichBread) != mTableDishes.end();
+    if (mDish == Dishes::SandwichBread || (mDish == Dishes::SandwichOmlette && withBread))
+        FAddAchievement(AchievementsTypes::ServeSandwich);
     for (TableDishes item : mTableDishes) {
+        // A pancake is counted per stack on the plate, rice per portion, as cheese is per slice.
+        if (item == TableDishes::IceCreamDough) FAddAchievement(AchievementsTypes::ServePancake);
+        if (item == TableDishes::BBQRice) FAddAchievement(AchievementsTypes::ServeRice);
         if (item == TableDishes::SandwichBacon) FAddAchievement(AchievementsTypes::ServeBreadBacon);
         if (item == TableDishes::BurgerShopSausages) FAddAchievement(AchievementsTypes::ServeSausage);
         if (item == TableDishes::BurgerShopCheese) FAddAchievement(AchievementsTypes::ServeCheese);
