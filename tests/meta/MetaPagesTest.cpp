@@ -344,6 +344,47 @@ TEST_F(MetaPagesTest, SettingsWriteTheSaveAsTheyChangeAndTheBackKeyClosesOnce) {
     EXPECT_TRUE(Modules::mInputLevelSelection);
 }
 
+// The service doors: each button presses its own hook; a door without a hook has no button, and the
+// ones left close up in the middle.
+TEST_F(MetaPagesTest, SettingsServiceDoorsPressTheirHooksAndHideWithoutOne) {
+    struct Door {
+        const char* mName;
+        std::function<void()> PageSettingsController::ServiceDoors::*mHook;
+    };
+    const Door doors[] = {
+        {"Rate", &PageSettingsController::ServiceDoors::mRate},
+        {"PromoCode", &PageSettingsController::ServiceDoors::mPromoCode},
+        {"MoreGames", &PageSettingsController::ServiceDoors::mMoreGames},
+        {"GamesAchievements", &PageSettingsController::ServiceDoors::mGamesAchievements},
+        {"GamesLeaderboards", &PageSettingsController::ServiceDoors::mGamesLeaderboards},
+    };
+    struct Unhook {
+        ~Unhook() { PageSettingsController::sServiceDoors = {}; }
+    } unhook;
+    std::vector<std::string> pressed;
+    for (const Door& d : doors) PageSettingsController::sServiceDoors.*d.mHook = [&pressed, d] { pressed.push_back(d.mName); };
+    PageSettingsController::sServiceDoors.mMoreGames = nullptr;  // a layer without the maker's other games
+    Open(PagesMenu::Settings);
+    SceneObject* row = ui->FPageObject(PagesMenu::Settings)->Find("Pop/Card/Services");
+    ASSERT_NE(row, nullptr);
+    std::vector<float> xs;
+    for (const Door& d : doors) {
+        SCOPED_TRACE(d.mName);
+        SceneObject* b = row->Find(d.mName);
+        ASSERT_NE(b, nullptr);
+        const bool hooked = std::string(d.mName) != "MoreGames";
+        EXPECT_EQ(b->ActiveSelf(), hooked);
+        if (!hooked) continue;
+        xs.push_back(b->LocalPosition().x);
+        b->GetComponent<Button>()->Click();
+        ASSERT_FALSE(pressed.empty());
+        EXPECT_EQ(pressed.back(), d.mName);
+    }
+    EXPECT_EQ(pressed.size(), 4u);
+    ASSERT_EQ(xs.size(), 4u);
+    EXPECT_FLOAT_EQ(xs.front(), -xs.back()) << "the shown doors sit centred";
+}
+
 TEST_F(MetaPagesTest, SettingsInALevelStopTheGameWhileOpen) {
     SceneObject* page = PageSettingsController::Build(canvas, PageSettingsController::Scene::Level);
     page->SetActive(true);

@@ -6,6 +6,7 @@
 #include "game/ui/level/ItemPausePowerData.h"
 #include "game/ui/level/ItemPowerController.h"
 #include "game/ui/level/PageExitLevel.h"
+#include "game/ui/level/ResultReports.h"
 #include "game/ui/level/PageOffer.h"
 #include "game/ui/level/PagePause.h"
 #include "game/ui/widgets/ToastController.h"
@@ -334,6 +335,28 @@ TEST_F(OfferPagesTest, ExitLeavesForTheMapWithNothingSpentOrRefunded) {
     EXPECT_EQ(Time::TimeScale(), 0.0f) << "the menu starts the game again";
     EXPECT_EQ(mSave.mTotalEnergy, 2);
     EXPECT_EQ(mSave.mPowerUpsAvailable, stock) << "...and never paid for";
+}
+
+// Home from the pause page is a level end for the interstitial rule: after five levels only.
+TEST_F(OfferPagesTest, LeavingFromThePauseAsksForTheInterstitialOnlyAfterFiveLevels) {
+    for (int completed : {5, 6}) {
+        SCOPED_TRACE(completed);
+        TearDown();
+        SetUp();
+        int asked = 0;
+        ResultReports::mShowPauseToHomeInterstitialAd = [&asked] { ++asked; };
+        mSave.mLevelsCompleted = completed;
+        Reach(CustomersLevel(), 0);
+        ui->FShowPage(PagesMain::Pause);
+        Settle();
+        ui->FButtonsPause(int(PagePause::Buttons::Exit));
+        Settle();
+        ui->FButtonsExitLevel(int(PageExitLevel::Buttons::Yes));
+        ui->FButtonsExitLevel(int(PageExitLevel::Buttons::Yes));  // a second tap while leaving
+        RunFor(0.1f);
+        ResultReports::mShowPauseToHomeInterstitialAd = nullptr;
+        EXPECT_EQ(asked, completed > 5 ? 1 : 0);
+    }
 }
 
 TEST_F(OfferPagesTest, BackOnAnOfferWithoutItsOwnActionPausesOverItAndContinueReturnsToIt) {

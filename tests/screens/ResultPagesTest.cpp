@@ -9,8 +9,10 @@ namespace {
 struct Reports {
     std::vector<std::string> pages;
     int completeAds = 0, failAds = 0;
+    std::vector<int> firstCompletions;
     Reports() {
         ResultReports::mSetReachedPage = [this](const std::string& n) { pages.push_back(n); };
+        ResultReports::mLevelCompletedFirstTime = [this](int level) { firstCompletions.push_back(level); };
         ResultReports::mShowLevelCompletedInterstitialAd = [this] { ++completeAds; };
         ResultReports::mShowLevelFailedInterstitialAd = [this] { ++failAds; };
     }
@@ -18,6 +20,7 @@ struct Reports {
         ResultReports::mSetReachedPage = nullptr;
         ResultReports::mShowLevelCompletedInterstitialAd = nullptr;
         ResultReports::mShowLevelFailedInterstitialAd = nullptr;
+        ResultReports::mLevelCompletedFirstTime = nullptr;
     }
 };
 
@@ -57,6 +60,7 @@ TEST_F(LevelScreensTest, CompletePagePaysCountsAndRecordsTheFirstCompletion) {
     ASSERT_EQ(reports.pages.size(), 2u) << "the level start reports first";
     EXPECT_EQ(reports.pages[0].rfind("level_start_", 0), 0u);
     EXPECT_EQ(reports.pages[1], "level_completed_6_2");
+    EXPECT_EQ(reports.firstCompletions, std::vector<int>{6}) << "the offers made at set levels";
     RunFor(2.1f);
     EXPECT_EQ(complete->mTextCoinsLC->mText, "110");
 }
@@ -76,6 +80,7 @@ TEST_F(LevelScreensTest, StarsAndLevelCountOnlyMoveForNewProgress) {
     EXPECT_EQ(DailyTask(DailyTasksType::EarnCoins), 0);  // counted with 0 coins
     const int restaurantStars = mSave.mStarsEarnedInEachRestaurant[0];
     EXPECT_EQ(reports.completeAds, 0);  // still five levels completed
+    EXPECT_TRUE(reports.firstCompletions.empty()) << "an older level is no new completion";
 
     // Replaying the finished level changes neither the stars nor the task.
     ui->FClosePage(PagesMain::LevelComplete);

@@ -69,7 +69,8 @@ void PluginManager::OnInternetChecked(bool isConnected) {
     OnServerDataLoaded();
 }
 
-void PluginManager::OnServerDataLoaded() { LoadNextScene(); }
+// The configuration is in: a newer version asks the player to update before the game goes on.
+void PluginManager::OnServerDataLoaded() { CheckGameUpdatedVersion(); }
 
 void PluginManager::LoadNextScene() {
     // On the desktop the start-up probe is the only reachability there is.

@@ -6,6 +6,7 @@
 
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "game/data/meta/GamesServiceReports.h"
 #include "game/ui/framework/UIManagerMenu.h"
 #include "game/ui/level/ResultReports.h"
 #include "game/ui/menu/PageEnergy.h"
@@ -82,6 +83,36 @@ void ConnectGameHooks() {
     };
     PageSettingsController::sShare = [] {
         if (auto* lib = TorvaneLibHandler_Torvane::Instance()) lib->NativeSharing(NativeShare::COMMON);
+    };
+    ResultReports::mShowPauseToHomeInterstitialAd = [] {
+        if (auto* p = PluginManager::Instance()) p->ShowPauseToHomeInterstitalAd();
+    };
+    // The configured levels offer the rating popup (until the player rated) and the share dialog.
+    ResultReports::mLevelCompletedFirstTime = [](int levelNumber) {
+        if (auto* r = RatePopHandler::Instance()) r->ShowRatePopUp(levelNumber);
+        if (auto* p = PluginManager::Instance()) p->ShowSharePopUp(levelNumber);
+    };
+    GamesServiceReports::sReportProgress = [](const std::string& id, double progress) {
+        if (auto* g = GooglePlayGamesHandler::Instance()) g->ReportProgress(id, progress);
+    };
+    GamesServiceReports::sReportScore = [](const std::string& id, long long score) {
+        if (auto* p = PluginManager::Instance()) p->PushScoreToLeaderboard(id, score);
+    };
+    PageSettingsController::sServiceDoors.mRate = [] {
+        if (auto* r = RatePopHandler::Instance()) r->Open();
+    };
+    PageSettingsController::sServiceDoors.mPromoCode = [] {
+        if (auto* lib = TorvaneLibHandler_Torvane::Instance())
+            lib->ShowAlertPromoCode("Enter PromoCode", "Apply", "Cancel", NativeDialogType::PROMOPAGE);
+    };
+    PageSettingsController::sServiceDoors.mMoreGames = [] {
+        if (auto* p = PluginManager::Instance()) p->MoreGames();
+    };
+    PageSettingsController::sServiceDoors.mGamesAchievements = [] {
+        if (auto* p = PluginManager::Instance()) p->ShowAcheivments();
+    };
+    PageSettingsController::sServiceDoors.mGamesLeaderboards = [] {
+        if (auto* p = PluginManager::Instance()) p->ShowLeaderboard();
     };
     SocialHooks::Connect();
 }

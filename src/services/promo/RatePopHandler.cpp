@@ -21,7 +21,11 @@ bool RatePopHandler::ShowRatePopUp(int levelNumber) {
     if (!s || !g || !g->GameData || !s->BaseData.RatePopUp || !s->BaseData.RatePopUp->isEnabled) return false;
     const auto& levels = s->BaseData.RatePopUp->levelNumbers;
     if (std::find(levels.begin(), levels.end(), levelNumber) == levels.end() || g->GameData->isRated) return false;
+    Open();
+    return true;
+}
+
+void RatePopHandler::Open() {
     if (!RatePopObj.Get()) RatePopObj = RatePopUp_Torvane::Build(ServiceCanvas::Get());
     if (SceneObject* page = RatePopObj.Get()) page->SetActive(true);
-    return true;
 }

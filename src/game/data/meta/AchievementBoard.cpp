@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/Modules.h"
+#include "game/data/meta/GamesServiceReports.h"
 
 namespace {
 int Entry(const std::vector<int32_t>& list, int i) {
@@ -45,6 +46,7 @@ int AchievementBoard::TakeReward(int id) {
     tiers[static_cast<size_t>(id)] = c.mTier + 1;
     // Through the property, so every diamond counter on screen follows.
     Modules::FAddDiamonds(c.mReward);
+    GamesServiceReports::AchievementTaken(id);
     return c.mReward;
 }
 

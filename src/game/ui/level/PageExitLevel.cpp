@@ -12,6 +12,7 @@
 #include "game/ui/framework/UIManagerMain.h"
 #include "game/ui/level/PagePause.h"
 #include "game/ui/level/PopupArt.h"
+#include "game/ui/level/ResultReports.h"
 #include "game/ui/widgets/PageBuilder.h"
 
 using namespace PageBuilder;
@@ -62,6 +63,8 @@ void PageExitLevel::FButtons(int button) {
             a->FStopAllSfx();
             a->FStopAllMusic();
         }
+        // Leaving a level from its pause page is a level end too: the same interstitial rule.
+        if (Modules::Save().mLevelsCompleted > 5) ResultReports::ShowPauseToHomeInterstitialAd();
         Modules::mOpenSpecialPageMenu = true;
         Modules::mOpenMenuPage = kLevelSelectionPage;
         Modules::mLoadSceneName = SceneName::mGameMenu;

@@ -11,6 +11,7 @@
 #include "game/data/Modules.h"
 #include "game/data/SaveData.h"
 #include "game/data/SceneName.h"
+#include "game/data/meta/GamesServiceReports.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelHandOver.h"
 #include "game/presentation/AudioManager.h"
@@ -195,7 +196,8 @@ void PageLevelComplete::FPageData() {
 
     SaveData& save = Modules::Save();
     const int level = Modules::mLevelNoCurrent;
-    if (level == save.mLevelsCompleted) {
+    const bool firstCompletion = level == save.mLevelsCompleted;
+    if (firstCompletion) {
         save.mLevelsCompleted += 1;
         Modules::FDailyTask(DailyTasksType::CompleteLevels, 1);
     }
@@ -219,6 +221,8 @@ void PageLevelComplete::FPageData() {
     }
     if (save.mLevelsCompleted > 5) ResultReports::ShowLevelCompletedInterstitialAd();
     ResultReports::SetReachedPage(ResultReports::PageName("level_completed_", level, gm ? gm->mSubLevelNo : 0));
+    GamesServiceReports::LevelWon(coins);
+    if (firstCompletion) ResultReports::LevelCompletedFirstTime(save.mLevelsCompleted);
     ShowLevelCaption(mTextLevel);
     Modules::ELevelResult.Invoke();
 }

@@ -1,5 +1,6 @@
 // What the level and its result pages tell the service layer: the reached-page names for analytics,
-// the interstitial preload at level start and the level-end interstitials. No-ops until the service
+// the interstitial preload at level start, the level-end and pause-to-home interstitials and the first
+// completion of a level. No-ops until the service
 // layer installs its handlers.
 #pragma once
 
@@ -11,6 +12,10 @@ struct ResultReports {
     static inline std::function<void()> mShowLevelCompletedInterstitialAd;
     static inline std::function<void()> mShowLevelFailedInterstitialAd;
     static inline std::function<void()> mRequestInterstitial;
+    static inline std::function<void()> mShowPauseToHomeInterstitialAd;
+    // A level counted as completed for the first time (1-based): the offers made at set levels, such as
+    // rating and sharing the game.
+    static inline std::function<void(int)> mLevelCompletedFirstTime;
 
     static void RequestInterstitial() {
         if (mRequestInterstitial) mRequestInterstitial();
@@ -21,6 +26,12 @@ struct ResultReports {
     }
     static void ShowLevelCompletedInterstitialAd() {
         if (mShowLevelCompletedInterstitialAd) mShowLevelCompletedInterstitialAd();
+    }
+    static void ShowPauseToHomeInterstitialAd() {
+        if (mShowPauseToHomeInterstitialAd) mShowPauseToHomeInterstitialAd();
+    }
+    static void LevelCompletedFirstTime(int levelNumber) {
+        if (mLevelCompletedFirstTime) mLevelCompletedFirstTime(levelNumber);
     }
     static void ShowLevelFailedInterstitialAd() {
         if (mShowLevelFailedInterstitialAd) mShowLevelFailedInterstitialAd();

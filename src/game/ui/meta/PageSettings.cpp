@@ -1,5 +1,8 @@
 #include "game/ui/meta/PageSettings.h"
 
+#include <iterator>
+#include <vector>
+
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -27,9 +30,9 @@ namespace {
 
 SceneObject* Row(SceneObject* card, const char* name, const char* glyph, const TextKey& caption, float y) {
     SceneObject* row = Node(card, name, {0, y});
-    Panel(row, "Back", {0, 0}, {1040, 120}, Color::White(), Theme::kCreamDark, 40, false);
-    Circle(row, "IconBack", {-440, 0}, 96, Theme::kYellow, Theme::kYellowDark, false, true);
-    Emoji(row, "Icon", glyph, {-440, 2}, 66);
+    Panel(row, "Back", {0, 0}, {1040, 104}, Color::White(), Theme::kCreamDark, 40, false);
+    Circle(row, "IconBack", {-440, 0}, 88, Theme::kYellow, Theme::kYellowDark, false, true);
+    Emoji(row, "Icon", glyph, {-440, 2}, 60);
     Text* t = Label(row, "Caption", caption, {-210, 2}, 46, Theme::kBrownDark, Theme::kCream, 0);
     t->mSize = {320, 64};
     t->mAlignment = TextAlign::Left;
@@ -52,28 +55,54 @@ SceneObject* PageSettingsController::Build(SceneObject* canvas, Scene scene) {
     auto* self = f.page->AddComponent<PageSettingsController>();
     self->mScene = scene;
 
-    SceneObject* music = Row(f.card, "Music", "🎵", TextKey{"Music"}, 290);
+    SceneObject* music = Row(f.card, "Music", "🎵", TextKey{"Music"}, 318);
     self->mSliderMusic = Node(music, "Slider", {250, 0})->AddComponent<Slider>();
     self->mSliderMusic->mSize = {440, 56};
     self->mSliderMusic->mOnValueChanged.Subscribe([self](float) { self->FButtons(int(ButtonsSettings::Music)); });
 
-    SceneObject* sound = Row(f.card, "Sound", "🔊", TextKey{"Sound"}, 150);
+    SceneObject* sound = Row(f.card, "Sound", "🔊", TextKey{"Sound"}, 202);
     self->mSliderSound = Node(sound, "Slider", {250, 0})->AddComponent<Slider>();
     self->mSliderSound->mSize = {440, 56};
     self->mSliderSound->mOnValueChanged.Subscribe([self](float) { self->FButtons(int(ButtonsSettings::Sound)); });
 
-    SceneObject* vibration = Row(f.card, "Vibration", "📳", TextKey{"Vibration"}, 10);
+    SceneObject* vibration = Row(f.card, "Vibration", "📳", TextKey{"Vibration"}, 86);
     self->mToggleVibration = Node(vibration, "Switch", {390, 0})->AddComponent<Toggle>();
     self->mToggleVibration->mSize = {150, 76};
     self->mToggleVibration->mOnValueChanged.Subscribe([self](bool) { self->FButtons(int(ButtonsSettings::Vibration)); });
 
-    SceneObject* language = Row(f.card, "Language", "🌐", TextKey{"Language"}, -130);
+    SceneObject* language = Row(f.card, "Language", "🌐", TextKey{"Language"}, -30);
     self->mDropdownLanguage = Node(language, "Dropdown", {250, 0})->AddComponent<Dropdown>();
     self->mDropdownLanguage->mSize = {440, 76};
     self->mDropdownLanguage->mFontSize = 38;
     self->mDropdownLanguage->mOnValueChanged.Subscribe([self](int) { self->FButtons(int(ButtonsSettings::Language)); });
     self->mTextLanguage = Label(language, "Current", "", {-90, -42}, 28, Theme::kBlueDark, Theme::kCream, 0);
     self->mTextLanguage->Object()->SetActive(false);  // the drop-down shows the caption itself
+
+    // The service doors: small round buttons with a caption under each.
+    struct Door {
+        const char* mName;
+        const char* mGlyph;
+        const char* mCaption;
+        ButtonsSettings mButton;
+        Color mTop, mBottom;
+    };
+    const Door doors[] = {
+        {"Rate", "⭐", "Rate", ButtonsSettings::LikeUs, Theme::kYellow, Theme::kYellowDark},
+        {"PromoCode", "🎟️", "Promo code", ButtonsSettings::PromoCode, Theme::kGreen, Theme::kGreenDark},
+        {"MoreGames", "🎮", "More Games", ButtonsSettings::MoreGames, Theme::kPurple, Theme::kPurpleDark},
+        {"GamesAchievements", "🏅", "ACHIEVEMENTS", ButtonsSettings::GamesAchievements, Theme::kOrange, Theme::kOrangeDark},
+        {"GamesLeaderboards", "📊", "LEADERBOARDS", ButtonsSettings::GamesLeaderboards, Theme::kBlue, Theme::kBlueDark},
+    };
+    SceneObject* doorRow = Node(f.card, "Services", {0, -150});
+    for (const Door& d : doors) {
+        Button* b = ButtonBox(doorRow, d.mName, "", {0, 12}, {96, 96}, d.mTop, d.mBottom,
+                              [self, which = d.mButton] { self->FButtons(int(which)); });
+        Emoji(b->Object(), "Icon", d.mGlyph, {0, 2}, 58);
+        Text* t = Label(b->Object(), "Caption", TextKey{d.mCaption}, {0, -64}, 26, Theme::kBrownDark, Theme::kCream, 0);
+        t->mSize = {200, 34};
+        t->mBestFit = true;
+    }
+    self->mServiceDoors = doorRow;
 
     ButtonBox(f.card, "Share", "", {-270, -290}, {420, 110}, Theme::kPurple, Theme::kPurpleDark,
               [self] { self->FButtons(int(ButtonsSettings::Share)); });
@@ -121,6 +150,25 @@ void PageSettingsController::FPageData() {
     }
     mFilling = false;
     SetLoginCaption();
+    ShowServiceDoors();
+}
+
+void PageSettingsController::ShowServiceDoors() {
+    if (!mServiceDoors) return;
+    const std::function<void()>* hooks[] = {&sServiceDoors.mRate, &sServiceDoors.mPromoCode, &sServiceDoors.mMoreGames,
+                                            &sServiceDoors.mGamesAchievements, &sServiceDoors.mGamesLeaderboards};
+    const char* names[] = {"Rate", "PromoCode", "MoreGames", "GamesAchievements", "GamesLeaderboards"};
+    // The doors that have a hook, side by side and centred.
+    std::vector<SceneObject*> shown;
+    for (size_t i = 0; i < std::size(names); ++i) {
+        SceneObject* b = mServiceDoors->Find(names[i]);
+        if (!b) continue;
+        Show(b, bool(*hooks[i]));
+        if (*hooks[i]) shown.push_back(b);
+    }
+    const float step = 210;
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i]->SetLocalPosition({step * (float(i) - float(shown.size() - 1) * 0.5f), 12});
 }
 
 void PageSettingsController::SetLoginCaption() {
@@ -159,6 +207,21 @@ void PageSettingsController::FButtons(int button) {
             else sSocialLogin.mLogin([caption](bool ok) { if (ok) caption("Log out"); });
             break;
         }
+        case ButtonsSettings::LikeUs:
+            if (sServiceDoors.mRate) sServiceDoors.mRate();
+            break;
+        case ButtonsSettings::PromoCode:
+            if (sServiceDoors.mPromoCode) sServiceDoors.mPromoCode();
+            break;
+        case ButtonsSettings::MoreGames:
+            if (sServiceDoors.mMoreGames) sServiceDoors.mMoreGames();
+            break;
+        case ButtonsSettings::GamesAchievements:
+            if (sServiceDoors.mGamesAchievements) sServiceDoors.mGamesAchievements();
+            break;
+        case ButtonsSettings::GamesLeaderboards:
+            if (sServiceDoors.mGamesLeaderboards) sServiceDoors.mGamesLeaderboards();
+            break;
         case ButtonsSettings::Music:
             if (mSliderMusic) save.mVolumeMusic = mSliderMusic->Value();
             if (auto* a = AudioManager::Instance()) a->FAdjustVolumeMusic();

@@ -1,6 +1,7 @@
 // The settings page, the same in the menu and in a level: music and sound volumes, vibration, language,
-// share, and the social login once that layer exists. Every change goes straight into the save record.
-// In a level the page stops the game while it is open.
+// share, the social login once that layer exists, and a row of the service layer's doors (rate, promo
+// code, more games, the games service's achievements and leaderboards). Every change goes straight
+// into the save record. In a level the page stops the game while it is open.
 //
 //   pages[int(PagesMenu::Settings)] = PageSettingsController::Build(canvas, PageSettingsController::Scene::Menu);
 //   pages[int(PagesMain::Settings)] = PageSettingsController::Build(canvas, PageSettingsController::Scene::Level);
@@ -22,6 +23,7 @@ public:
     enum class ButtonsSettings : int {
         Language = 0, LikeUs = 1, ContactUs = 2, Share = 3, FbLogin = 4,
         Music = 5, Sound = 6, Vibration = 7, Ok = 8, Close = 9,
+        PromoCode = 10, MoreGames = 11, GamesAchievements = 12, GamesLeaderboards = 13,
     };
 
     // Hooks of the layers that are not built yet: the native share sheet and the social login. Unset,
@@ -33,6 +35,12 @@ public:
         std::function<void(std::function<void()>)> mSignOut;
     };
     static inline SocialLogin sSocialLogin;
+    // The service layer's doors: rate the game (LikeUs), type a promo code, the maker's other games and
+    // the games service's achievements and leaderboards. A door whose hook is unset has no button.
+    struct ServiceDoors {
+        std::function<void()> mRate, mPromoCode, mMoreGames, mGamesAchievements, mGamesLeaderboards;
+    };
+    static inline ServiceDoors sServiceDoors;
 
     static SceneObject* Build(SceneObject* canvas, Scene scene);
 
@@ -52,4 +60,6 @@ public:
 
 private:
     void SetLoginCaption();
+    void ShowServiceDoors();
+    SceneObject* mServiceDoors = nullptr;
 };
