@@ -2,6 +2,12 @@
 // player presses it, with the day's bonus due on entering the map as it is for a new day.
 #include "support/MenuSessionFixture.h"
 
+#include <algorithm>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/UIInput.h"
+#include "game/ui/menu/LevelSelectionController.h"
+
 namespace {
 
 class MenuDoors : public MenuSessionFixture {
@@ -16,6 +22,18 @@ protected:
             wait 2.5
         )");
         return ui;
+    }
+    // A level node pressed where the player sees it.
+    static void TapNode(int level) {
+        auto* map = LevelSelectionController::Instance();
+        ASSERT_NE(map, nullptr);
+        map->SetMapX(std::clamp(-map->NodeX(level), map->mFinalPos, 0.0f));
+        Engine::Step(1.0f / 60);
+        const Vec2 at = map->mLevels[size_t(level)]->GetComponent<Image>()->CanvasCenter();
+        UIInput::PointerDownCanvas(at);
+        Engine::Step(1.0f / 60);
+        UIInput::PointerUpCanvas(at);
+        Engine::Step(1.0f / 60);
     }
 };
 
@@ -75,6 +93,44 @@ TEST_F(MenuDoors, TheFriendsPageOverEachEnergyPageClosesBackOntoIt) {
         EXPECT_FALSE(Modules::mInputLevelSelection) << "the map took input under the energy page";
         Play(std::string(c.mPageClose) + "\nwait 0.8\n");
         EXPECT_FALSE(ui->FIsPageOpen(c.mPage));
+        EXPECT_TRUE(Modules::mInputLevelSelection);
+    }
+}
+
+// A finished level's page points to the next level; with all of them done there is none, and the page
+// says so instead of a button that only closes it.
+TEST_F(MenuDoors, TheAllStarsPageSaysWhenEveryLevelIsDone) {
+    struct Case {
+        const char* mName;
+        int mCompleted;
+        const char* mText;
+        const char* mButton;
+    };
+    const Case cases[] = {
+        {"levels still to play", 150, "This kitchen is spotless. New customers wait further on!", "NEXT LEVEL"},
+        {"every level done", Modules::mTotalLevels, "Every level is done! New kitchens are on their way.", "OK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        TearDown();
+        SetUp();
+        SaveData& save = Modules::Save();
+        save.mLevelsCompleted = c.mCompleted;
+        save.mSubLevelCompleted.assign(size_t(Modules::mTotalLevels), 0);
+        for (int i = 0; i < c.mCompleted; ++i) save.mSubLevelCompleted[size_t(i)] = 3;
+        save.mPowerUpsUnlocked.assign(size_t(Modules::mTotalPowerUps), 1);
+        save.mRestaurantsUnlocked.assign(6, 1);
+        save.mLockersOpened = 5;
+        save.mUpgradeIntroShown = true;
+        UIManagerMenu* ui = MapPastTheBonus();
+        ASSERT_NE(ui, nullptr);
+        TapNode(c.mCompleted - 1);
+        Play("wait 0.8\nshot all_stars.png\n");
+        ASSERT_TRUE(ui->FIsPageOpen(PagesMenu::FindAJob));
+        EXPECT_EQ(Shown("Canvas/FindAJob/Pop/Text"), c.mText);
+        EXPECT_EQ(Shown("Canvas/FindAJob/Pop/Find/Caption"), c.mButton);
+        Play("tap FindAJob/Find\nwait 2\n");
+        EXPECT_FALSE(ui->FIsPageOpen(PagesMenu::FindAJob));
         EXPECT_TRUE(Modules::mInputLevelSelection);
     }
 }

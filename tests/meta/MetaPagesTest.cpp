@@ -1,4 +1,9 @@
 #include "MetaPagesFixture.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
@@ -16,8 +21,11 @@
 #include "game/ui/meta/PageGuide.h"
 #include "game/ui/meta/PageProfile.h"
 #include "game/ui/meta/PageSettings.h"
+#include "game/ui/meta/PageShield.h"
 #include "game/ui/meta/PageWorld.h"
 #include "game/ui/meta/ProfileBadge.h"
+#include "platform/AppInfo.h"
+#include "platform/Settings.h"
 
 namespace {
 
@@ -383,6 +391,50 @@ TEST_F(MetaPagesTest, SettingsServiceDoorsPressTheirHooksAndHideWithoutOne) {
     EXPECT_EQ(pressed.size(), 4u);
     ASSERT_EQ(xs.size(), 4u);
     EXPECT_FLOAT_EQ(xs.front(), -xs.back()) << "the shown doors sit centred";
+}
+
+// No teams exist to find: SEARCH says so and opens the tab to start one, info says what a team is
+// for, and the badge picked stays picked the next time the page opens.
+TEST_F(MetaPagesTest, ShieldSearchInfoAndBadgesAnswerThePlayer) {
+    const auto dir = std::filesystem::temp_directory_path() / ("sizzle-shield-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    AppInfo::SetDataPath(dir.string());
+    Settings::Reload();
+    struct Restore {
+        std::filesystem::path mDir;
+        ~Restore() {
+            AppInfo::SetDataPath("");
+            Settings::Reload();
+            std::filesystem::remove_all(mDir);
+        }
+    } restore{dir};
+
+    Open(PagesMenu::Shield);
+    auto* page = PageOf<PageShieldController>(PagesMenu::Shield);
+    SceneObject* root = ui->FPageObject(PagesMenu::Shield);
+    auto press = [root](const char* path) {
+        SceneObject* o = root->Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        o->GetComponent<Button>()->Click();
+    };
+    press("Pop/Card/Teams/Search");
+    EXPECT_EQ(LastToast(), "No teams to join yet. Start your own!");
+    EXPECT_TRUE(page->mPages[size_t(PageShieldController::ButtonsShield::CreateTeam)]->ActiveSelf());
+    EXPECT_FALSE(page->mPages[size_t(PageShieldController::ButtonsShield::Teams)]->ActiveSelf());
+    page->FButtons(int(PageShieldController::ButtonsShield::Teams));
+    press("Pop/Card/Teams/Info");
+    EXPECT_EQ(LastToast(), "A team shares tips and energy. Search for one or start your own.");
+
+    page->FButtons(int(PageShieldController::ButtonsShield::CreateTeam));
+    for (const auto& ring : page->mBadgePicked) EXPECT_FALSE(ring->ActiveSelf()) << "nothing picked yet";
+    page->mBadgePicked[3]->Parent()->GetComponent<Button>()->Click();
+    for (int i = 0; i < PageShieldController::kBadges; ++i) EXPECT_EQ(page->mBadgePicked[size_t(i)]->ActiveSelf(), i == 3) << i;
+    press("Pop/Card/Close");
+    Run(0.5f);
+    Open(PagesMenu::Shield);
+    page->FButtons(int(PageShieldController::ButtonsShield::CreateTeam));
+    EXPECT_TRUE(page->mBadgePicked[3]->ActiveSelf()) << "the pick is kept";
+    EXPECT_EQ(Settings::GetInt(PageShieldController::kBadgeSetting, -1), 3);
 }
 
 TEST_F(MetaPagesTest, SettingsInALevelStopTheGameWhileOpen) {

@@ -155,6 +155,30 @@ TEST_F(LevelScreensTest, ResultButtonsAndBackKeyLeaveThroughTheLoadingPage) {
     }
 }
 
+// The fail page's encouragement follows how far the player got: no "So close!" at nothing of the target.
+TEST_F(LevelScreensTest, FailPageEncouragesByHowFarThePlayerGot) {
+    struct Case {
+        int mReached;
+        const char* mText;
+    } cases[] = {
+        {0, "Not this time. Try again?"}, {2, "Good start! Try again?"}, {3, "So close! Try again?"},
+        {5, "So close! Try again?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mReached);
+        SetUp();
+        BuildScreens(MakeLevel(MakeSub(LevelType::Customers, TargetType::Dishes, 6, Customers(3))));
+        StartPlay();
+        gm->mLevelPayment = c.mReached;
+        ui->FShowPage(PagesMain::LevelFail);
+        RunFor(0.05f);
+        auto* fail = ui->FPageObject(PagesMain::LevelFail)->GetComponent<PageLevelFail>();
+        ASSERT_NE(fail, nullptr);
+        EXPECT_EQ(fail->mTextMessage->mText, c.mText);
+        TearDown();
+    }
+}
+
 TEST_F(LevelScreensTest, FailPageReportsAndAsksForTheAdOnlyAfterFiveLevels) {
     for (int completed : {5, 6}) {
         SetUp();

@@ -251,6 +251,7 @@ SceneObject* PageLevelFail::Build(SceneObject* canvas, UIManagerMain* manager) {
     self->mAniUI.push_back(face->Object());
     Text* msg = Label(pop, "Message", TextKey{"So close! Try again?"},
                       {120, -140}, 50, Theme::kBrown, Theme::kCream, 0);
+    self->mTextMessage = msg;
     self->mAniUI.push_back(msg->Object());
     Button* retry = ButtonBox(pop, "Retry", TextKey{"RETRY"}, {-60, -290}, {340, 136},
                               Theme::kGreen, Theme::kGreenDark, [self] { self->FButtons(int(Buttons::Retry)); }, 60);
@@ -268,8 +269,16 @@ SceneObject* PageLevelFail::Build(SceneObject* canvas, UIManagerMain* manager) {
     return page;
 }
 
+const char* PageLevelFail::MessageKey(int reached, int target) {
+    if (reached <= 0) return "Not this time. Try again?";
+    if (target > 0 && reached * 2 < target) return "Good start! Try again?";
+    return "So close! Try again?";
+}
+
 void PageLevelFail::FPageData() {
     mLeaving = false;
+    if (GameManager* g = GameManager::Instance(); g && mTextMessage)
+        UITextObserver::Attach(mTextMessage, MessageKey(g->mLevelPayment, g->MSubLevel().mTarget));
     StartSequence(Entrance(kChefTime, false));
     if (auto* a = AudioManager::Instance()) {
         a->FStopAllMusic();

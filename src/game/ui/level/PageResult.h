@@ -74,6 +74,9 @@ public:
     void FPageData() override;
     void FButtons(int button) override;
     void FBackButton() override { FButtons(int(Buttons::Home)); }
+    // The encouragement that fits how far the player got: "So close!" only from half the target on.
+    static const char* MessageKey(int reached, int target);
 
     Text* mTextLevel = nullptr;
+    Text* mTextMessage = nullptr;
 };

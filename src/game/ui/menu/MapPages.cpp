@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/Modules.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/framework/UIManagerMenu.h"
 #include "game/ui/menu/LevelSelectionController.h"
 #include "game/ui/menu/MenuArt.h"
@@ -85,19 +87,28 @@ SceneObject* PageFindAJob::Build(SceneObject* canvas, UIManagerMenu* manager) {
     self->mManager = manager;
     CloseButton(pop, {400, 270}, {100, 100}, [self] { self->FButtons(int(Buttons::Close)); });
     for (int i = 0; i < 3; ++i) Emoji(pop, "Star", "⭐", {-150.0f + 150.0f * float(i), 90 + (i == 1 ? 30.0f : 0.0f)}, 140);
-    Text* text = Label(pop, "Text", TextKey{"This kitchen is spotless. New customers wait further on!"}, {0, -70}, 36,
-                       Theme::kBrown, Theme::kCream, 0);
-    text->mSize = {760, 110};  // two lines on the card, shrinking before a third
-    text->mWrap = true;
-    text->mBestFit = true;
-    ButtonBox(pop, "Find", TextKey{"NEXT LEVEL"}, {0, -220}, {420, 120}, Theme::kGreen, Theme::kGreenDark,
-              [self] { self->FButtons(int(Buttons::Find)); }, 50);
+    self->mText = Label(pop, "Text", TextKey{"This kitchen is spotless. New customers wait further on!"}, {0, -70}, 36,
+                        Theme::kBrown, Theme::kCream, 0);
+    self->mText->mSize = {760, 110};  // two lines on the card, shrinking before a third
+    self->mText->mWrap = true;
+    self->mText->mBestFit = true;
+    self->mButtonFind = ButtonBox(pop, "Find", TextKey{"NEXT LEVEL"}, {0, -220}, {420, 120}, Theme::kGreen,
+                                  Theme::kGreenDark, [self] { self->FButtons(int(Buttons::Find)); }, 50)->Object();
     ShiftOrder(page, 300);
     page->SetActive(false);
     return page;
 }
 
-void PageFindAJob::FPageData() { Modules::mInputLevelSelection = false; }
+bool PageFindAJob::EveryLevelDone() { return Modules::Save().mLevelsCompleted >= Modules::mTotalLevels; }
+
+void PageFindAJob::FPageData() {
+    Modules::mInputLevelSelection = false;
+    const bool done = EveryLevelDone();
+    if (mText)
+        UITextObserver::Attach(mText, done ? "Every level is done! New kitchens are on their way."
+                                           : "This kitchen is spotless. New customers wait further on!");
+    if (mButtonFind) UITextObserver::AttachCaption(mButtonFind, done ? "OK" : "NEXT LEVEL");
+}
 
 void PageFindAJob::FButtons(int button) {
     AudioManager::PlayButtonClick();
@@ -105,7 +116,7 @@ void PageFindAJob::FButtons(int button) {
     mManager->FClosePage(PagesMenu::FindAJob);
     Modules::mInputLevelSelection = true;
     mManager->FCallLevelSelectionAni(UIManagerMenu::kTweenIn);
-    if (button == int(Buttons::Find))
+    if (button == int(Buttons::Find) && !EveryLevelDone())
         if (auto* map = LevelSelectionController::Instance()) map->FAutoScroll(map->mProgress.KeyLevel());
 }
 

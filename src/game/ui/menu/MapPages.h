@@ -29,6 +29,10 @@ public:
     void FPageData() override;
     void FButtons(int button) override;
     void FBackButton() override { FButtons(int(Buttons::Close)); }
+    // With every level done there is no next one to scroll to: the page says so instead.
+    static bool EveryLevelDone();
     UIManagerMenu* mManager = nullptr;
+    Text* mText = nullptr;
+    SceneObject* mButtonFind = nullptr;
 };
 

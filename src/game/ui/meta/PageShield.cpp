@@ -11,6 +11,7 @@
 #include "game/ui/meta/AvatarArt.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"
+#include "platform/Settings.h"
 
 using namespace PageBuilder;
 using namespace MetaKit;
@@ -41,9 +42,14 @@ SceneObject* PageShieldController::Build(SceneObject* canvas) {
     SceneObject* create = Node(f.card, "CreateTeam", {0, -60});
     Label(create, "Heading", TextKey{"Start your own team"}, {0, 170}, 60, Theme::kOrangeDark, Theme::kCream, 0);
     const char* badges[] = {"🛡️", "🔥", "⭐", "🍔", "👑"};
-    for (int i = 0; i < 5; ++i) {
-        Circle(create, "Badge", {-440.0f + 220.0f * i, 20}, 170, Color::White(), Theme::kCreamDark, true, false);
-        Emoji(create, "Icon", badges[i], {-440.0f + 220.0f * i, 24}, 110);
+    for (int i = 0; i < kBadges; ++i) {
+        const Vec2 at{-440.0f + 220.0f * i, 20};
+        Image* disc = Circle(create, "Badge", at, 170, Color::White(), Theme::kCreamDark, true, false);
+        auto* b = disc->Object()->AddComponent<Button>();
+        b->mSize = {170, 170};
+        b->mOnClick.Subscribe([self, i] { self->FBadgeClick(i); });
+        Emoji(disc->Object(), "Icon", badges[i], {0, 4}, 110);
+        self->mBadgePicked[size_t(i)] = Ring(disc->Object(), "Picked", {0, 0}, 196, Theme::kOrange, 14)->Object();
     }
     Body(create, "Text", TextKey{"Pick a badge for your team."}, {0, -120}, {900, 70}, 42);
     self->mPages[1] = create;
@@ -68,8 +74,17 @@ void PageShieldController::FResetPagesShield() {
     for (auto& h : mHighlights) Show(h.Get(), false);
 }
 
+void PageShieldController::FBadgeClick(int badge) {
+    MenuPageActions::Click();
+    if (badge < 0 || badge >= kBadges) return;
+    Settings::SetInt(kBadgeSetting, badge);
+    for (int i = 0; i < kBadges; ++i) Show(mBadgePicked[size_t(i)].Get(), i == badge);
+}
+
 void PageShieldController::FPageData() {
     MenuPageActions::ClearGate();
+    const int badge = Settings::GetInt(kBadgeSetting, -1);
+    for (int i = 0; i < kBadges; ++i) Show(mBadgePicked[size_t(i)].Get(), i == badge);
     const auto& stars = Modules::Save().mStarsEarnedInEachRestaurant;
     if (mRatingStars) mRatingStars->mText = std::to_string(std::accumulate(stars.begin(), stars.end(), 0));
     if (mRatingName) mRatingName->mText = ProfileUnlocks::SavedName();
@@ -86,6 +101,16 @@ void PageShieldController::FButtons(int button) {
             FResetPagesShield();
             Show(mPages[size_t(button)].Get(), true);
             Show(mHighlights[size_t(button)].Get(), true);
+            break;
+        case ButtonsShield::Search:
+            // Nothing to find yet: say so and open the tab where the player can start a team.
+            MenuPageActions::Toast(T("No teams to join yet. Start your own!"));
+            FResetPagesShield();
+            Show(mPages[size_t(ButtonsShield::CreateTeam)].Get(), true);
+            Show(mHighlights[size_t(ButtonsShield::CreateTeam)].Get(), true);
+            break;
+        case ButtonsShield::Info:
+            MenuPageActions::Toast(T("A team shares tips and energy. Search for one or start your own."));
             break;
         case ButtonsShield::Close:
             MenuPageActions::CloseToMap(PagesMenu::Shield, Object());

@@ -1,5 +1,6 @@
 // The team (shield) page with its three tabs: teams to join, making a team, and the rating. It always
-// opens on the teams tab.
+// opens on the teams tab. There are no teams to find yet: SEARCH says so and goes to making one, the
+// info button says what a team is for, and the badge a player picks stays picked.
 #pragma once
 
 #include <array>
@@ -19,10 +20,15 @@ public:
     void FButtons(int button) override;
     void FBackButton() override { FButtons(int(ButtonsShield::Close)); }
     void FResetPagesShield();
+    // The badge picked for the player's team; kept in the stored settings.
+    void FBadgeClick(int badge);
+    static constexpr const char* kBadgeSetting = "team_badge";
+    static constexpr int kBadges = 5;
 
     // By tab: Teams, CreateTeam, Rating.
     std::array<Ref<SceneObject>, 3> mPages, mHighlights;
     Text* mRatingName = nullptr;
     Text* mRatingStars = nullptr;
     AvatarArt::Portrait mRatingPortrait;
+    std::array<Ref<SceneObject>, kBadges> mBadgePicked;  // the ring on the chosen badge
 };
