@@ -39,6 +39,10 @@ std::vector<App::OptionAdder>& Adders() {
     static std::vector<App::OptionAdder> a;
     return a;
 }
+std::vector<App::Preparer>& Preparers() {
+    static std::vector<App::Preparer> p;
+    return p;
+}
 App* gCurrent = nullptr;
 
 double MsSinceStart() {
@@ -70,6 +74,7 @@ bool ScreenSettled(int& settleFrames, std::chrono::steady_clock::time_point& set
 
 void App::AddSceneRegistrar(Registrar r) { Registrars().push_back(std::move(r)); }
 void App::AddOptions(OptionAdder a) { Adders().push_back(std::move(a)); }
+void App::AddPreparer(Preparer p) { Preparers().push_back(std::move(p)); }
 App* App::Current() { return gCurrent; }
 
 void App::RequestQuit(int exitCode) {
@@ -132,6 +137,9 @@ int App::Run(int argc, const char* const* argv) {
     if (!mDataDir.empty()) AppInfo::SetDataPath(mDataDir);
     const std::string shot = cl.Get("screenshot");
     const bool timing = cl.Has("timing");
+
+    for (auto& p : Preparers())
+        if (!p(*this)) return 2;
 
     Showcase::Register();
     if (timing) Timing("options read");
@@ -227,8 +235,11 @@ int App::Run(int argc, const char* const* argv) {
             dt = float(std::min(0.1, std::max(0.0, now - last)));
             last = now;
         }
+        for (FrameDriver* d : mDrivers) d->BeforeFrame(frame);
+        for (FrameDriver* d : mDrivers) dt = d->FrameDt(dt);
         Engine::Step(dt);
         ++frame;
+        for (FrameDriver* d : mDrivers) d->AfterFrame(frame, dt);
         bool shotDue = !shot.empty() && Time::RealTime() + 1e-4 >= at;
         if (shotDue && mHeadless && !ScreenSettled(settleFrames, settleStart)) shotDue = false;
         // Headless runs draw only what someone will look at: the first frame and the screenshot.
@@ -252,6 +263,7 @@ int App::Run(int argc, const char* const* argv) {
         }
         if (frames > 0 && frame >= frames) break;
     }
+    for (FrameDriver* d : mDrivers) d->LoopEnded(frame);
     if (timing) Timing("frame loop left");
     if (mQuit) exitCode = mExitCode;
     return leave(exitCode);

@@ -14,6 +14,20 @@
 ///       if (!app.Options().Has("showcase")) app.SetFirstScene("GameMenu");
 ///   });
 ///   App::AddOptions([](CommandLine& cl) { cl.AddFlag("autoplay", "play every level by itself"); });
+/// Something that runs beside the frame loop: the session recorder and player, the explorer.
+class FrameDriver {
+public:
+    virtual ~FrameDriver() = default;
+    /// Before frame `frame` + 1 is stepped (`frame` frames are done): input goes in here.
+    virtual void BeforeFrame(long long frame) { (void)frame; }
+    /// The frame's length; the loop's own choice comes in.
+    virtual float FrameDt(float dt) { return dt; }
+    /// After frame `frame` was stepped, `dt` long.
+    virtual void AfterFrame(long long frame, float dt) { (void)frame; (void)dt; }
+    /// The loop has ended (before the closing loss of focus that writes the save).
+    virtual void LoopEnded(long long frames) { (void)frames; }
+};
+
 class App {
 public:
     using Registrar = std::function<void(App&)>;
@@ -22,6 +36,10 @@ public:
     /// Registered before main runs (from static initialisers of game modules) or in main itself.
     static void AddSceneRegistrar(Registrar r);
     static void AddOptions(OptionAdder a);
+    /// Run after the command line is read and the data folder chosen, before any scene is registered
+    /// (a replay puts its save files in place here); false ends the program with exit code 2.
+    using Preparer = std::function<bool(App&)>;
+    static void AddPreparer(Preparer p);
     /// The running app, or null.
     static App* Current();
 
@@ -31,6 +49,8 @@ public:
     void SetFirstScene(const std::string& name) { mFirstScene = name; }
     const std::string& FirstScene() const { return mFirstScene; }
     bool Headless() const { return mHeadless; }
+    /// Drivers run in the order added; the app does not own them.
+    void AddDriver(FrameDriver* d) { mDrivers.push_back(d); }
     /// Ends the run after the current frame (autoplayer done, quit button).
     void RequestQuit(int exitCode = 0);
     /// Where the game keeps its files and reads its content; empty = the defaults.
@@ -39,6 +59,7 @@ public:
 
 private:
     CommandLine mOptions;
+    std::vector<FrameDriver*> mDrivers;
     std::string mFirstScene = "Showcase";
     std::string mDataDir;
     std::string mContentDir;

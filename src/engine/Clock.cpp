@@ -1,5 +1,7 @@
 #include "engine/Clock.h"
 
+#include "engine/InputTape.h"
+
 #include <ctime>
 #include <mutex>
 #include <optional>
@@ -15,11 +17,18 @@ Clock::TimePoint Clock::Now() {
 }
 
 void Clock::SetFake(TimePoint t) {
+    InputTape::Note(TapeEvent::Of(TapeEvent::Kind::ClockSet, 0, 0,
+                     std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count()));
     std::lock_guard lock(gClockMutex);
     gFake = t;
 }
 
 void Clock::Advance(std::chrono::system_clock::duration d) {
+    InputTape::Note(TapeEvent::Of(TapeEvent::Kind::Clock, 0, 0, std::chrono::duration_cast<std::chrono::microseconds>(d).count()));
+    Pass(d);
+}
+
+void Clock::Pass(std::chrono::system_clock::duration d) {
     std::lock_guard lock(gClockMutex);
     if (!gFake) gFake = std::chrono::system_clock::now();
     *gFake += d;

@@ -37,6 +37,9 @@ public:
     static void SetFake(TimePoint t);
     // Moves the fake clock; starts faking at the real now if no fake time was set.
     static void Advance(std::chrono::system_clock::duration d);
+    // The same, as the passing of time in a recorded session: not noted on the input tape, since a
+    // replay passes its frames' time by itself.
+    static void Pass(std::chrono::system_clock::duration d);
     static void ClearFake();
     static bool IsFake();
 

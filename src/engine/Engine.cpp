@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/InputTape.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -477,6 +478,8 @@ void Engine::Reset() {
 // ---------------------------------------------------------------- focus and pointer
 
 void Engine::SetFocus(bool hasFocus) {
+    InputTape::Scope scope;
+    if (scope.Outer()) InputTape::Note(TapeEvent::Of(TapeEvent::Kind::Focus, 0, 0, hasFocus ? 1 : 0));
     EngineState& e = EngineState::Get();
     e.mFocus = hasFocus;
     std::vector<Ref<Component>> all;

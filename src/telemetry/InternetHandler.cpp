@@ -15,6 +15,10 @@ void InternetHandler::OnCreate() {
 }
 
 void InternetHandler::CheckInternetConnection(std::function<void(bool)> action) {
+    if (sScriptedAnswer >= 0) {
+        if (action) action(sScriptedAnswer == 1);
+        return;
+    }
     // No host: the offline answer at once, so an offline start never waits on a timeout.
     if (ServiceHosts::Url(ServiceHosts::WebHost(), "/").empty()) {
         if (action) action(false);

@@ -10,6 +10,9 @@
 
 class InternetHandler : public Singleton<InternetHandler> {
 public:
+    // The explorer's online mode and tests: 1 answers online, 0 offline, at once and without asking a
+    // host; -1 (the default) asks.
+    static inline int sScriptedAnswer = -1;
     float timeOut = 10.0f;
     float timer = 0;  // seconds of real time waited
     bool failed = false;

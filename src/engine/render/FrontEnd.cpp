@@ -1,5 +1,7 @@
 #include "engine/render/FrontEnd.h"
 
+#include "engine/InputTape.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -75,6 +77,10 @@ bool FrontEnd::PumpEvents() {
     mDevice.WindowSize(ww, wh);
     UIInput::SetWindowSize({float(ww), float(wh)});
     while (SDL_PollEvent(&e)) {
+        // A replay plays its own input: the window may only be closed or resized meanwhile.
+        if (InputTape::LiveShut() && e.type != SDL_QUIT &&
+            !(e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            continue;
         switch (e.type) {
             case SDL_QUIT: running = false; break;
             case SDL_WINDOWEVENT:

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/InputTape.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -85,6 +86,7 @@ UIElement* UIInput::HitTest(Vec2 p) {
 }
 
 void UIInput::PointerDown(Vec2 w) {
+    InputTape::Note(TapeEvent::Of(TapeEvent::Kind::Screen, w.x, w.y));  // the canvas call below notes the press itself
     Input::SetPointerScreen(w);
     Letterbox box(S().mWindow.x, S().mWindow.y);
     if (!box.InsideFrame(w.x, w.y)) return;  // the bars beside the frame show nothing to press
@@ -92,16 +94,20 @@ void UIInput::PointerDown(Vec2 w) {
 }
 
 void UIInput::PointerMove(Vec2 w) {
+    InputTape::Note(TapeEvent::Of(TapeEvent::Kind::Screen, w.x, w.y));  // the canvas call below notes the press itself
     Input::SetPointerScreen(w);
     PointerMoveCanvas(WindowToCanvas(w));
 }
 
 void UIInput::PointerUp(Vec2 w) {
+    InputTape::Note(TapeEvent::Of(TapeEvent::Kind::Screen, w.x, w.y));  // the canvas call below notes the press itself
     Input::SetPointerScreen(w);
     PointerUpCanvas(WindowToCanvas(w));
 }
 
 void UIInput::PointerDownCanvas(Vec2 p) {
+    InputTape::Scope scope;
+    if (scope.Outer()) InputTape::Note(TapeEvent::Of(TapeEvent::Kind::Down, p.x, p.y));
     State& s = S();
     if (s.mUiPress || s.mWorldPress) PointerUpCanvas(s.mLast);  // a lost release: close the old press first
     s.mDownAt = s.mLast = p;
@@ -127,6 +133,8 @@ void UIInput::PointerDownCanvas(Vec2 p) {
 }
 
 void UIInput::PointerMoveCanvas(Vec2 p) {
+    InputTape::Scope scope;
+    if (scope.Outer()) InputTape::Note(TapeEvent::Of(TapeEvent::Kind::Move, p.x, p.y));
     State& s = S();
     s.mLast = p;
     if (s.mUiPress) {
@@ -157,6 +165,8 @@ void UIInput::PointerMoveCanvas(Vec2 p) {
 }
 
 void UIInput::PointerUpCanvas(Vec2 p) {
+    InputTape::Scope scope;
+    if (scope.Outer()) InputTape::Note(TapeEvent::Of(TapeEvent::Kind::Up, p.x, p.y));
     State& s = S();
     s.mLast = p;
     if (s.mUiPress) {
@@ -182,6 +192,8 @@ void UIInput::PointerUpCanvas(Vec2 p) {
 }
 
 void UIInput::Wheel(float dy) {
+    InputTape::Scope scope;
+    if (scope.Outer()) InputTape::Note(TapeEvent::Of(TapeEvent::Kind::Wheel, dy));
     if (Dropdown* open = Dropdown::OpenList()) {
         open->ListWheel(dy);
         return;
@@ -206,10 +218,14 @@ Event<UIKey>& UIInput::OnUnhandledKey() {
 }
 
 void UIInput::TextInput(const std::string& utf8) {
+    InputTape::Scope scope;
+    if (scope.Outer()) InputTape::Note(TapeEvent::Of(TapeEvent::Kind::Text, 0, 0, 0, utf8));
     if (InputField* f = InputField::Focused()) f->Insert(utf8);
 }
 
 void UIInput::KeyDown(UIKey key) {
+    InputTape::Scope scope;
+    if (scope.Outer()) InputTape::Note(TapeEvent::Of(TapeEvent::Kind::Key, 0, 0, int64_t(key)));
     InputField* f = InputField::Focused();
     if (!f) {
         OnUnhandledKey().Invoke(key);
@@ -227,6 +243,8 @@ void UIInput::KeyDown(UIKey key) {
 }
 
 void UIInput::BackKey() {
+    InputTape::Scope scope;
+    if (scope.Outer()) InputTape::Note(TapeEvent::Of(TapeEvent::Kind::Back));
     // An open list or a focused field closes first, as on a phone.
     if (Dropdown* d = Dropdown::OpenList()) {
         d->Hide();
