@@ -179,11 +179,16 @@ void CollectControls(std::vector<Control>& out) {
     }
     // The map takes its taps through one sheet over it: its nodes, lockers, upgrade buttons and pick-ups
     // are the controls there, wherever the sheet is the topmost thing under them.
+    // A map that ignores taps (a page over it cleared its input, or it waits for a pick-up) offers only what
+    // it would answer.
     if (auto* map = LevelSelectionController::Instance(); map && map->Object() && map->Object()->ActiveInHierarchy()) {
-        std::vector<SceneObject*> spots(map->mLevels.begin(), map->mLevels.end());
-        for (const auto& r : map->mRestaurantUpgradeData) {
-            spots.push_back(r.mLocker);
-            spots.push_back(r.mButtonUpgrade);
+        std::vector<SceneObject*> spots;
+        if (!map->FIsAwaitingPickup() && Modules::mInputLevelSelection) {
+            spots.assign(map->mLevels.begin(), map->mLevels.end());
+            for (const auto& r : map->mRestaurantUpgradeData) {
+                spots.push_back(r.mLocker);
+                spots.push_back(r.mButtonUpgrade);
+            }
         }
         spots.insert(spots.end(), map->mPowerUps.begin(), map->mPowerUps.end());
         for (SceneObject* o : spots) {
@@ -216,6 +221,26 @@ void CollectWorld(std::vector<Vec2>& out) {
         const Vec2 at = cam->WorldToCanvas({(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f});
         if (std::fabs(at.x) < kHalfW && std::fabs(at.y) < kHalfH) out.push_back(at);
     }
+}
+
+// The map is in front: its touch sheet is the topmost thing at the middle of the screen.
+bool MapUncovered() {
+    auto* map = LevelSelectionController::Instance();
+    if (!map || !map->Object() || !map->Object()->ActiveInHierarchy()) return false;
+    return dynamic_cast<MapTouchSurface*>(UIInput::HitTest({0, -60})) != nullptr;
+}
+
+// What a player sees as "the screen": the scene and the pages open in it.
+std::string ScreenSignature() {
+    std::string sig = SceneManager::ActiveSceneName();
+    auto pages = [&sig](const std::vector<Ref<SceneObject>>& list) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (SceneObject* o = list[i].Get(); o && o->ActiveSelf()) sig += " " + std::to_string(i);
+    };
+    if (auto* m = UIManagerMenu::Instance()) pages(m->mPages);
+    if (auto* m = UIManagerMain::Instance()) pages(m->mPages);
+    if (Modules::mInputLevelSelection) sig += " input";
+    return sig;
 }
 
 bool ParseCount(const std::string& s, int& out) {
@@ -380,6 +405,31 @@ std::string ExplorerChecks::AfterStep(bool afterFocusLoss) {
                        " energy; the game " + std::to_string(s.mTotalCoins) + ", " + std::to_string(s.mTotalDiamonds) +
                        ", " + std::to_string(s.mTotalEnergy);
         }
+    }
+    // The map in front takes taps: a map that shows no page over it yet ignores its nodes is a dead end,
+    // whatever else still answers around it.
+    if (MapUncovered()) {
+        auto* map = LevelSelectionController::Instance();
+        const bool takes = Modules::mInputLevelSelection && !map->FIsAwaitingPickup();
+        if (!takes) {
+            if (mMapDeadSince < 0) mMapDeadSince = Time::RealTimeExact();
+            if (Time::RealTimeExact() - mMapDeadSince > kMapDeadSeconds)
+                return map->FIsAwaitingPickup() ? "the map waits for a pick-up no one can press, with nothing over it"
+                                                : "the map shows no page over it but takes no taps";
+        } else {
+            mMapDeadSince = -1;
+        }
+    } else {
+        mMapDeadSince = -1;
+    }
+
+    // A screen that no tap, drag or back key changes for this many steps has no way out.
+    const std::string sig = ScreenSignature();
+    if (sig != mSignature) {
+        mSignature = sig;
+        mSameScreenSteps = 0;
+    } else if (++mSameScreenSteps >= kFrozenSteps) {
+        return "nothing changes the screen (" + sig + ") for " + std::to_string(kFrozenSteps) + " steps";
     }
     return FPillsAgree(false);
 }

@@ -79,6 +79,11 @@ private:
     std::vector<int> mAchievementsCollected;
     int mLockers = -1;
     float mPillMismatchSince = -1;
+    double mMapDeadSince = -1;
+    std::string mSignature;
+    int mSameScreenSteps = 0;
+    static constexpr double kMapDeadSeconds = 5.0;
+    static constexpr int kFrozenSteps = 400;
 };
 
 // The explorer's checks in a replay of its recording: at each step mark the same checks, and the same

@@ -382,6 +382,34 @@ TEST_F(MenuSession, TasksOfOneTypeCountApartAndTheGiftPaysOnceADay) {
     EXPECT_EQ(Modules::FTotalDiamonds(), diamonds + 3 + 3);
 }
 
+// The day's bonus opens by itself half a second after the map comes in; a player who presses its button
+// in that half second asked for the same page twice. One close must still give the map back.
+TEST_F(MenuSession, TheBonusAskedForTwiceClosesOnceAndTheMapAnswers) {
+    SaveData& save = Modules::Save();
+    save.mIsFirstVisit = false;
+    Modules::mOpenSpecialPageMenu = true;
+    Modules::mOpenMenuPage = int(PagesMenu::LevelSelection);
+    SceneManager::Load(SceneName::mGameMenu);
+    Engine::Step(0);
+    // Pressed and closed again before the page's own opening comes.
+    Play(R"(
+        wait 0.1
+        tap SideButtons/DailyBonus
+        wait 0.25
+        tap DailyBonus/Close
+        wait 2
+    )");
+    UIManagerMenu* ui = UIManagerMenu::Instance();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FALSE(ui->FIsPageOpen(PagesMenu::DailyBonus));
+    EXPECT_TRUE(Modules::mInputLevelSelection);
+    Play(R"(
+        tap SideButtons/ProfileBadge
+        wait 1.5
+    )");
+    EXPECT_TRUE(ui->FIsPageOpen(PagesMenu::Profile));
+}
+
 // A tap the player could not make stops the script at that line.
 TEST_F(MenuSession, ScriptStopsAtATapThatCannotHappen) {
     Modules::Save().mIsFirstVisit = false;

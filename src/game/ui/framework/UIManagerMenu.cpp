@@ -59,6 +59,10 @@ void UIManagerMenu::FHideAllPages() {
 
 void UIManagerMenu::FShowPage(PagesMenu page, float delay, bool showAni) {
     // Recorded before the wait: code that runs in between already sees the page as current.
+    // A page asked for again while it shows or waits to show (the day's bonus opening by itself just as the
+    // player presses its button) is on the list once: one close must take it off, or the map stays shut
+    // behind a page that is gone.
+    std::erase(mPagesMenuOpened, page);
     mPagesMenuOpened.push_back(page);
     mPageMenuCurrent = page;
     StartShow(page, delay, showAni);
