@@ -551,7 +551,8 @@ void Explorer::FPlanNext() {
         ++mSeen["wheel"];
     } else if (roll < 94) {
         // Waits: mostly short, sometimes long enough for a level's clock to run out.
-        const int frames = mRandom.Chance(0.15f) ? 60 * (10 + mRandom.Below(80)) : 6 + mRandom.Below(120);
+        // In a level a long wait is a player who lets the clock or the customers run out.
+        const int frames = mRandom.Chance(inLevel ? 0.5f : 0.15f) ? 60 * (10 + mRandom.Below(80)) : 6 + mRandom.Below(120);
         FWait(frames);
         ++mSeen["wait"];
     } else if (roll < 98) {
