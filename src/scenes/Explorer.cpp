@@ -120,8 +120,6 @@ public:
         mRequestResult.mCancelled = mRandom.Chance(0.3f);
         ScriptedSocialNetwork::AppRequest(dialog, std::move(done));
     }
-    mutable bool mCalls = false;
-
 private:
     ExploreRandom mRandom;
 };

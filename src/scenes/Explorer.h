@@ -6,7 +6,8 @@
 //
 //   sizzle --headless --explore 20000 --seed 7 --data-dir /tmp/x [--online]
 //
-// After every step the checks run (ExplorerChecks): within 5 s of game time some control answers; no
+// After every step the checks run (ExplorerChecks): within 5 s of game time some control answers; the
+// map, when nothing covers it, takes taps within 5 s; something changes the screen within 400 steps; no
 // currency or stock below zero; nothing granted twice for one event (the day's bonus on one date, an
 // achievement's reward, a locker, a level's ticket); the save on disk reads back and, after the game lost
 // focus, holds what the HUD's pills show; no error line in the log. The first violation ends the run
