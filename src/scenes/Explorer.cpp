@@ -349,27 +349,35 @@ std::string ExplorerChecks::AfterStep(bool afterFocusLoss) {
         if (s.mPowerUpsAvailable[i] < 0)
             return "power-up " + std::to_string(i) + " stock below zero (" + std::to_string(s.mPowerUpsAvailable[i]) + ")";
 
-    // The day's bonus: one collection a date.
+    // The day's bonus: one collection a date. A day given back (the page left without taking it, so the
+    // day stays due) frees its date again.
+    const int64_t bonusCount = int64_t(s.mDailyBonusWeeks) * 7 + s.mDailyBonusDay;
+    for (auto it = mBonusDates.begin(); it != mBonusDates.end();)
+        it = it->second > bonusCount ? mBonusDates.erase(it) : std::next(it);
     if (s.mDailyBonusCollectedTime != mBonusTime && s.mDailyBonusCollectedTime && !s.mDailyBonusCollectedTime->empty()) {
-        const bool advanced = s.mDailyBonusDay != mBonusDay || s.mDailyBonusWeeks != mBonusWeeks;
+        // Days run 1..7 and then a new week: the count of days paid only grows with a payment.
+        const bool advanced = bonusCount > int64_t(mBonusWeeks) * 7 + mBonusDay;
         const LocalDateTime now = Clock::LocalNow();
         char date[16];
         std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.year, now.month, now.day);
-        if (mBonusDay >= 0 && advanced && !mBonusDates.insert(date).second)
-            return std::string("the day's bonus was paid twice on ") + date;
-        if (mBonusDay < 0) mBonusDates.insert(date);
+        if (mBonusDay >= 0 && advanced && !mBonusDates.emplace(date, bonusCount).second)
+            return std::string("the day's bonus was paid twice on ") + date + " (day " + std::to_string(mBonusDay) + " to " +
+                   std::to_string(s.mDailyBonusDay) + ", granted " + mBonusTime.value_or("never") + " then " +
+                   *s.mDailyBonusCollectedTime + ")";
+        if (mBonusDay < 0) mBonusDates.emplace(date, bonusCount);
     }
     mBonusTime = s.mDailyBonusCollectedTime;
     mBonusDay = s.mDailyBonusDay;
     mBonusWeeks = s.mDailyBonusWeeks;
 
-    // An achievement's reward is taken once: its collected mark never goes back.
-    if (mAchievementsCollected.size() == s.mAchievementsCollectedData.size())
-        for (size_t i = 0; i < s.mAchievementsCollectedData.size(); ++i)
-            if (s.mAchievementsCollectedData[i] < mAchievementsCollected[i])
-                return "achievement " + std::to_string(i) + "'s collected mark went back from " +
-                       std::to_string(mAchievementsCollected[i]) + " to " + std::to_string(s.mAchievementsCollectedData[i]);
-    mAchievementsCollected = s.mAchievementsCollectedData;
+    // An achievement tier's reward is taken once: the tier paid never goes back, or it would pay again.
+    // (Its count may: a day's bonus given back takes its play day with it.)
+    if (mAchievementTiers.size() == s.mAchievements.size())
+        for (size_t i = 0; i < s.mAchievements.size(); ++i)
+            if (s.mAchievements[i] < mAchievementTiers[i])
+                return "achievement " + std::to_string(i) + "'s paid tier went back from " +
+                       std::to_string(mAchievementTiers[i]) + " to " + std::to_string(s.mAchievements[i]);
+    mAchievementTiers = s.mAchievements;
 
     // Lockers open once each, in order, and never more than there are restaurants to open.
     if (s.mLockersOpened < mLockers) return "the opened lockers went back from " + std::to_string(mLockers);

@@ -76,8 +76,8 @@ private:
     int mBonusDay = -1;
     int mBonusWeeks = -1;
     std::optional<std::string> mBonusTime;
-    std::set<std::string> mBonusDates;
-    std::vector<int> mAchievementsCollected;
+    std::map<std::string, int64_t> mBonusDates;  // date -> the bonus count its payment reached
+    std::vector<int> mAchievementTiers;
     int mLockers = -1;
     float mPillMismatchSince = -1;
     double mMapDeadSince = -1;

@@ -24,7 +24,8 @@ public:
         Modules::ResetState();
         mSave = SaveData{};
         mSave.mPowerUpsAvailable.assign(size_t(Modules::mTotalPowerUps), 3);
-        mSave.mAchievementsCollectedData.assign(size_t(Modules::mTotalAchievements), 1);
+        mSave.mAchievements.assign(size_t(Modules::mTotalAchievements), 1);
+        mSave.mAchievementsCollectedData.assign(size_t(Modules::mTotalAchievements), 4);
         mSave.mTotalCoins = 100;
         mSave.mLockersOpened = 1;
         Modules::BindSaveData(&mSave);
@@ -63,8 +64,10 @@ TEST_F(ExplorerChecksTest, EachFaultIsReportedAndASoundStepIsNot) {
         {"energy below zero", [](SaveData& s, ExplorerChecks&, ExplorerChecksTest&) { s.mTotalEnergy = -1; }, "energy below zero"},
         {"power-up stock below zero", [](SaveData& s, ExplorerChecks&, ExplorerChecksTest&) { s.mPowerUpsAvailable[2] = -1; },
          "power-up 2 stock below zero"},
-        {"an achievement paid again", [](SaveData& s, ExplorerChecks&, ExplorerChecksTest&) { s.mAchievementsCollectedData[4] -= 1; },
-         "achievement 4's collected mark went back"},
+        {"an achievement paid again", [](SaveData& s, ExplorerChecks&, ExplorerChecksTest&) { s.mAchievements[4] -= 1; },
+         "achievement 4's paid tier went back"},
+        {"an achievement's count given back", [](SaveData& s, ExplorerChecks&, ExplorerChecksTest&) { s.mAchievementsCollectedData[4] -= 1; },
+         nullptr},
         {"a locker closed again", [](SaveData& s, ExplorerChecks&, ExplorerChecksTest&) { s.mLockersOpened -= 1; }, "lockers went back"},
         {"more lockers than restaurants", [](SaveData& s, ExplorerChecks&, ExplorerChecksTest&) { s.mLockersOpened = 9; }, "more lockers"},
         {"a ticket collected twice", [](SaveData& s, ExplorerChecks&, ExplorerChecksTest&) { s.mTicketCollectedLevels = {"3", "4", "3"}; },
@@ -84,6 +87,21 @@ TEST_F(ExplorerChecksTest, EachFaultIsReportedAndASoundStepIsNot) {
              s.mDailyBonusCollectedTime = "first";
              EXPECT_EQ(c.AfterStep(false), "");
              Clock::Advance(std::chrono::hours(24));
+             s.mDailyBonusDay += 1;
+             s.mDailyBonusCollectedTime = "second";
+         },
+         nullptr},
+        {"the bonus given back and taken again on its date",
+         [](SaveData& s, ExplorerChecks& c, ExplorerChecksTest&) {
+             const int day = s.mDailyBonusDay;
+             s.mDailyBonusCollectedTime = "yesterday";
+             EXPECT_EQ(c.AfterStep(false), "");
+             s.mDailyBonusDay += 1;
+             s.mDailyBonusCollectedTime = "first";
+             EXPECT_EQ(c.AfterStep(false), "");
+             s.mDailyBonusDay = day;  // back to the grant before
+             s.mDailyBonusCollectedTime = "yesterday";
+             EXPECT_EQ(c.AfterStep(false), "");
              s.mDailyBonusDay += 1;
              s.mDailyBonusCollectedTime = "second";
          },
