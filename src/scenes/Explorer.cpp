@@ -667,6 +667,12 @@ std::string ExploreVerifier::FrameDone() {
         mArmedNow = false;
         return "";
     }
+    // The explorer ends the wait at the first frame something answers; a replay on changed code may meet
+    // that frame elsewhere than its recording's next step, so it looks for itself.
+    if (ExplorerChecks::SomeControlAnswers()) {
+        mAwaiting = -1;
+        return "";
+    }
     if (++mAwaiting >= kAnswerFrames) {
         mAwaiting = -1;
         return ExplorerChecks::kNoAnswer + SceneManager::ActiveSceneName();
