@@ -393,6 +393,23 @@ TEST_F(MenuFlow, EnergyCatchesUpOnEntryAndTheCountdownGrantsAPoint) {
     EXPECT_FALSE(mUi->mTextEnergy->ActiveSelf());
 }
 
+// Full energy reads the same on the pill however it came: full on entry, filled by the clock or by
+// diamonds (above), or at the end of unlimited energy.
+TEST_F(MenuFlow, FullEnergyReadsTheSameWhicheverWayItCame) {
+    Modules::Save().mTotalEnergy = 5;
+    OpenMenu();
+    ToMap();
+    EXPECT_EQ(mUi->mTextRefillTime->mText, "FULL") << "full on entry";
+    mUi->mIsUnlimitedEnergy = true;
+    mUi->mTimeUnlimitedEnergy = DateTimeText::Add(Clock::LocalNow(), std::chrono::seconds(30));
+    Run(0.1f);
+    EXPECT_EQ(mUi->mTextRefillTime->mText, "00:30");
+    Clock::Advance(std::chrono::seconds(31));
+    Run(0.1f);
+    EXPECT_FALSE(mUi->mIsUnlimitedEnergy);
+    EXPECT_EQ(mUi->mTextRefillTime->mText, "FULL") << "unlimited energy ended";
+}
+
 TEST_F(MenuFlow, MissingPointsWithoutAStoredStartBeginTheirPeriodOnEntry) {
     Modules::Save().mTotalEnergy = 3;
     Modules::Save().mEnergyRefillTime = "not a time";

@@ -318,10 +318,12 @@ void UIManagerMenu::FEnergyFull() {
     if (mTextEnergy) mTextEnergy->SetActive(false);
 }
 
+// The pill says "FULL" one way, whichever path filled it: a second spelling ("Full") beside it read as
+// two different states.
 void UIManagerMenu::FEnergyOnEnter() {
     if (mTextEnergy) mTextEnergy->SetActive(false);
     if (mIconEnergyInfinity) mIconEnergyInfinity->SetActive(false);
-    UITextObserver::Attach(mTextRefillTime, "Full");
+    UITextObserver::Attach(mTextRefillTime, "FULL");
     mIsUnlimitedEnergy = false;
     SaveData& save = Modules::Save();
     const LocalDateTime now = Clock::LocalNow();
@@ -361,7 +363,7 @@ void UIManagerMenu::FEnergyCountdown() {
     if (mIsUnlimitedEnergy) {
         const int64_t left = DateTimeText::SecondsBetween(now, mTimeUnlimitedEnergy);
         if (left <= 0) {
-            UITextObserver::Attach(mTextRefillTime, "Full");
+            UITextObserver::Attach(mTextRefillTime, "FULL");
             if (mIconEnergyInfinity) mIconEnergyInfinity->SetActive(false);
             Modules::Save().mIsUnlimtedEnergy = false;
             mIsUnlimitedEnergy = false;
