@@ -32,6 +32,7 @@
 #include "game/presentation/LanguageHandler.h"
 #include "game/ui/framework/UIManagerMain.h"
 #include "game/ui/framework/UIManagerMenu.h"
+#include "game/ui/meta/ProfileBadge.h"
 #include "platform/AppInfo.h"
 #include "platform/DateTimeText.h"
 #include "scenes/GameScene.h"
@@ -229,6 +230,15 @@ TEST_F(TextLayout, MenuPagesInFiveLanguages) {
         SceneObject* map = ui->FPageObject(PagesMenu::LevelSelection);
         for (const std::string& f : Faults(map->Find("Map"), std::string(language) + " map", false)) ADD_FAILURE() << f;
         for (const std::string& f : Faults(map->Find("Hud"), std::string(language) + " map HUD")) ADD_FAILURE() << f;
+        // A player who never named themselves is "You" in their own language, read beside the portrait.
+        for (ProfileBadge* badge : map->GetComponentsInChildren<ProfileBadge>()) {
+            EXPECT_EQ(badge->mName->mText, LanguageHandler::GetCurrentLanguageText("You")) << language;
+            if (std::string(language) != "English") EXPECT_NE(badge->mName->mText, "You") << language;
+            Text::Drawn d;
+            ASSERT_TRUE(badge->mName->DrawnBox(mFront->Device().Texts(), d));
+            const float portraitRight = badge->mPortrait.mRing->CanvasCenter().x + badge->mPortrait.mRing->CanvasSize().x / 2;
+            EXPECT_NEAR(d.mCentre.x - d.mBox.x / 2, portraitRight, 45) << language << ": the name keeps to its portrait";
+        }
         for (int p = int(PagesMenu::LevelTarget); p < int(PagesMenu::Loading); ++p) {
             const auto page = PagesMenu(p);
             if (size_t(p) >= ui->mPages.size() || !ui->mPages[size_t(p)].Get()) continue;

@@ -268,8 +268,14 @@ TEST_F(MetaPagesTest, ProfileChoicesWaitForSaveAndALockedTileNamesItsLevel) {
     EXPECT_EQ(*mSave.mNameProfile, "You");
 
     Open(PagesMenu::Profile);
-    EXPECT_EQ(page->mNameInput->TextValue(), "You") << "dropped changes are reset from the save";
+    EXPECT_EQ(page->mNameInput->TextValue(), "") << "dropped changes are reset from the save; no name yet: the placeholder";
+    EXPECT_EQ(page->mNameProfile->mText, "You");
+    // Saving with the field left empty keeps the default name and takes the avatar.
     page->FAvatarClick(1);
+    Click(PagesMenu::Profile, "Pop/Card/Preview/Save");
+    EXPECT_EQ(mSave.mAvatar, 1);
+    EXPECT_EQ(*mSave.mNameProfile, "You");
+    EXPECT_EQ(LastToast(), "");
     page->mNameInput->SetText("  Anna  ");
     Click(PagesMenu::Profile, "Pop/Card/Preview/Save");
     EXPECT_EQ(mSave.mAvatar, 1);

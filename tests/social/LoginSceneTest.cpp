@@ -44,9 +44,9 @@ TEST_F(LoginSceneTest, EveryLoginWaitsForBothAgreements) {
         bool privacy, agreement;
         const char* toast;
     } cases[] = {
-        {false, false, "Please Agree Privacy Policy"},
-        {false, true, "Please Agree Privacy Policy"},
-        {true, false, "Please Agree User Agreement"},
+        {false, false, "Please agree to the Privacy Policy"},
+        {false, true, "Please agree to the Privacy Policy"},
+        {true, false, "Please agree to the User Agreement"},
     };
     for (const Case& c : cases) {
         scene->privacyPolicyCheckbox->SetIsOn(c.privacy, false);

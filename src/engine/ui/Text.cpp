@@ -33,7 +33,7 @@ void Text::Draw(RenderContext& ctx) {
     const Vec2 c = CanvasCenter();
     const Vec2 size2 = CanvasSize();
     float x = c.x;
-    const TextAlign align = Mirrored(mAlignment);
+    const TextAlign align = mMirrored ? Mirrored(mAlignment) : mAlignment;
     if (align == TextAlign::Left) x = c.x - size2.x * 0.5f + w * 0.5f;
     if (align == TextAlign::Right) x = c.x + size2.x * 0.5f - w * 0.5f;
     Vec2 f = ctx.ToFrame({x, c.y});
@@ -62,7 +62,7 @@ bool Text::DrawnBox(TextCache& texts, Drawn& out) const {
     out.mBox = {float(w + 2 * mOutlineWidth) * std::abs(sc.x), float(h + 2 * mOutlineWidth) * std::abs(sc.y)};
     const Vec2 c = CanvasCenter(), box = CanvasSize();
     out.mCentre = c;
-    const TextAlign align = Mirrored(mAlignment);
+    const TextAlign align = mMirrored ? Mirrored(mAlignment) : mAlignment;
     if (align == TextAlign::Left) out.mCentre.x = c.x - box.x * 0.5f + out.mBox.x * 0.5f;
     if (align == TextAlign::Right) out.mCentre.x = c.x + box.x * 0.5f - out.mBox.x * 0.5f;
     return true;

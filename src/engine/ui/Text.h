@@ -29,6 +29,9 @@ public:
     /// Set while the language reads right to left: labels anchored on one side anchor on the other,
     /// so captions start where the reader's eye does.
     static inline bool sRightToLeft = false;
+    /// False: the alignment stays as set in a right-to-left language (a label that must keep to the
+    /// side of the picture it belongs to).
+    bool mMirrored = true;
     static TextAlign Mirrored(TextAlign a);
 
     void Draw(RenderContext& ctx) override;

@@ -51,7 +51,7 @@ int ProfileUnlocks::SavedFrame() {
 }
 std::string ProfileUnlocks::SavedName() {
     const auto& n = Modules::Save().mNameProfile;
-    return n && !n->empty() ? *n : "You";
+    return n && !n->empty() ? *n : kDefaultName;
 }
 
 bool ProfileUnlocks::FFrameClick(int index) {

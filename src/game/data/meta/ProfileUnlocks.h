@@ -18,7 +18,10 @@ public:
     // The saved choices, held inside the tables even if the save holds something else.
     static int SavedAvatar();
     static int SavedFrame();
+    // The name a player who never named themselves goes by, as stored; shown in the player's language.
+    static constexpr const char* kDefaultName = "You";
     static std::string SavedName();
+    static bool HasDefaultName() { return SavedName() == kDefaultName; }
 
     // Stores an open frame; false (nothing stored) for a locked one.
     static bool FFrameClick(int index);

@@ -125,7 +125,9 @@ void PageProfileController::MoveTick(std::vector<Tile>& tiles, int index) {
 void PageProfileController::FCallStart() {
     MenuPageActions::ClearGate();
     ProfileUnlocks::FUnlockByProgress();
-    mChangedName = ProfileUnlocks::SavedName();
+    // A player who never named themselves finds the field empty under its placeholder, not the
+    // stored default in English.
+    mChangedName = ProfileUnlocks::HasDefaultName() ? std::string() : ProfileUnlocks::SavedName();
     mChangedAvatar = ProfileUnlocks::SavedAvatar();
     mPreviewFrame = ProfileUnlocks::SavedFrame();
     FPanelAvatarClick();
@@ -133,7 +135,7 @@ void PageProfileController::FCallStart() {
     for (size_t i = 0; i < mAvatarData.size(); ++i) Show(mAvatarData[i].mLock.Get(), !ProfileUnlocks::AvatarUnlocked(int(i)));
     MoveTick(mAvatarFramesData, ProfileUnlocks::SavedFrame());
     MoveTick(mAvatarData, ProfileUnlocks::SavedAvatar());
-    if (mNameProfile) mNameProfile->mText = mChangedName;
+    ProfileBadge::ShowName(mNameProfile);
     if (mNameInput) mNameInput->SetText(mChangedName, false);
 }
 
@@ -190,10 +192,14 @@ void PageProfileController::FOnNameEdit(const std::string& text) { mChangedName 
 
 void PageProfileController::FAvatarUploadClick() {
     MenuPageActions::Click();
-    const ProfileName::Verdict v = ProfileUnlocks::FConfirm(mChangedAvatar, mChangedName);
+    // Left empty by a player who never named themselves, the field keeps the default name: only the
+    // avatar changes.
+    const bool keepDefault = mChangedName.empty() && ProfileUnlocks::HasDefaultName();
+    const ProfileName::Verdict v =
+        ProfileUnlocks::FConfirm(mChangedAvatar, keepDefault ? std::string(ProfileUnlocks::kDefaultName) : mChangedName);
     if (v != ProfileName::Verdict::Ok) MenuPageActions::Toast(T(ProfileName::Message(v)));
-    mChangedName = ProfileUnlocks::SavedName();
-    if (mNameProfile) mNameProfile->mText = mChangedName;
+    mChangedName = ProfileUnlocks::HasDefaultName() ? std::string() : ProfileUnlocks::SavedName();
+    ProfileBadge::ShowName(mNameProfile);
     if (mNameInput) mNameInput->SetText(mChangedName, false);
     ProfileBadge::RefreshAll();
 }

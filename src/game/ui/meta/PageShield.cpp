@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/Modules.h"
 #include "game/data/meta/ProfileUnlocks.h"
+#include "game/ui/meta/ProfileBadge.h"
 #include "game/ui/meta/AvatarArt.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"
@@ -87,7 +88,7 @@ void PageShieldController::FPageData() {
     for (int i = 0; i < kBadges; ++i) Show(mBadgePicked[size_t(i)].Get(), i == badge);
     const auto& stars = Modules::Save().mStarsEarnedInEachRestaurant;
     if (mRatingStars) mRatingStars->mText = std::to_string(std::accumulate(stars.begin(), stars.end(), 0));
-    if (mRatingName) mRatingName->mText = ProfileUnlocks::SavedName();
+    ProfileBadge::ShowName(mRatingName);
     AvatarArt::Set(mRatingPortrait, ProfileUnlocks::SavedAvatar(), ProfileUnlocks::SavedFrame());
     FButtons(int(ButtonsShield::Teams));
 }

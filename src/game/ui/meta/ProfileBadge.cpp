@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/data/meta/ProfileUnlocks.h"
+#include "game/presentation/Observers.h"
 #include "game/ui/widgets/PageBuilder.h"
 
 namespace {
@@ -22,6 +23,7 @@ ProfileBadge* ProfileBadge::Build(SceneObject* parent, Vec2 pos, float diameter)
     self->mName = PageBuilder::Label(o, "Name", "", {diameter * 0.5f + 150, 0}, 40, Color::White(), Theme::kBrownDark, 5);
     self->mName->mSize = {280, 56};
     self->mName->mAlignment = TextAlign::Left;
+    self->mName->mMirrored = false;  // the name reads on beside the portrait in any language
     self->mName->mBestFit = true;
     Badges().push_back(self);
     self->Refresh();
@@ -30,7 +32,13 @@ ProfileBadge* ProfileBadge::Build(SceneObject* parent, Vec2 pos, float diameter)
 
 void ProfileBadge::Refresh() {
     AvatarArt::Set(mPortrait, ProfileUnlocks::SavedAvatar(), ProfileUnlocks::SavedFrame());
-    if (mName) mName->mText = ProfileUnlocks::SavedName();
+    ShowName(mName);
+}
+
+void ProfileBadge::ShowName(Text* text) {
+    if (!text) return;
+    if (ProfileUnlocks::HasDefaultName()) UITextObserver::Attach(text, ProfileUnlocks::kDefaultName);
+    else text->mText = ProfileUnlocks::SavedName();
 }
 
 void ProfileBadge::OnDestroy() {

@@ -17,6 +17,9 @@ public:
     void Refresh();
     // Refreshes every badge in the scene.
     static void RefreshAll();
+    // Shows the player's name on `text`: the one they chose, else the default name in the language
+    // of the moment (following a change of language).
+    static void ShowName(Text* text);
 
     AvatarArt::Portrait mPortrait;
     Text* mName = nullptr;
