@@ -482,6 +482,9 @@ TEST_F(MenuFlow, ALockerOpensTheNextRestaurantWhenItsLevelsExist) {
     EXPECT_EQ(Modules::FTotalCoins(), coins + 50);
     EXPECT_TRUE(Modules::mInputLevelSelection);
     EXPECT_TRUE(mUi->mHud->LocalPosition() == mUi->mHudRest);
+    // The barbecue brought the cupcake: its button on the map works on this visit already.
+    Script("tap SideButtons/Cake\nwait 0.8");
+    EXPECT_TRUE(mUi->FIsPageOpen(PagesMenu::CupCake));
 }
 
 TEST_F(MenuFlow, ALockerWaitsForTicketsAndForItsRestaurantsLevels) {
@@ -509,6 +512,7 @@ TEST_F(MenuFlow, FirstTargetPageAfterFiveLevelsGoesThroughTheKitchen) {
     save.mLevelsCompleted = 5;
     save.mPowerUpsUnlocked[0] = 1;  // the first booster is collected, no pick-up waits
     save.mPowerUpsUnlocked[1] = 1;
+    save.mPowerUpsAvailable[0] = 0;  // its "+" shows
     Modules::mOpenLevelTarget = true;
     OpenMenu(true);
     Run(2.5f);
@@ -531,6 +535,10 @@ TEST_F(MenuFlow, FirstTargetPageAfterFiveLevelsGoesThroughTheKitchen) {
     EXPECT_GT(at(ring), at(upgrade->Object()));
     TapButton(Page(PagesMenu::LevelTarget), "Pop/Play");
     EXPECT_EQ(Modules::FTotalEnergy(), 5);  // ignored while the hint shows
+    ItemPowerData* first = target->mItemPowerData[0];
+    ASSERT_TRUE(first->mButtonPlus->ActiveInHierarchy());
+    Tap(first->mButtonPlus->GetComponent<Button>()->CanvasCenter());
+    EXPECT_EQ(Modules::FGetPowerUp(first->mPowerUp), 0);  // and so is the "+"
     TapButton(Page(PagesMenu::LevelTarget), "Pop/Upgrade");
     Run(0.8f);
     ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::Upgrade));

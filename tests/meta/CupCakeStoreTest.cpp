@@ -83,6 +83,33 @@ TEST_F(CupCakeStoreTest, GetBuysUpToTenAndUpdateRaisesTheStorage) {
     }
 }
 
+// A full box's stored due time is an old one: enlarging the box must not pay a refill for it.
+TEST_F(CupCakeStoreTest, EnlargingAFullBoxStartsItsRefillPeriodThen) {
+    struct Case {
+        const char* name;
+        int stock;
+        int64_t dueInSeconds;  // the stored due time, from now
+        int64_t leftAfter;     // seconds to the refill once enlarged
+    };
+    const Case cases[] = {
+        {"full, its due time a day gone", 5, -24 * 3600, CupCakeStore::kRefillSeconds},
+        {"full, its due time not yet come", 5, 3600, CupCakeStore::kRefillSeconds},
+        {"not full: the running period goes on", 4, 3600, 3600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mSave.mLevelCupCake = 1;
+        mSave.mPowerUpsAvailable[kCake] = c.stock;
+        mSave.mCupCakeTime = StoredTime::FromNow(c.dueInSeconds);
+        mSave.mTotalDiamonds = 150;
+        ASSERT_TRUE(CupCakeStore::FUpdate());
+        ASSERT_TRUE(CupCakeStore::FPageOpen());
+        EXPECT_FALSE(CupCakeStore::FRefillDue());
+        EXPECT_EQ(CupCakeStore::Stock(), c.stock);
+        EXPECT_EQ(CupCakeStore::SecondsToRefill(), c.leftAfter);
+    }
+}
+
 TEST_F(CupCakeStoreTest, AMissingRefillTimeStartsAPeriodInsteadOfNeverComingDue) {
     mSave.mPowerUpsAvailable[kCake] = 1;
     mSave.mCupCakeTime.reset();  // a file from before the store had a clock

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "game/level/CustomerController.h"
 #include "scenes/Autoplayer.h"
 #include "scenes/RoomLayout.h"
+#include "game/ui/level/PageGamePlay.h"
 #include "scenes/art/CustomerArt.h"
 #include "scenes/art/FoodArt.h"
 #include "scenes/art/PatienceBarArt.h"
@@ -150,5 +153,41 @@ TEST(CustomerBubble, FullOrderClearsTheTopPanels) {
         const float tip = bubble->mTail->Position().y - 0.34f * 0.7072f * bubble->mTail->LossyScale().y;
         EXPECT_GT(tip, highest + 0.78f + 0.8f) << "tail tip at " << tip;
         Engine::Reset();
+    }
+}
+
+// At the rightmost place of every room, a customer's full bubble ends left of the round pause and
+// settings buttons down the HUD's right edge, and its tail still points down at the head.
+TEST(CustomerBubble, FullOrderAtTheRightEndClearsTheRoundButtons) {
+    constexpr float kButtonsLeft = (PageGamePlay::kSettingsSpot.x - PageGamePlay::kRoundButton / 2) / 100.0f;
+    std::vector<RoomLayout> rooms;
+    std::string error;
+    ASSERT_TRUE(LoadRoomLayouts(std::string(SIZZLE_CONTENT_DIR) + "/rooms.json", rooms, error)) << error;
+    for (const RoomLayout& room : rooms) {
+        SCOPED_TRACE(room.mRestaurantName);
+        ASSERT_FALSE(room.mCustomerPositions.empty());
+        Vec2 rightmost = room.mCustomerPositions[0];
+        for (Vec2 p : room.mCustomerPositions)
+            if (p.x > rightmost.x) rightmost = p;
+        for (int dishes = 1; dishes <= 3; ++dishes) {
+            SCOPED_TRACE(dishes);
+            SceneObject* crowd = SceneObject::Create("Customers");
+            SceneObject* fig = CustomerArt::MakeFigure(crowd, 0, room.mOrderPictures);
+            fig->SetPosition(rightmost);
+            auto* cc = fig->GetComponent<CustomerController>();
+            ASSERT_TRUE(cc && cc->mDishData);
+            cc->mDishData->SetActive(true);
+            for (size_t i = 0; i < cc->mIconsDish.size(); ++i) cc->mIconsDish[i]->SetActive(int(i) < dishes);
+            Engine::Step(1.0f / 60.0f);
+            auto* bubble = cc->mDishData->GetComponent<BubbleArt>();
+            auto* panel = bubble->mPanel->GetComponent<SpriteRenderer>();
+            const float right = bubble->mPanel->Position().x + panel->mSize.x / 2 * bubble->mPanel->LossyScale().x;
+            EXPECT_LT(right, kButtonsLeft) << "bubble right end at " << right;
+            const float left = bubble->mPanel->Position().x - panel->mSize.x / 2 * bubble->mPanel->LossyScale().x;
+            const float tail = bubble->mTail->Position().x;
+            EXPECT_GT(tail, left) << "the tail stays on the bubble";
+            EXPECT_LT(std::abs(tail - rightmost.x), 0.9f) << "and above the head";
+            Engine::Reset();
+        }
     }
 }

@@ -1,13 +1,16 @@
 #include "scenes/art/CustomerArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/SceneObject.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/CustomerController.h"
 #include "game/level/CustomerOrderData.h"
 #include "game/data/EnumNames.h"
+#include "game/ui/level/PageGamePlay.h"
 #include "scenes/RoomLayout.h"
 #include "scenes/art/ArtKit.h"
 #include "scenes/art/DishArt.h"
@@ -23,6 +26,8 @@ constexpr float kBubbleY = 2.44f;
 constexpr float kBubbleScale = 0.85f;
 // Tucked a little under the panel so the lowered bubble still points at the head, not into it.
 constexpr float kTailY = -0.68f;
+constexpr float kTailX = -0.45f;
+constexpr float kBubbleX = 0.45f;
 
 struct Person {
     const char* mBase;
@@ -116,7 +121,29 @@ void CustomerLook::OnFrame(float dt) {
     }
 }
 
+void BubbleArt::KeepClearOfHud() {
+    SceneObject* self = Object();
+    if (!self || !self->Parent() || mWidth <= 0) return;
+    // The buttons' left edge and the bottom of the settings button, in world units (the level's
+    // camera looks at the origin).
+    const float margin = 0.12f;
+    const float left = (PageGamePlay::kSettingsSpot.x - PageGamePlay::kRoundButton / 2) / Letterbox::kPixelsPerUnit - margin;
+    const float bottom = (PageGamePlay::kSettingsSpot.y - PageGamePlay::kRoundButton / 2) / Letterbox::kPixelsPerUnit;
+    const Vec2 scale = self->LossyScale();
+    const Vec2 home = self->Parent()->Position() + Vec2{kBubbleX, kBubbleY} * self->Parent()->LossyScale();
+    const float top = home.y + 0.75f * scale.y;
+    const float right = home.x + mWidth / 2 * scale.x;
+    const float shift = top > bottom && right > left ? right - left : 0;
+    const float local = shift / std::max(1e-4f, self->Parent()->LossyScale().x);
+    self->SetLocalPosition({kBubbleX - local, kBubbleY});
+    if (mTail) {
+        const float tailX = std::min(kTailX + shift / std::max(1e-4f, scale.x), mWidth / 2 - 0.3f);
+        mTail->SetLocalPosition({tailX, kTailY});
+    }
+}
+
 void BubbleArt::OnFrame(float) {
+    KeepClearOfHud();
     int n = 0;
     for (SceneObject* icon : mIcons)
         if (icon->ActiveSelf()) ++n;
@@ -124,6 +151,7 @@ void BubbleArt::OnFrame(float) {
     mShown = n;
     const int shown = std::max(1, n);
     const float width = 0.35f + kIconStep * float(shown);
+    mWidth = width;
     if (auto* r = mPanel ? mPanel->GetComponent<SpriteRenderer>() : nullptr) r->mSize = {width, 1.5f};
     int k = 0;
     for (size_t i = 0; i < mIcons.size(); ++i) {
@@ -135,7 +163,7 @@ void BubbleArt::OnFrame(float) {
     if (mBar) {
         if (auto* bar = mBar->GetComponent<PatienceBarArt>()) bar->mSize = {width - 0.4f, 0.17f};
     }
-    if (mTail) mTail->SetLocalPosition({-0.45f, kTailY});
+    KeepClearOfHud();
     if (mLike) mLike->SetLocalPosition({width / 2 - 0.05f, 0.62f});
 }
 
@@ -176,14 +204,14 @@ SceneObject* MakeFigure(SceneObject* parent, int index, const std::vector<RoomOr
 
     // The order bubble, up and to the right of the head. Drawn at 85% and set low enough that a full
     // three-dish bubble at the highest counter place stays clear of the HUD panels along the top.
-    SceneObject* bubble = Group(fig, "Bubble", {0.45f, kBubbleY}, Layer::kBubble);
+    SceneObject* bubble = Group(fig, "Bubble", {kBubbleX, kBubbleY}, Layer::kBubble);
     bubble->SetLocalScale(kBubbleScale);
     cc->mDishData = bubble;
     auto* bart = bubble->AddComponent<BubbleArt>();
     bart->mPanel = ArtKit::Add(bubble, "Panel", Sprite::Shape(ArtKit::Box(Color::White(), Color{246, 246, 250, 255}, 0.3f)),
                                {1.4f, 1.5f}, {0, 0}, Layer::kBubble, true);
     bart->mTail = ArtKit::Add(bubble, "Tail", Sprite::Shape(ArtKit::Box(Color::White(), Color{246, 246, 250, 255}, 0.04f)),
-                              {0.34f, 0.34f}, {-0.4f, kTailY}, Layer::kBubble);
+                              {0.34f, 0.34f}, {kTailX, kTailY}, Layer::kBubble);
     bart->mTail->SetLocalRotation(45.f);
     for (int i = 0; i < kDishSlots; ++i) {
         SceneObject* icon = Group(bubble, ("Dish" + std::to_string(i)).c_str(), {0, 0.14f}, Layer::kBubbleFood);

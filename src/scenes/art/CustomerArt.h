@@ -35,7 +35,13 @@ public:
     SceneObject* mBar = nullptr;
     SceneObject* mLike = nullptr;
     int mShown = -1;
+    float mWidth = 0;  // of the panel, in the bubble's own units
     void OnFrame(float dt) override;
+
+private:
+    // A bubble whose right end would pass under the HUD's round buttons slides left; its tail moves
+    // back by as much, so it still points at the head.
+    void KeepClearOfHud();
 };
 
 namespace CustomerArt {

@@ -66,6 +66,10 @@ bool CupCakeStore::FUpdate() {
     const int cost = UpgradeCost();
     if (Modules::FTotalDiamonds() < cost) return false;
     Modules::FTotalDiamonds(Modules::FTotalDiamonds() - cost);
+    const bool wasFull = !BelowCapacity();
     Modules::Save().mLevelCupCake = Level() + 1;
+    // A full box had no refill period running; its stored due time is an old one, long past, which
+    // would pay a refill at once. The larger box starts its first period now.
+    if (wasFull) Modules::Save().mCupCakeTime = StoredTime::FromNow(kRefillSeconds);
     return true;
 }

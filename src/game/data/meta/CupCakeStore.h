@@ -36,6 +36,7 @@ public:
     static bool FRefillCupCakes();
     // Get: 35 diamonds for up to ten cupcakes (5 + a refill of 5, both capped). False without the diamonds.
     static bool FGet();
-    // Update: one storage level more for its price. False at the top level or without the diamonds.
+    // Update: one storage level more for its price. False at the top level or without the diamonds. A
+    // box that was full starts its refill period now.
     static bool FUpdate();
 };

@@ -123,13 +123,13 @@ SceneObject* PageGamePlay::Build(SceneObject* canvas, UIManagerMain* manager) {
     }
 
     // --- pause ---
-    Button* pause = ButtonBox(page, "Pause", "", {850, kTop}, {112, 112}, Theme::kBlue, Theme::kBlueDark, [manager] {
+    Button* pause = ButtonBox(page, "Pause", "", kPauseSpot, {kRoundButton, kRoundButton}, Theme::kBlue, Theme::kBlueDark, [manager] {
         // The handler plays the click, as for every game-play button.
         if (manager) manager->FButtonsGamePlay(int(UIManagerMain::ButtonsGamePlay::Pause));
     });
     Panel(pause->Object(), "BarL", {-17, 0}, {20, 54}, Color::White(), Color::White(), 8, false);
     Panel(pause->Object(), "BarR", {17, 0}, {20, 54}, Color::White(), Color::White(), 8, false);
-    Button* settings = ButtonBox(page, "Settings", "", {850, kTop - 130}, {112, 112}, Theme::kBlue, Theme::kBlueDark,
+    Button* settings = ButtonBox(page, "Settings", "", kSettingsSpot, {kRoundButton, kRoundButton}, Theme::kBlue, Theme::kBlueDark,
                                  [manager] {
                                      if (manager) manager->FButtonsGamePlay(int(UIManagerMain::ButtonsGamePlay::Settings));
                                  });

@@ -20,6 +20,11 @@ class UIManagerMain;
 class PageGamePlay : public Page {
 public:
     static SceneObject* Build(SceneObject* canvas, UIManagerMain* manager);
+    // The round buttons down the right edge (pause, then the level settings under it), in canvas
+    // pixels: what the room keeps its order bubbles clear of.
+    static constexpr Vec2 kPauseSpot{850, 452};
+    static constexpr Vec2 kSettingsSpot{850, 452 - 130};
+    static constexpr float kRoundButton = 112;
 
     void FPageData() override;
     void OnFrame(float dt) override;

@@ -217,7 +217,10 @@ SceneObject* PageLevelTargetMenu::Build(SceneObject* canvas, UIManagerMenu* mana
         item->mPowersCount = badge->Object();
         item->mTextCount = Label(badge->Object(), "N", "0", {0, 1}, 32, Color::White(), Theme::kRedDark, 2);
         Button* plus = ButtonBox(b->Object(), "Plus", "+", {46, -46}, {56, 56}, Theme::kGreen, Theme::kGreenDark,
-                                 [item] { item->FButtonPowerAddClick(); }, 44);
+                                 [item, self] {
+                                     // The kitchen hint leaves only UPGRADE answering.
+                                     if (!self->mShowingUpgradeIntro) item->FButtonPowerAddClick();
+                                 }, 44);
         item->mButtonPlus = plus->Object();
         b->mOnClick.Subscribe([item, self] {
             if (!self->mShowingUpgradeIntro) item->FButtonPowerClick();

@@ -7,6 +7,7 @@
 #include "game/data/Modules.h"
 #include "game/data/meta/NewRestaurantReward.h"
 #include "game/presentation/Observers.h"
+#include "game/ui/framework/UIManagerMenu.h"
 #include "game/ui/level/PowerUpArt.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"
@@ -38,6 +39,8 @@ void PageNewRestaurant::FPageData() {
     MenuPageActions::ClearGate();
     const Restaurant r = Modules::mRestaurantUnlocked;
     const NewRestaurantReward::Reward& e = NewRestaurantReward::FGrant(r);
+    // The barbecue's gifts unlock the cupcake: the map's cake button opens now, not on the next visit.
+    if (UIManagerMenu* ui = UIManagerMenu::Instance()) ui->FCupCakeButton();
     mRestaurantIndex = static_cast<int>(r);
     const RestaurantLook& look = LookOf(r);
     if (mIconRestaurant) mIconRestaurant->mSprite = Sprite::Emoji(look.mGlyph);
