@@ -130,11 +130,12 @@ void BubbleArt::KeepClearOfHud() {
     const float left = (PageGamePlay::kSettingsSpot.x - PageGamePlay::kRoundButton / 2) / Letterbox::kPixelsPerUnit - margin;
     const float bottom = (PageGamePlay::kSettingsSpot.y - PageGamePlay::kRoundButton / 2) / Letterbox::kPixelsPerUnit;
     const Vec2 scale = self->LossyScale();
-    const Vec2 home = self->Parent()->Position() + Vec2{kBubbleX, kBubbleY} * self->Parent()->LossyScale();
+    const Vec2 parentScale = self->Parent()->LossyScale();
+    const Vec2 home = self->Parent()->Position() + Vec2{kBubbleX * parentScale.x, kBubbleY * parentScale.y};
     const float top = home.y + 0.75f * scale.y;
     const float right = home.x + mWidth / 2 * scale.x;
     const float shift = top > bottom && right > left ? right - left : 0;
-    const float local = shift / std::max(1e-4f, self->Parent()->LossyScale().x);
+    const float local = shift / std::max(1e-4f, parentScale.x);
     self->SetLocalPosition({kBubbleX - local, kBubbleY});
     if (mTail) {
         const float tailX = std::min(kTailX + shift / std::max(1e-4f, scale.x), mWidth / 2 - 0.3f);
