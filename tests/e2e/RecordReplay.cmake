@@ -1,19 +1,27 @@
-# cmake -DSIZZLE=... -DWORK=DIR -DSEED=N -DSTEPS=N -P RecordReplay.cmake
+# cmake -DSIZZLE=... -DWORK=DIR -DSEEDS=N;M;... -DSTEPS=N -P RecordReplay.cmake
 # The explorer plays from a fresh save with the recorder on, through a level it loses and an offer it is
 # made; the recording is then played back into another fresh folder, which must end with the very same
 # files, byte for byte. A recording whose content hash is not this content's is refused with one line.
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-execute_process(COMMAND "${SIZZLE}" --headless --explore ${STEPS} --seed ${SEED} --data-dir "${WORK}/played"
-                        --record "${WORK}/run.session"
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-message("${out}")
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the recorded run exited with ${rc}\n${err}")
-endif()
-# The walk must have met what the recording is meant to carry: a lost level and an offer.
-if(NOT out MATCHES " LevelFail=" OR NOT out MATCHES " (MoreCustomers|MoreTime|SecondChance)=")
-  message(FATAL_ERROR "the recorded walk lost no level with an offer: pick another SEED")
+# The walk must meet what the recording is meant to carry: a lost level and an offer. Which seed's walk
+# does so moves with the game's flow, so the seeds are tried in turn until one does.
+set(met FALSE)
+foreach(seed IN LISTS SEEDS)
+  file(REMOVE_RECURSE "${WORK}")
+  file(MAKE_DIRECTORY "${WORK}")
+  execute_process(COMMAND "${SIZZLE}" --headless --explore ${STEPS} --seed ${seed} --data-dir "${WORK}/played"
+                          --record "${WORK}/run.session"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  message("${out}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the recorded run of seed ${seed} exited with ${rc}\n${err}")
+  endif()
+  if(out MATCHES " LevelFail=" AND out MATCHES " (MoreCustomers|MoreTime|SecondChance)=")
+    set(met TRUE)
+    break()
+  endif()
+endforeach()
+if(NOT met)
+  message(FATAL_ERROR "no recorded walk of seeds ${SEEDS} lost a level with an offer: add a seed")
 endif()
 execute_process(COMMAND "${SIZZLE}" --headless --replay "${WORK}/run.session" --data-dir "${WORK}/replayed"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -120,14 +120,17 @@ TEST_F(PageFrameworkTest, MenuKeepsTheOrderOfOpenedPages) {
     menu->FShowPage(P::DailyBonus);
     EXPECT_EQ(menu->mPageMenuCurrent, P::DailyBonus) << "current before the page appears";
     EXPECT_TRUE(menu->FShowingAnyPopup());
+    // Asked for again while it shows: still on the list once, so one close gives the map back.
     menu->FShowPage(P::DailyBonus);
-    EXPECT_EQ(menu->mPagesMenuOpened, (std::vector<P>{P::LevelSelection, P::DailyBonus, P::DailyBonus}));
-    menu->FClosePage(P::DailyBonus);
+    EXPECT_EQ(menu->mPagesMenuOpened, (std::vector<P>{P::LevelSelection, P::DailyBonus}));
+    menu->FShowPage(P::Profile);
+    EXPECT_EQ(menu->mPagesMenuOpened, (std::vector<P>{P::LevelSelection, P::DailyBonus, P::Profile}));
+    menu->FClosePage(P::Profile);
     EXPECT_EQ(menu->mPagesMenuOpened, (std::vector<P>{P::LevelSelection, P::DailyBonus}));
     EXPECT_EQ(menu->mPageMenuCurrent, P::DailyBonus);
 
     // A page that was never opened closes without touching the list.
-    menu->FClosePage(P::Profile);
+    menu->FClosePage(P::Mail);
     EXPECT_EQ(menu->mPagesMenuOpened.size(), 2u);
     EXPECT_EQ(menu->mPageMenuCurrent, P::DailyBonus);
 

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -208,8 +209,16 @@ TEST(PackagedTable, HoldsEveryKeyTheCodeUses) {
     }
     EXPECT_GT(found, 0);
     for (const auto& m : missing) ADD_FAILURE() << "missing localization key " << m;
-    // English texts are their keys.
-    for (const auto& [k, v] : table.allLanguages[0].keyValuePair) EXPECT_EQ(k, v);
+    // English texts are their keys, but for the keys whose wording the code keeps and whose English
+    // reads better as a sentence.
+    const std::map<std::string, std::string> reworded = {
+        {"Please Agree Privacy Policy", "Please agree to the Privacy Policy"},
+        {"Please Agree User Agreement", "Please agree to the User Agreement"},
+    };
+    for (const auto& [k, v] : table.allLanguages[0].keyValuePair) {
+        auto r = reworded.find(k);
+        EXPECT_EQ(r == reworded.end() ? k : r->second, v);
+    }
 }
 
 // A tutorial step shows its text through the table: a text without a row would show an empty card.
