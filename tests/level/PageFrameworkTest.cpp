@@ -2,6 +2,8 @@
 // the back-key stack, the highlight frame and the attention delay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
@@ -127,7 +129,6 @@ TEST_F(PageFrameworkTest, MenuKeepsTheOrderOfOpenedPages) {
     EXPECT_EQ(menu->mPagesMenuOpened, (std::vector<P>{P::LevelSelection, P::DailyBonus, P::Profile}));
     menu->FClosePage(P::Profile);
     EXPECT_EQ(menu->mPagesMenuOpened, (std::vector<P>{P::LevelSelection, P::DailyBonus}));
-    EXPECT_EQ(menu->mPageMenuCurrent, P::DailyBonus);
 
     // A page that was never opened closes without touching the list.
     menu->FClosePage(P::Mail);
@@ -135,6 +136,7 @@ TEST_F(PageFrameworkTest, MenuKeepsTheOrderOfOpenedPages) {
     EXPECT_EQ(menu->mPageMenuCurrent, P::DailyBonus);
 
     menu->FClosePage(P::DailyBonus);
+    EXPECT_EQ(menu->mPagesMenuOpened, (std::vector<P>{P::LevelSelection}));
     EXPECT_EQ(menu->mPageMenuCurrent, P::LevelSelection);
     EXPECT_FALSE(menu->FShowingAnyPopup());
     // Closing the only one leaves it named current.
@@ -170,6 +172,58 @@ TEST_F(PageFrameworkTest, MenuWithoutAnimationShowsAndHidesAtOnceAndRunsItsClose
     menu->FClosePage(PagesMenu::LevelSelection);
     Engine::Step(kDt);
     EXPECT_FALSE(menu->mRefillEnergy);
+}
+
+// A page that closes itself a moment after a tap (the day's bonus after Collect) and is opened again in
+// that moment stays open: the close left over from before gives way, the page stays on the list, and
+// its own close later gives the map back. Shows and closes asked for in one frame still end as the later.
+TEST_F(PageFrameworkTest, AClosePendingFromBeforeAPageOpensAgainGivesWay) {
+    using P = PagesMenu;
+    struct Case {
+        const char* mName;
+        bool mAnimated;
+    };
+    for (const Case c : {Case{"with pop animations", true}, Case{"without", false}}) {
+        SCOPED_TRACE(c.mName);
+        TearDown();
+        SetUp();
+        log.clear();
+        UIManagerMenu* menu = MakeMenu(c.mAnimated);
+        int mapBack = 0;
+        menu->mCallLevelSelectionAniIn = [&] { ++mapBack; };
+        Modules::Save().mDailyBonusDay = 1;
+        Modules::Save().mDailyBonusCollectedTime = StoredTime::FromNow(0);
+        menu->FShowPage(P::LevelSelection);
+        menu->FShowPage(P::DailyBonus);
+        Run(0.5f);
+        menu->FClosePage(P::DailyBonus, 1.5f);  // closes itself after the collect
+        Run(0.5f);
+        menu->FShowPage(P::DailyBonus);  // the player opens it again meanwhile
+        Run(2.0f);
+        EXPECT_TRUE(menu->FIsPageOpen(P::DailyBonus));
+        EXPECT_EQ(menu->mPagesMenuOpened, (std::vector<P>{P::LevelSelection, P::DailyBonus}));
+        EXPECT_EQ(std::count(log.begin(), log.end(), "close:8"), 0) << "its close hook ran for a page still shown";
+        EXPECT_EQ(mapBack, 0);
+
+        menu->FClosePage(P::DailyBonus);
+        Run(0.5f);
+        EXPECT_FALSE(menu->FIsPageOpen(P::DailyBonus));
+        EXPECT_EQ(menu->mPageMenuCurrent, P::LevelSelection);
+        EXPECT_EQ(mapBack, 1) << "the last popup to go gives the map back";
+
+        // Shown and closed in one frame: the close, asked for later, wins.
+        menu->FShowPage(P::DailyBonus);
+        menu->FClosePage(P::DailyBonus);
+        Run(0.5f);
+        EXPECT_FALSE(menu->FIsPageOpen(P::DailyBonus));
+        // Closed and shown in one frame: the show wins.
+        menu->FShowPage(P::Profile);
+        Run(0.5f);
+        menu->FClosePage(P::Profile);
+        menu->FShowPage(P::Profile);
+        Run(0.5f);
+        EXPECT_TRUE(menu->FIsPageOpen(P::Profile));
+    }
 }
 
 TEST_F(PageFrameworkTest, BackKeyRunsTheNewestActionWhicheverPageHides) {

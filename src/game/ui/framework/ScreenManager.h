@@ -6,8 +6,9 @@
 //
 // Show: wait (game time), show the page object, start its PopUpAnimation if it has one and animations
 // are wanted, then run the page's fill step. Close: wait, pop out (the animation hides the page at its
-// end) or hide at once, then run the close hook straight away. Sequences are independent: nothing
-// cancels a pending one, so a page asked to show and to close in one frame ends as the later finishes.
+// end) or hide at once, then run the close hook straight away. Sequences are independent, so a page
+// asked to show and to close in one frame ends as the later finishes; but a close whose page was asked
+// to show again while it waited gives way to that showing.
 // Derived managers override FFillStep / FCloseHook to run their own named steps.
 #pragma once
 
@@ -64,10 +65,11 @@ protected:
     }
 
     void StartShow(PageEnum page, float delay, bool showAni) {
+        ++ShowRequests(page);
         this->StartSequence(ShowSequence(page, delay, showAni));
     }
     void StartClose(PageEnum page, float delay, bool showAni) {
-        this->StartSequence(CloseSequence(page, delay, showAni));
+        this->StartSequence(CloseSequence(page, delay, showAni, ShowRequests(page)));
     }
 
 private:
@@ -87,8 +89,20 @@ private:
         FFillStep(page);
     }
 
-    Sequence CloseSequence(PageEnum page, float delay, bool showAni) {
+    // Shows asked for so far, per page: a close waits out its delay and then finds whether the page was
+    // asked for again meanwhile.
+    unsigned& ShowRequests(PageEnum page) {
+        const size_t i = size_t(static_cast<int>(page));
+        if (mShowRequests.size() <= i) mShowRequests.resize(i + 1, 0);
+        return mShowRequests[i];
+    }
+
+    Sequence CloseSequence(PageEnum page, float delay, bool showAni, unsigned showsBefore) {
         co_await Wait(delay);
+        // A page shown again after this close was asked for belongs to that later showing: a close left over
+        // from before (a page that closes itself a moment after a tap, reopened in that moment) would hide
+        // it under the player's eyes and leave it on the menu's list of open pages, the map shut behind it.
+        if (ShowRequests(page) != showsBefore) co_return;
         SceneObject* p = CheckedPage(page);
         if (!p) co_return;
         auto* pop = showAni ? p->GetComponent<PopUpAnimation>() : nullptr;
@@ -98,4 +112,6 @@ private:
             p->SetActive(false);
         FCloseHook(page);
     }
+
+    std::vector<unsigned> mShowRequests;
 };
