@@ -133,8 +133,9 @@ private:
                     if (mSession.mExplore) mVerifier.OnAwait();
                     break;
                 case SessionEntry::Kind::Input:
-                    if (mSession.mExplore) mVerifier.OnInput(e.mEvent);
                     SessionTape::Dispatch(e.mEvent);
+                    // After the input went out, as the explorer notes it: a focus loss has written the save.
+                    if (mSession.mExplore) mVerifier.OnInput(e.mEvent);
                     break;
             }
             if (e.mKind == SessionEntry::Kind::Step) mLastStep = e.mStep;
@@ -297,11 +298,7 @@ const bool kRegistered = [] {
             std::printf("explore: seed %u, %s, %lld steps in %.1f s, %.0f steps/s, %d quit requests\n", seed,
                         online ? "online" : "offline", ex.StepsDone(), secs, double(ex.StepsDone()) / std::max(secs, 1e-9),
                         Explorer::QuitRequests());
-            std::string seen;
-            for (const auto& [what, n] : ex.mSeen)
-                if (what.rfind("scene ", 0) == 0 || what.rfind("page ", 0) == 0 || what.rfind("level ", 0) == 0)
-                    seen.append(" ").append(what, what.find(' ') + 1).append("=").append(std::to_string(n));
-            std::printf("explore: met%s\n", seen.c_str());
+            for (const std::string& line : ex.Coverage()) std::printf("explore: %s\n", line.c_str());
             if (code != 0) {
                 std::printf("explore: violation at step %lld: %s\n", ex.StepsDone(), why.c_str());
                 gRecorder->mWrite = true;

@@ -332,7 +332,18 @@ std::string ExplorerChecks::FPillsAgree(bool strict) {
     return "";
 }
 
+ExplorerChecks::Held ExplorerChecks::HeldNow() {
+    const SaveData& s = Modules::Save();
+    return {s.mTotalCoins, s.mTotalDiamonds, s.mTotalEnergy, s.mTotalTickets};
+}
+
+void ExplorerChecks::FocusLost() { mHeldAtFocusLoss = HeldNow(); }
+
 std::string ExplorerChecks::AfterStep(bool afterFocusLoss) {
+    struct ForgetFocusLoss {
+        std::optional<Held>& mHeld;
+        ~ForgetFocusLoss() { mHeld.reset(); }
+    } forget{mHeldAtFocusLoss};
     if (!mErrors.empty()) {
         std::string e = "error in the log: " + mErrors.front();
         mErrors.clear();
@@ -404,12 +415,14 @@ std::string ExplorerChecks::AfterStep(bool afterFocusLoss) {
             return std::string("the save on disk does not read back: ") + e.what();
         }
         if (afterFocusLoss) {
-            if (disk.mTotalCoins != s.mTotalCoins || disk.mTotalDiamonds != s.mTotalDiamonds ||
-                disk.mTotalEnergy != s.mTotalEnergy || disk.mTotalTickets != s.mTotalTickets)
+            const Held held = mHeldAtFocusLoss.value_or(HeldNow());
+            if (disk.mTotalCoins != held.mCoins || disk.mTotalDiamonds != held.mDiamonds ||
+                disk.mTotalEnergy != held.mEnergy || disk.mTotalTickets != held.mTickets)
                 return "the save written on focus loss holds " + std::to_string(disk.mTotalCoins) + " coins, " +
                        std::to_string(disk.mTotalDiamonds) + " diamonds, " + std::to_string(disk.mTotalEnergy) +
-                       " energy; the game " + std::to_string(s.mTotalCoins) + ", " + std::to_string(s.mTotalDiamonds) +
-                       ", " + std::to_string(s.mTotalEnergy);
+                       " energy, " + std::to_string(disk.mTotalTickets) + " tickets; the game held " +
+                       std::to_string(held.mCoins) + ", " + std::to_string(held.mDiamonds) + ", " +
+                       std::to_string(held.mEnergy) + ", " + std::to_string(held.mTickets);
         }
     }
     // The map in front takes taps: a map that shows no page over it yet ignores its nodes is a dead end,
@@ -505,19 +518,48 @@ void Explorer::FNoteScene() {
         if (mTrace) std::printf("explore: step %lld scene %s\n", mStep, scene.c_str());
         mLastScene = scene;
     }
+    // Pages are named by their scene: both scenes have a Settings, a LevelTarget and a Loading page.
     std::set<std::string> open;
-    auto pages = [&open](const std::vector<Ref<SceneObject>>& list) {
+    auto pages = [this, &open](const char* scene, const std::vector<Ref<SceneObject>>& list) {
         for (const auto& r : list)
-            if (SceneObject* o = r.Get(); o && o->ActiveSelf()) open.insert(o->Name());
+            if (SceneObject* o = r.Get()) {
+                const std::string name = std::string(scene) + "/" + o->Name();
+                mAllPages.insert(name);
+                if (o->ActiveSelf()) open.insert(name);
+            }
     };
-    if (auto* m = UIManagerMenu::Instance()) pages(m->mPages);
-    if (auto* m = UIManagerMain::Instance()) pages(m->mPages);
+    if (auto* m = UIManagerMenu::Instance()) pages(SceneName::mGameMenu, m->mPages);
+    if (auto* m = UIManagerMain::Instance()) pages(SceneName::mGameMain, m->mPages);
     for (const std::string& p : open)
         if (!mOpenPages.count(p)) {
             ++mSeen["page " + p];
             if (mTrace) std::printf("explore: step %lld page %s\n", mStep, p.c_str());
+            // A level's result: the page that shows it opens once a level.
+            if (p == std::string(SceneName::mGameMain) + "/LevelComplete") ++mSeen["level won"];
+            if (p == std::string(SceneName::mGameMain) + "/LevelFail") ++mSeen["level lost"];
         }
     mOpenPages = std::move(open);
+    if (scene == SceneName::mGameMain) mHighestLevel = std::max(mHighestLevel, Modules::mLevelNoCurrent + 1);
+}
+
+std::vector<std::string> Explorer::Coverage() const {
+    auto list = [this](const std::string& prefix) {
+        std::string line;
+        for (const auto& [what, n] : mSeen)
+            if (what.rfind(prefix, 0) == 0) line += " " + what.substr(prefix.size()) + "=" + std::to_string(n);
+        return line;
+    };
+    std::string never;
+    for (const std::string& p : mAllPages)
+        if (!mSeen.count("page " + p)) never += " " + p;
+    auto count = [this](const char* what) {
+        auto it = mSeen.find(what);
+        return std::to_string(it == mSeen.end() ? 0 : it->second);
+    };
+    return {"scenes" + list("scene "), "pages" + list("page "),
+            "pages never shown" + (never.empty() ? std::string(" none") : never),
+            "levels won " + count("level won") + ", lost " + count("level lost") + ", highest level played " +
+                std::to_string(mHighestLevel)};
 }
 
 void Explorer::FPlanNext() {
@@ -596,6 +638,7 @@ void Explorer::BeforeFrame(long long) {
             return;
         }
         SessionTape::Dispatch(p.mEvent);
+        if (p.mEvent.mKind == TapeEvent::Kind::Focus && p.mEvent.mValue == 0) mChecks.FocusLost();
         ++mPlanAt;
     }
 }
@@ -643,7 +686,10 @@ void Explorer::FEnd(int code, const std::string& why) {
 // ---------------------------------------------------------------- replay
 
 void ExploreVerifier::OnInput(const TapeEvent& e) {
-    if (e.mKind == TapeEvent::Kind::Focus && e.mValue == 0) mFocusLost = true;
+    if (e.mKind == TapeEvent::Kind::Focus && e.mValue == 0) {
+        mFocusLost = true;
+        mChecks.FocusLost();
+    }
     if (e.mKind == TapeEvent::Kind::Clock && e.mValue < 0) mChecks.ClockMovedBack();
 }
 

@@ -63,6 +63,9 @@ public:
     std::string AfterStep(bool afterFocusLoss);
     // True when some shown control would take a tap now.
     static bool SomeControlAnswers();
+    // The game has just lost focus and written its save: what it held then is what the file must hold
+    // at the step's check, whatever the frames after it (a refill, a countdown) changed since.
+    void FocusLost();
     // The wall clock moved back: the day's bonus may legitimately be due again on a date seen before.
     void ClockMovedBack() { mBonusDates.clear(); }
     static inline bool sOnline = false;
@@ -72,6 +75,11 @@ public:
 
 private:
     std::string FPillsAgree(bool strict);
+    struct Held {
+        int mCoins = 0, mDiamonds = 0, mEnergy = 0, mTickets = 0;
+    };
+    static Held HeldNow();
+    std::optional<Held> mHeldAtFocusLoss;
     bool mBegun = false;
     int mBonusDay = -1;
     int mBonusWeeks = -1;
@@ -135,6 +143,9 @@ public:
     long long StepsDone() const { return mStep; }
     // Counts of what the walk met, for the summary line.
     std::map<std::string, long long> mSeen;
+    // The summary of what the walk reached: the scenes, the pages met, the pages of the scenes met that
+    // never showed, and the levels won and lost.
+    std::vector<std::string> Coverage() const;
 
 private:
     struct Planned {
@@ -163,5 +174,7 @@ private:
     int mAwaitingControl = -1;  // frames waited for a control to answer, -1 when not waiting
     std::string mLastScene;
     std::set<std::string> mOpenPages;
+    std::set<std::string> mAllPages;  // every page of the scenes met, as scene/page
+    int mHighestLevel = 0;            // 1-based
     bool mTrace = false;  // SIZZLE_EXPLORE_TRACE: a line for each tap, scene and page
 };

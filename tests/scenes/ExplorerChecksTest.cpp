@@ -135,6 +135,23 @@ TEST_F(ExplorerChecksTest, EachFaultIsReportedAndASoundStepIsNot) {
          nullptr},
         {"a save written on focus loss that holds it all",
          [](SaveData& s, ExplorerChecks&, ExplorerChecksTest& t) { t.WriteSave(s); }, nullptr, true},
+        // The frames between the focus loss and the step's check may change what the game holds (energy
+        // refilled on the map): the file must hold what the game held when it wrote.
+        {"energy refilled after the save was written on focus loss",
+         [](SaveData& s, ExplorerChecks& c, ExplorerChecksTest& t) {
+             t.WriteSave(s);
+             c.FocusLost();
+             s.mTotalEnergy += 1;
+         },
+         nullptr, true},
+        {"a focus loss whose save missed what the game held then",
+         [](SaveData& s, ExplorerChecks& c, ExplorerChecksTest& t) {
+             SaveData old = s;
+             s.mTotalTickets += 2;
+             t.WriteSave(old);
+             c.FocusLost();
+         },
+         "the save written on focus loss holds", true},
         {"an error line in the log", [](SaveData&, ExplorerChecks&, ExplorerChecksTest&) { Log::Error("station: no plate %d", 3); },
          "error in the log: station: no plate 3"},
     };
