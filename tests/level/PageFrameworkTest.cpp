@@ -129,6 +129,7 @@ TEST_F(PageFrameworkTest, MenuKeepsTheOrderOfOpenedPages) {
     EXPECT_EQ(menu->mPagesMenuOpened, (std::vector<P>{P::LevelSelection, P::DailyBonus, P::Profile}));
     menu->FClosePage(P::Profile);
     EXPECT_EQ(menu->mPagesMenuOpened, (std::vector<P>{P::LevelSelection, P::DailyBonus}));
+    EXPECT_EQ(menu->mPageMenuCurrent, P::DailyBonus);
 
     // A page that was never opened closes without touching the list.
     menu->FClosePage(P::Mail);
