@@ -393,6 +393,49 @@ TEST_F(MenuFlow, EnergyCatchesUpOnEntryAndTheCountdownGrantsAPoint) {
     EXPECT_FALSE(mUi->mTextEnergy->ActiveSelf());
 }
 
+// With the map open, a long gap between two frames (a device asleep, a clock moved) pays every whole
+// period in it, and the part period left keeps running; a clock set back restarts the period.
+TEST_F(MenuFlow, TheOpenMapPaysEveryPeriodOfALongGap) {
+    struct Case {
+        const char* mGap;
+        int mEnergy;
+        int mWant;
+        const char* mText;
+        int mStartMinutesAgo;  // where the running period began, after the gap
+    };
+    const Case cases[] = {
+        {"+40m", 2, 4, "05:00", 10},
+        {"+70m", 2, 5, "FULL", 0},
+        {"+15m", 4, 5, "FULL", 0},
+        {"+1d", 0, 5, "FULL", 0},
+        {"+14m", 3, 3, "01:00", 14},
+        {"-1d", 2, 2, "15:00", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mGap);
+        TearDown();
+        SetUp();
+        Modules::Save().mTotalEnergy = c.mEnergy;
+        Modules::Save().mEnergyRefillTime = DateTimeText::Format(Clock::LocalNow());
+        OpenMenu();
+        ToMap();
+        ASSERT_TRUE(mUi->mRefillEnergy);
+        Script(std::string("clock ") + c.mGap + "\nwait 0.1");
+        EXPECT_EQ(Modules::FTotalEnergy(), c.mWant);
+        EXPECT_EQ(mUi->mTextRefillTime->mText, c.mText);
+        if (c.mWant < Modules::mTotalEnergy) {
+            EXPECT_EQ(*Modules::Save().mEnergyRefillTime,
+                      DateTimeText::Format(DateTimeText::Add(Clock::LocalNow(), std::chrono::seconds(-60 * c.mStartMinutesAgo))));
+            // The next point comes when the running period ends, not a whole period after the gap.
+            Script("clock +" + std::to_string(15 - c.mStartMinutesAgo) + "m\nwait 0.1");
+            EXPECT_EQ(Modules::FTotalEnergy(), c.mWant + 1);
+        } else {
+            EXPECT_FALSE(mUi->mRefillEnergy);
+            EXPECT_FALSE(mUi->mTextEnergy->ActiveSelf());
+        }
+    }
+}
+
 // Full energy reads the same on the pill however it came: full on entry, filled by the clock or by
 // diamonds (above), or at the end of unlimited energy.
 TEST_F(MenuFlow, FullEnergyReadsTheSameWhicheverWayItCame) {

@@ -373,18 +373,20 @@ void UIManagerMenu::FEnergyCountdown() {
         return;
     }
     if (!mRefillEnergy) return;
-    const int64_t elapsed = DateTimeText::SecondsBetween(mTimeToRefillEnergy, now);
-    if (elapsed >= int64_t(mTotalTimeToRefillEnergy * 60.0f)) {
-        mRefillEnergy = false;
-        Modules::FTotalEnergy(Modules::FTotalEnergy() + 1);
-        if (Modules::FTotalEnergy() < Modules::mTotalEnergy) {
-            mTimeToRefillEnergy = now;
-            Modules::Save().mEnergyRefillTime = DateTimeText::Format(now);
-            mRefillEnergy = true;
-        } else {
-            FEnergyFull();
-        }
-    } else if (mTextRefillTime) {
-        mTextRefillTime->mText = EnergyClock::CountdownText(EnergyClock::SecondsLeft(mTimeToRefillEnergy, now));
+    // The same rule as on entry: a frame may come long after the last one (the device slept, the clock
+    // was moved), and every whole period that went by is a point, the part period left running. A point
+    // a gap, the period restarted at the gap's end, gave back one point for a night with the map open.
+    SaveData& save = Modules::Save();
+    const auto up = EnergyClock::CatchUp(Modules::FTotalEnergy(), mTimeToRefillEnergy, now, Modules::mTotalEnergy);
+    if (up.mEnergy != Modules::FTotalEnergy()) Modules::FTotalEnergy(up.mEnergy);
+    if (!up.mCountdown) {
+        FEnergyFull();
+        return;
     }
+    if (up.mStartChanged) {
+        mTimeToRefillEnergy = *up.mStart;
+        save.mEnergyRefillTime = DateTimeText::Format(mTimeToRefillEnergy);
+    }
+    if (mTextRefillTime)
+        mTextRefillTime->mText = EnergyClock::CountdownText(EnergyClock::SecondsLeft(mTimeToRefillEnergy, now));
 }
