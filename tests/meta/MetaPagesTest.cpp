@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/data/EnumNames.h"
 #include "game/data/LoadDataHandler.h"
 #include "game/data/meta/DailyBonus.h"
 #include "game/data/meta/StoredTime.h"
@@ -18,6 +20,7 @@
 #include "game/ui/meta/PageCupCake.h"
 #include "game/ui/meta/PageDailyBonus.h"
 #include "game/ui/meta/PageDailyTasks.h"
+#include "game/ui/meta/GuideEntries.h"
 #include "game/ui/meta/PageGuide.h"
 #include "game/ui/meta/PageProfile.h"
 #include "game/ui/meta/PageSettings.h"
@@ -335,6 +338,35 @@ TEST_F(MetaPagesTest, GuideEntriesOfALockedRestaurantAreHiddenAndIgnored) {
     EXPECT_EQ(page->mTitleGuide->mText, "Hot Dog");
     page->FButtons(1 + 4);
     EXPECT_EQ(page->mShown, 1) << "a locked restaurant's entry does nothing";
+}
+
+// The guide against the shipped levels: every dish a level orders has an entry under the restaurant
+// whose level orders it, no entry explains a dish its restaurant never serves, and every entry's texts
+// read in every language (an entry filed under the wrong kitchen showed the player a recipe they would
+// not meet there, and hid one they would).
+TEST(GuideContent, EveryOrderedDishIsExplainedUnderItsRestaurant) {
+    std::string error;
+    ASSERT_TRUE(LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error)) << error;
+    ASSERT_FALSE(Modules::mLevelData.empty());
+    std::set<std::pair<Restaurant, Dishes>> ordered, explained;
+    for (const LevelData& level : Modules::mLevelData)
+        for (const SubLevelData& sub : level.mSubLevelData)
+            for (const CustomerData& customer : sub.mCustomerData)
+                for (const DishData& dish : customer.mDishData) ordered.insert({level.mRestaurant, dish.mDishes});
+    Localization::TextReader table;
+    ASSERT_TRUE(table.LoadResource(SIZZLE_CONTENT_DIR));
+    for (const GuideDetails& e : GuideEntries()) {
+        SCOPED_TRACE(e.mName);
+        EXPECT_TRUE(explained.insert({e.mRestaurant, e.mServes}).second) << "two entries for one dish";
+        EXPECT_TRUE(ordered.count({e.mRestaurant, e.mServes})) << "its restaurant never serves it";
+        EXPECT_FALSE(e.mIngredients.empty());
+        for (const auto& lang : table.allLanguages)
+            for (const std::string& key : {e.mName, e.mDescription})
+                EXPECT_TRUE(lang.HasKey(key)) << lang.name << ": " << key;
+    }
+    for (const auto& [restaurant, dish] : ordered)
+        EXPECT_TRUE(explained.count({restaurant, dish}))
+            << EnumName(dish) << " of " << EnumName(restaurant) << " has no guide entry";
 }
 
 // ---------------------------------------------------------------- settings
