@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIInput.h"
 
@@ -54,6 +55,10 @@ UIElement* Tappable(SceneObject* o, bool& interactable) {
     if (auto* t = o->GetComponent<Toggle>()) {
         interactable = t->mInteractable;
         return t;
+    }
+    if (auto* f = o->GetComponent<InputField>()) {  // a tap gives the field the keyboard
+        interactable = f->mInteractable;
+        return f;
     }
     return nullptr;
 }

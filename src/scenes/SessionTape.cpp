@@ -328,7 +328,7 @@ bool SessionTape::Parse(const std::string& text, Session& out, std::string& erro
                         return fail("text takes up to 256 bytes in hex");
                     break;
                 case TapeEvent::Kind::Key:
-                    if (!args(1) || !Int(w[2], t.mValue) || t.mValue < 0 || t.mValue > int64_t(UIKey::Enter))
+                    if (!args(1) || !Int(w[2], t.mValue) || t.mValue < 0 || t.mValue > int64_t(UIKey::SelectAll))
                         return fail("key takes a key number");
                     break;
                 case TapeEvent::Kind::Focus:

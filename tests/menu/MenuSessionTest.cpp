@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -23,7 +24,9 @@
 #include "game/data/SaveData.h"
 #include "game/data/SceneName.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UIInput.h"
+#include "game/ui/framework/BackButtonHandler.h"
 #include "game/ui/framework/UIManagerMenu.h"
 #include "game/ui/meta/ItemTask.h"
 #include "game/ui/meta/PageDailyTasks.h"
@@ -92,6 +95,14 @@ protected:
         auto* t = o ? o->GetComponent<Text>() : nullptr;
         return t ? t->mText : "";
     }
+
+    // Counts the game's exit question (what the back key does with no page on top) while the test runs.
+    struct ExitCounter {
+        int mCount = 0;
+        BackButtonHandler::Function mBefore = BackButtonHandler::sExitRules;
+        ExitCounter() { BackButtonHandler::sExitRules = [this] { ++mCount; }; }
+        ~ExitCounter() { BackButtonHandler::sExitRules = mBefore; }
+    };
 
     std::filesystem::path mDir;
     std::string mShots;
@@ -408,6 +419,148 @@ TEST_F(MenuSession, TheBonusAskedForTwiceClosesOnceAndTheMapAnswers) {
         wait 1.5
     )");
     EXPECT_TRUE(ui->FIsPageOpen(PagesMenu::Profile));
+}
+
+// The back key on every page a player can open from the map closes that page, and only that page: never
+// the page beneath it, never the game's "Do you want to exit?" over it. Afterwards the map answers.
+TEST_F(MenuSession, BackClosesThePageOnTopOfTheMap) {
+    struct Case {
+        const char* mName;
+        const char* mOpen;   // script from the map
+        PagesMenu mPage;     // the page on top
+        int mEnergy = 5;
+    };
+    const Case cases[] = {
+        {"daily bonus", "tap SideButtons/DailyBonus", PagesMenu::DailyBonus},
+        {"daily tasks", "tap SideButtons/Tasks", PagesMenu::DailyTasks},
+        {"achievements", "tap SideButtons/Achievements", PagesMenu::Achievements},
+        {"world", "tap SideButtons/World", PagesMenu::World},
+        {"cupcakes", "tap SideButtons/Cake", PagesMenu::CupCake},
+        {"friends", "tap SideButtons/InviteFriends", PagesMenu::Friends},
+        {"profile", "tap SideButtons/ProfileBadge", PagesMenu::Profile},
+        {"shop", "tap Hud/Menu\nwait 1.2\ntap MenuBar/Store", PagesMenu::StorePowerUps},
+        {"settings", "tap Hud/Menu\nwait 1.2\ntap MenuBar/Settings", PagesMenu::Settings},
+        {"free diamonds", "tap Hud/Menu\nwait 1.2\ntap MenuBar/FreeDiamonds", PagesMenu::MoreDiamonds},
+        {"shield", "tap Hud/Menu\nwait 1.2\ntap MenuBar/Shield", PagesMenu::Shield},
+        {"mail", "tap Hud/Menu\nwait 1.2\ntap MenuBar/Mail", PagesMenu::Mail},
+        {"guide", "tap Hud/Menu\nwait 1.2\ntap MenuBar/Guide", PagesMenu::Guide},
+        {"full energy", "tap Hud/Energy", PagesMenu::FullEnergy},
+        {"refill energy", "tap Hud/Energy", PagesMenu::RefillEnergy, 2},
+        {"all stars", "tap Level14", PagesMenu::FindAJob},
+        {"level target", "tap Level15", PagesMenu::LevelTarget},
+    };
+    ExitCounter exits;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        TearDown();
+        SetUp();
+        SaveData& save = Modules::Save();
+        save.mIsFirstVisit = false;
+        save.mUpgradeIntroShown = true;
+        save.mLevelsCompleted = 14;
+        for (int i = 0; i < 14; ++i) save.mSubLevelCompleted[size_t(i)] = 3;
+        save.mPowerUpsUnlocked.assign(size_t(Modules::mTotalPowerUps), 1);
+        save.mTotalEnergy = c.mEnergy;
+        save.mEnergyRefillTime = StoredTime::FromNow(0);
+        Modules::mOpenSpecialPageMenu = true;
+        Modules::mOpenMenuPage = int(PagesMenu::LevelSelection);
+        SceneManager::Load(SceneName::mGameMenu);
+        Engine::Step(0);
+        Play("wait 3\ntap DailyBonus/Collect\nwait 2.5");
+        UIManagerMenu* ui = UIManagerMenu::Instance();
+        ASSERT_NE(ui, nullptr);
+        Play(std::string(c.mOpen) + "\nwait 0.8");
+        ASSERT_TRUE(ui->FIsPageOpen(c.mPage));
+        exits.mCount = 0;
+        Play("back\nwait 0.8");
+        EXPECT_FALSE(ui->FIsPageOpen(c.mPage));
+        for (int p = 0; p < int(PagesMenu::Loading); ++p)
+            if (UIManagerMenu::FIsPopup(PagesMenu(p))) EXPECT_FALSE(ui->FIsPageOpen(PagesMenu(p))) << "left open: " << p;
+        EXPECT_EQ(exits.mCount, 0) << "the exit question came up";
+        EXPECT_TRUE(Modules::mInputLevelSelection);
+        // The map takes the next tap; the back key on the bare map is the game's exit question.
+        Play("tap SideButtons/World\nwait 0.8");
+        EXPECT_TRUE(ui->FIsPageOpen(PagesMenu::World));
+        Play("tap World/Close\nwait 0.8\nback\nwait 0.2");
+        EXPECT_EQ(exits.mCount, 1);
+    }
+}
+
+// A booster's info card lies over the shop: back closes the card and leaves the shop, a second back the shop.
+TEST_F(MenuSession, BackClosesABoostersCardBeforeTheShop) {
+    ExitCounter exits;
+    SaveData& save = Modules::Save();
+    save.mIsFirstVisit = false;
+    save.mPowerUpsUnlocked.assign(size_t(Modules::mTotalPowerUps), 1);
+    Modules::mOpenSpecialPageMenu = true;
+    Modules::mOpenMenuPage = int(PagesMenu::LevelSelection);
+    SceneManager::Load(SceneName::mGameMenu);
+    Engine::Step(0);
+    Play("wait 3\ntap DailyBonus/Collect\nwait 2.5\ntap Hud/Menu\nwait 1.2\ntap MenuBar/Store\nwait 0.8\ntap StorePowerUps/Info\nwait 0.8");
+    UIManagerMenu* ui = UIManagerMenu::Instance();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(ui->FIsPageOpen(PagesMenu::BoosterInfo));
+    Play("back\nwait 0.8");
+    EXPECT_FALSE(ui->FIsPageOpen(PagesMenu::BoosterInfo));
+    EXPECT_TRUE(ui->FIsPageOpen(PagesMenu::StorePowerUps));
+    EXPECT_FALSE(Modules::mInputLevelSelection);
+    Play("tap StorePowerUps/Info\nwait 0.8");
+    EXPECT_TRUE(ui->FIsPageOpen(PagesMenu::BoosterInfo)) << "the shop still answers";
+    Play("back\nwait 0.8\nback\nwait 0.8");
+    EXPECT_FALSE(ui->FIsPageOpen(PagesMenu::BoosterInfo));
+    EXPECT_FALSE(ui->FIsPageOpen(PagesMenu::StorePowerUps));
+    EXPECT_TRUE(Modules::mInputLevelSelection);
+    EXPECT_EQ(exits.mCount, 0);
+}
+
+// The profile's name field as a text field works: Ctrl+A takes the whole name, and what the player does
+// next acts on it. Each row starts from a field holding "Chef Bob".
+TEST_F(MenuSession, SelectAllInTheNameFieldThenTheUsualEdits) {
+    struct Case {
+        const char* mName;
+        std::function<void()> mAfter;
+        const char* mWant;
+    };
+    const Case cases[] = {
+        {"typing replaces it", [] { UIInput::TextInput("Ann"); }, "Ann"},
+        {"backspace clears it, then typing", [] { UIInput::KeyDown(UIKey::Backspace); UIInput::TextInput("Zoë"); }, "Zoë"},
+        {"delete clears it, then typing", [] { UIInput::KeyDown(UIKey::Delete); UIInput::TextInput("Li"); }, "Li"},
+        {"left drops it at the start", [] { UIInput::KeyDown(UIKey::Left); UIInput::TextInput("Big "); }, "Big Chef Bob"},
+        {"right drops it at the end", [] { UIInput::KeyDown(UIKey::Right); UIInput::TextInput("!"); }, "Chef Bob!"},
+        {"home, then backspace does nothing", [] { UIInput::KeyDown(UIKey::Home); UIInput::KeyDown(UIKey::Backspace); }, "Chef Bob"},
+        {"end, then backspace takes one letter", [] { UIInput::KeyDown(UIKey::End); UIInput::KeyDown(UIKey::Backspace); }, "Chef Bo"},
+        {"twice, then typing", [] { UIInput::KeyDown(UIKey::SelectAll); UIInput::TextInput("Mo"); }, "Mo"},
+    };
+    Modules::Save().mIsFirstVisit = false;
+    Modules::mOpenSpecialPageMenu = true;
+    Modules::mOpenMenuPage = int(PagesMenu::LevelSelection);
+    SceneManager::Load(SceneName::mGameMenu);
+    Engine::Step(0);
+    Play("wait 3\ntap DailyBonus/Collect\nwait 2.5");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        Play("tap SideButtons/ProfileBadge\nwait 0.8\ntap Profile/NameField");
+        InputField* field = InputField::Focused();
+        ASSERT_NE(field, nullptr);
+        field->SetText("Chef Bob");
+        UIInput::KeyDown(UIKey::SelectAll);
+        EXPECT_EQ(field->SelectionStart(), 0);
+        EXPECT_EQ(field->SelectionEnd(), 8);
+        c.mAfter();
+        EXPECT_EQ(field->TextValue(), c.mWant);
+        Play("tap Profile/Save\nwait 0.8");
+        EXPECT_EQ(Modules::Save().mNameProfile.value_or(""), c.mWant);
+        if (UIManagerMenu::Instance()->FIsPageOpen(PagesMenu::Profile)) Play("tap Profile/Close\nwait 0.8");
+    }
+    // Without a focused field the key does nothing, and the selection never outlives the edit.
+    Play("tap SideButtons/ProfileBadge\nwait 0.8\ntap Profile/NameField");
+    InputField* field = InputField::Focused();
+    ASSERT_NE(field, nullptr);
+    UIInput::KeyDown(UIKey::SelectAll);
+    UIInput::KeyDown(UIKey::Enter);
+    EXPECT_FALSE(field->HasSelection());
+    UIInput::TextInput("x");
+    EXPECT_EQ(field->TextValue(), "Mo");
 }
 
 // A tap the player could not make stops the script at that line.

@@ -114,6 +114,10 @@ bool FrontEnd::PumpEvents() {
                     case SDLK_END: UIInput::KeyDown(UIKey::End); break;
                     case SDLK_RETURN:
                     case SDLK_KP_ENTER: UIInput::KeyDown(UIKey::Enter); break;
+                    case SDLK_a:
+                        // Ctrl+A (Cmd+A on a Mac keyboard); a plain "a" arrives as typed text.
+                        if (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) UIInput::KeyDown(UIKey::SelectAll);
+                        break;
                     default: break;
                 }
                 break;

@@ -42,6 +42,7 @@ void InputField::SetText(const std::string& text, bool notify) {
     }
     std::string next = Utf8::Encode(out);
     mCaret = int(out.size());
+    mAnchor = -1;
     if (next == mText) return;
     mText = std::move(next);
     if (notify) mOnValueChanged.Invoke(mText);
@@ -53,12 +54,14 @@ void InputField::Focus() {
     mFocused = true;
     mBlink = 0;
     mCaret = Length();
+    mAnchor = -1;
     FocusRef() = this;
 }
 
 void InputField::Unfocus() {
     if (!mFocused) return;
     mFocused = false;
+    mAnchor = -1;
     if (FocusRef().Get() == this) FocusRef().Reset();
     mOnEndEdit.Invoke(mText);
 }
@@ -67,7 +70,8 @@ void InputField::Insert(const std::string& utf8) {
     if (!mFocused || !mInteractable) return;
     std::vector<char32_t> cps = Utf8::Decode(mText);
     mCaret = std::clamp(mCaret, 0, int(cps.size()));
-    bool changed = false;
+    // Typing over a selection replaces it, even when nothing typed gets in (a letter a number field refuses).
+    bool changed = EraseSelection(cps);
     for (char32_t c : Utf8::Decode(utf8)) {
         if (mCharacterLimit > 0 && int(cps.size()) >= mCharacterLimit) break;
         if (!Accepts(c)) continue;
@@ -81,9 +85,45 @@ void InputField::Insert(const std::string& utf8) {
     mOnValueChanged.Invoke(mText);
 }
 
+bool InputField::EraseSelection(std::vector<char32_t>& cps) {
+    if (!HasSelection()) {
+        mAnchor = -1;
+        return false;
+    }
+    const int n = int(cps.size());
+    const int from = std::clamp(SelectionStart(), 0, n), to = std::clamp(SelectionEnd(), 0, n);
+    mAnchor = -1;
+    cps.erase(cps.begin() + from, cps.begin() + to);
+    mCaret = from;
+    return from != to;
+}
+
+void InputField::SelectAll() {
+    if (!mFocused) return;
+    mAnchor = 0;
+    mCaret = Length();
+    mBlink = 0;
+}
+
+void InputField::Home() {
+    mAnchor = -1;
+    mCaret = 0;
+}
+
+void InputField::End() {
+    mAnchor = -1;
+    mCaret = Length();
+}
+
 void InputField::Backspace() {
-    if (!mFocused || mCaret <= 0) return;
+    if (!mFocused) return;
     std::vector<char32_t> cps = Utf8::Decode(mText);
+    if (EraseSelection(cps)) {
+        mText = Utf8::Encode(cps);
+        mBlink = 0;
+        mOnValueChanged.Invoke(mText);
+        return;
+    }
     mCaret = std::min(mCaret, int(cps.size()));
     if (mCaret <= 0) return;
     cps.erase(cps.begin() + (mCaret - 1));
@@ -96,6 +136,12 @@ void InputField::Backspace() {
 void InputField::DeleteForward() {
     if (!mFocused) return;
     std::vector<char32_t> cps = Utf8::Decode(mText);
+    if (EraseSelection(cps)) {
+        mText = Utf8::Encode(cps);
+        mBlink = 0;
+        mOnValueChanged.Invoke(mText);
+        return;
+    }
     if (mCaret < 0 || mCaret >= int(cps.size())) return;
     cps.erase(cps.begin() + mCaret);
     mText = Utf8::Encode(cps);
@@ -103,6 +149,14 @@ void InputField::DeleteForward() {
 }
 
 void InputField::MoveCaret(int delta) {
+    // With a selection, an arrow lands at its end on that side, as text fields do.
+    if (HasSelection() && delta != 0) {
+        mCaret = delta < 0 ? SelectionStart() : SelectionEnd();
+        mAnchor = -1;
+        mBlink = 0;
+        return;
+    }
+    mAnchor = -1;
     mCaret = std::clamp(mCaret + delta, 0, Length());
     mBlink = 0;
 }
@@ -130,6 +184,19 @@ void InputField::Draw(RenderContext& ctx) {
     const float left = c.x - s.x * 0.5f + 22 * k;
     // Clip typing to the field so a long name never paints outside it.
     dev.PushClip(f.x - s.x * 0.5f + 8, f.y - s.y * 0.5f, s.x - 16, s.y);
+    // The selection is a band behind its letters, so the player sees what the next key replaces.
+    if (mFocused && HasSelection() && !mText.empty()) {
+        const std::vector<char32_t> cps = Utf8::Decode(mText);
+        auto xAt = [&](int chars) {
+            std::vector<char32_t> head(cps.begin(), cps.begin() + std::clamp(chars, 0, int(cps.size())));
+            return left + Text::MeasureString(ctx, Utf8::Encode(head), mFontSize) * k;
+        };
+        const float x0 = xAt(SelectionStart()), x1 = xAt(SelectionEnd());
+        Vec2 a = ctx.ToFrame({x0, c.y});
+        Vec2 b = ctx.ToFrame({x1, c.y});
+        dev.FillRect(std::min(a.x, b.x), a.y - mFontSize * 0.6f * k, std::abs(b.x - a.x), mFontSize * 1.2f * k,
+                     {255, 200, 140, 255});
+    }
     if (mText.empty()) {
         Text::DrawString(ctx, mPlaceholder, mFontSize, {185, 160, 140, 255}, {left, c.y}, TextAlign::Left, k);
     } else {

@@ -239,6 +239,7 @@ void UIInput::KeyDown(UIKey key) {
         case UIKey::Home: f->Home(); break;
         case UIKey::End: f->End(); break;
         case UIKey::Enter: f->Unfocus(); break;
+        case UIKey::SelectAll: f->SelectAll(); break;
     }
 }
 

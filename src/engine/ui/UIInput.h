@@ -6,7 +6,7 @@
 class UIElement;
 
 /// Keys that editing and navigation care about; the front end maps its keyboard to these.
-enum class UIKey { Backspace, Delete, Left, Right, Home, End, Enter };
+enum class UIKey { Backspace, Delete, Left, Right, Home, End, Enter, SelectAll };  // new keys go last: recordings store the value
 
 /// The one pointer (mouse or touch) and the keyboard, from the front end to the game. A press goes to
 /// the topmost UI element under it (by drawing order, inside its masks); when no element takes it,
