@@ -22,12 +22,16 @@
 #include "platform/AppInfo.h"
 #include "platform/GraphicsDevice.h"
 #include "platform/ProcessUsage.h"
+#include "platform/Settings.h"
 #include "platform/ShutdownSignals.h"
 #include "platform/net/MainThreadQueue.h"
 #include "platform/net/WebClient.h"
 #include "scenes/MenuScript.h"
 
 namespace {
+// settings.json: 1 while the player keeps the game over the whole screen.
+constexpr const char* kFullscreenKey = "Fullscreen";
+
 // Taken while the program loads, so "start to first frame" includes everything main does.
 const auto kProcessStart = std::chrono::steady_clock::now();
 
@@ -95,6 +99,8 @@ int App::Run(int argc, const char* const* argv) {
     cl.AddOption("content-dir", "DIR", "folder of the authored content");
     cl.AddOption("seed", "N", "seed of the random source");
     cl.AddFlag("timing", "print start-up timings; in a window also fps, processor time and memory every 5 s");
+    cl.AddFlag("fullscreen", "start over the whole screen (F11 or Alt+Enter switches; the choice is kept)");
+    cl.AddFlag("windowed", "start in a window, whatever was chosen last");
     cl.AddOption("renderer", "auto|gpu|soft", "how a window is drawn (auto: the graphics card unless it is emulated)");
     cl.AddOption("script", "FILE", "play a tap script (tap, wait, clock, back, shot; see src/scenes/MenuScript.h) and exit; "
                                    "shot files land beside the script");
@@ -158,6 +164,9 @@ int App::Run(int argc, const char* const* argv) {
         std::fprintf(stderr, "sizzle: --renderer needs auto, gpu or soft\n");
         return 2;
     }
+    // Whole screen or window: the player's last choice, which the command line may override.
+    fo.mFullscreen = !cl.Has("windowed") && (cl.Has("fullscreen") || Settings::GetInt(kFullscreenKey, 0) != 0);
+    fo.mOnFullscreen = [](bool on) { Settings::SetInt(kFullscreenKey, on ? 1 : 0); };
     if (!front.Open(fo)) {
         std::fprintf(stderr, "sizzle: cannot open the display: %s\n", front.Error().c_str());
         return 1;

@@ -46,6 +46,8 @@ bool FrontEnd::Open(const FrontEndOptions& o) {
     if (!mDevice.Emoji().Open(o.mEmojiPath)) Log::Error("emoji font %s: %s", o.mEmojiPath.c_str(), TTF_GetError());
     if (!o.mAssetDir.empty()) AudioLibrary::SetDirectory(o.mAssetDir + "/sounds");
     if (!AudioDevice::Open(mHeadless) && !mHeadless) Log::Error("sound off: %s", AudioDevice::Error().c_str());
+    mOnFullscreen = o.mOnFullscreen;
+    if (!mHeadless && o.mFullscreen && !mDevice.SetFullscreen(true)) Log::Error("%s", mDevice.Error().c_str());
     int w, h;
     mDevice.WindowSize(w, h);
     UIInput::SetWindowSize({float(w), float(h)});
@@ -103,6 +105,12 @@ bool FrontEnd::PumpEvents() {
             case SDL_FINGERUP: UIInput::PointerUp({e.tfinger.x * ww, e.tfinger.y * wh}); break;
             case SDL_TEXTINPUT: UIInput::TextInput(e.text.text); break;
             case SDL_KEYDOWN:
+                // The window's own keys, before the game sees them: Enter with Alt is not the game's Enter.
+                if (e.key.keysym.sym == SDLK_F11 ||
+                    ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))) {
+                    if (!e.key.repeat) ToggleFullscreen();
+                    break;
+                }
                 switch (e.key.keysym.sym) {
                     case SDLK_ESCAPE:
                     case SDLK_AC_BACK: UIInput::BackKey(); break;
@@ -125,6 +133,15 @@ bool FrontEnd::PumpEvents() {
         }
     }
     return running;
+}
+
+void FrontEnd::ToggleFullscreen() {
+    const bool on = !mDevice.Fullscreen();
+    if (!mDevice.SetFullscreen(on)) {
+        Log::Error("%s", mDevice.Error().c_str());
+        return;
+    }
+    if (mOnFullscreen) mOnFullscreen(on);
 }
 
 void FrontEnd::Render() { SceneRenderer::RenderFrame(mDevice); }

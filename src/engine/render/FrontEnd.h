@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <functional>
 #include <string>
 #include "engine/render/RenderDevice.h"
 
@@ -14,6 +15,10 @@ struct FrontEndOptions {
     RenderDevice::WindowDrawing mWindowDrawing = RenderDevice::WindowDrawing::Auto;
     int mWindowW = 1280;
     int mWindowH = 720;
+    bool mFullscreen = false;  // a window only
+    // Told when the player switches the window to the whole screen or back (F11, Alt+Enter), so the
+    // choice can be kept for the next start.
+    std::function<void(bool fullscreen)> mOnFullscreen;
 };
 
 class FrontEnd {
@@ -39,11 +44,14 @@ public:
     double Seconds() const;
 
     RenderDevice& Device() { return mDevice; }
+    /// What F11 and Alt+Enter do: the window over the whole screen or back, told to mOnFullscreen.
+    void ToggleFullscreen();
 
 private:
     RenderDevice mDevice;
     std::string mError;
     bool mHeadless = false;
     bool mTextInput = false;
+    std::function<void(bool)> mOnFullscreen;
     uint64_t mStart = 0;
 };

@@ -576,6 +576,22 @@ bool RenderDevice::IsOpen(const RenderDevice* device, uint64_t opening) {
     return false;
 }
 
+bool RenderDevice::SetFullscreen(bool on) {
+    if (!mWindow) return false;
+    if (Fullscreen() == on) return true;
+    // The desktop's mode rather than a mode change: the switch is instant, and the frame is fitted to
+    // whatever size the window then has, as after a resize.
+    if (SDL_SetWindowFullscreen(mWindow, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        mError = std::string("fullscreen: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+bool RenderDevice::Fullscreen() const {
+    return mWindow && (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 bool RenderDevice::FitFrameToWindow() {
     SDL_Surface* window = SDL_GetWindowSurface(mWindow);
     if (!window) return false;

@@ -78,6 +78,11 @@ public:
     void BeginFrame(Rgba8 clear);
     void EndFrame();
 
+    /// The window over the whole screen at the desktop's own mode, or back in its frame. False, with
+    /// Error(), where the display refuses; a headless device has no window and answers false.
+    bool SetFullscreen(bool on);
+    bool Fullscreen() const;
+
     /// Window size in window pixels (the frame size when headless).
     void WindowSize(int& w, int& h) const;
 
