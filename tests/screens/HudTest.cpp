@@ -174,3 +174,34 @@ TEST_F(LevelScreensTest, SpecialButtonsIgnoreTapsWhenLockedEmptyOrBusy) {
     EXPECT_TRUE(pudding->mPowersCount->ActiveSelf());
     EXPECT_FALSE(pudding->mEffectPowerActive->ActiveSelf());
 }
+
+// A penalty is seen where the progress is, whatever the level counts: its amount with a coin falls
+// from the target panel and goes; another one while it shows starts it again with its own amount.
+TEST_F(LevelScreensTest, EachPenaltyShowsItsAmountFallingFromTheProgressPanel) {
+    for (TargetType target : {TargetType::Coins, TargetType::Likes}) {
+        SCOPED_TRACE(ToInt(target));
+        TearDown();
+        SetUp();
+        BuildScreens(MakeLevel(MakeSub(LevelType::Customers, target, 120, Customers(4))));
+        StartPlay();
+        SceneObject* cue = hud->Object()->Find("Target/Penalty");
+        ASSERT_NE(cue, nullptr);
+        auto* amount = cue->Find("Amount")->GetComponent<Text>();
+        EXPECT_FALSE(cue->ActiveInHierarchy());
+        gm->FDeductPayment(3);  // an angry departure
+        RunFor(0.1f);
+        ASSERT_TRUE(cue->ActiveInHierarchy());
+        EXPECT_EQ(amount->mText, "-3");
+        const float startY = cue->LocalPosition().y;
+        RunFor(0.3f);
+        EXPECT_LT(cue->LocalPosition().y, startY) << "it falls";
+        gm->FDeductPayment(5);  // a plate thrown away
+        RunFor(0.1f);
+        EXPECT_EQ(amount->mText, "-5");
+        RunFor(0.6f);
+        EXPECT_TRUE(cue->ActiveInHierarchy()) << "the second one shows its full time";
+        RunFor(0.4f);
+        EXPECT_FALSE(cue->ActiveInHierarchy());
+        EXPECT_EQ(ui->mPenaltyCount, 2);
+    }
+}

@@ -84,6 +84,9 @@ TEST(ScreenshotTour, LevelScreens) {
     if (auto* t = ToastController::Instance()) t->FShowToast("50 Coins Added Successfully");
     Frames(front, 0.3f);
     front.SaveScreenshot(out + "/hud.png");
+    if (auto* gm = GameManager::Instance()) gm->FDeductPayment(3);  // an angry customer's penalty
+    Frames(front, 0.3f);
+    front.SaveScreenshot(out + "/penalty.png");
 
     if (auto* gm = GameManager::Instance()) gm->mLevelPayment = 180;
     ui->FShowPage(PagesMain::LevelComplete);

@@ -99,6 +99,19 @@ Buffer Dustbin() {
     return b;
 }
 
+// A penalty: two short low "bonk"s, the second a semitone down, so a lost coin is heard over the room.
+Buffer Penalty() {
+    Buffer b = Silence(0.45);
+    for (int k = 0; k < 2; ++k) {
+        Brass(b, k * 0.13, Note(50 - k), 0.12, 0.45);
+        Kick(b, k * 0.13, 0.25);
+    }
+    LowPass(b, 1600);
+    Reverb(b, 0.08);
+    Finish(b, 0.6, 20);
+    return b;
+}
+
 // --- customers -------------------------------------------------------------------------------------
 
 // A new order: a round bubble "bloop" that rises.
@@ -336,6 +349,7 @@ const std::vector<Recipe>& EffectRecipes() {
         {"dish_ready", DishReady},
         {"dish_squeeze", Squeeze},
         {"dish_dustbin", Dustbin},
+        {"level_penalty", Penalty},
         {"order_new", NewOrder},
         {"order_completed", OrderCompleted},
         {"voice_male_happy_1", MaleHappy1},

@@ -475,6 +475,7 @@ void GameManager::FRunEndCheck() {
 }
 
 void GameManager::FDeductPayment(int amount) {
+    if (UIManagerMain* ui = FUIManagerMain()) ui->FPenalty(amount);
     if (mTargetType == TargetType::Coins) {
         const int prev = mLevelPayment;
         mLevelPayment = std::max(0, prev - amount);

@@ -44,6 +44,7 @@ void AudioManager::AssignClipRoles() {
     mClipNewOrder = "order_new";
     mClipOrderCompleted = "order_completed";
     mClipDustbin = "dish_dustbin";
+    mClipPenalty = "level_penalty";
     mClipDishClick = "dish_click";
     mClipDishReady = "dish_ready";
     mClipSqueeze = "dish_squeeze";
@@ -70,6 +71,7 @@ std::vector<AudioManager::Role> AudioManager::Roles() const {
         {"mClipNewOrder", mClipNewOrder},
         {"mClipOrderCompleted", mClipOrderCompleted},
         {"mClipDustbin", mClipDustbin},
+        {"mClipPenalty", mClipPenalty},
         {"mClipDishClick", mClipDishClick},
         {"mClipDishReady", mClipDishReady},
         {"mClipSqueeze", mClipSqueeze},

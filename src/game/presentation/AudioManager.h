@@ -55,7 +55,7 @@ public:
     std::vector<std::string> mClipMaleHappy, mClipMaleUnHappy, mClipFemaleHappy, mClipFemaleUnHappy;
     std::vector<std::string> mClipReward;  // by TargetType
     std::string mClipButton, mClipIntro, mClipLevelComplete, mClipLevelFail, mClipNewOrder,
-        mClipOrderCompleted, mClipDustbin, mClipDishClick, mClipDishReady, mClipSqueeze, mClipChestBox,
+        mClipOrderCompleted, mClipDustbin, mClipPenalty, mClipDishClick, mClipDishReady, mClipSqueeze, mClipChestBox,
         mClipDailyBonus, mClipDailyTaskActivate, mClipDailyTaskSwitch, mClipUpgrade, mClipUpgradeMax,
         mClipTargetPage, mClipWelcomePopup, mClipPowerUpActive, mClipPowerUpBigMagicPudding,
         mClipPowerUpCupCake;

@@ -60,6 +60,13 @@ void UIManagerMain::FResetCombo() {
     mCheckBooster = false;
 }
 
+void UIManagerMain::FPenalty(int amount) {
+    if (amount <= 0) return;
+    ++mPenaltyCount;
+    mLastPenalty = amount;
+    AudioManager::PlaySfx(&AudioManager::mClipPenalty);
+}
+
 void UIManagerMain::FProgressData(float dataPrev, float dataAdd) {
     (void)dataPrev;  // the count-up effect of the progress text starts here
     GameManager* gm = GameManager::Instance();

@@ -59,6 +59,12 @@ public:
     void FShowPage(PagesMain page, float delay = 0.0f) { StartShow(page, delay, true); }
     void FClosePage(PagesMain page, float delay = 0.0f) { StartClose(page, delay, true); }
 
+    // A penalty landed (an angry customer, food or a plate thrown away): heard at once, and counted so
+    // the HUD shows each one ("-3" and a coin falling from the progress panel).
+    void FPenalty(int amount);
+    int mPenaltyCount = 0;
+    int mLastPenalty = 0;
+
     // dataPrev: progress before the change; dataAdd: the new progress (not the increment).
     void FProgressData(float dataPrev = 0.0f, float dataAdd = 0.0f);
     int MComboSteps() const;

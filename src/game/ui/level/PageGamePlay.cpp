@@ -26,6 +26,9 @@ using namespace PageBuilder;
 namespace {
 
 constexpr float kTop = 452;
+// Where a penalty's "-N" appears, under the progress bar, and how long it falls before it goes.
+constexpr Vec2 kPenaltyFrom{230, -110};
+constexpr float kPenaltyShown = 0.9f;
 // Empty tracks and slots: light and warm, so the HUD reads as waiting to fill rather than as dark holes.
 constexpr Color kSlotTop{255, 246, 234, 255}, kSlotBottom{250, 230, 208, 255}, kSlotRim{236, 196, 150, 255};
 constexpr Color kTrackTop{242, 222, 198, 255}, kTrackBottom{232, 206, 178, 255};
@@ -79,6 +82,14 @@ SceneObject* PageGamePlay::Build(SceneObject* canvas, UIManagerMain* manager) {
     self->mTextCollected = Label(tp, "Collected", "0/0", {60, 28}, 44, Color::White(), Theme::kInk, 5);
     self->mCollectedCount = self->mTextCollected->Object()->AddComponent<EffectTextCount>();
     self->mCollectedCount->mText = self->mTextCollected;
+    // A penalty's cue: the minus and the coin say it without the red.
+    self->mTargetPanel = tp;
+    self->mPenalty = Node(tp, "Penalty", kPenaltyFrom);
+    // On a pill of its own, so it reads over the room, a bubble or a customer alike.
+    Panel(self->mPenalty, "Back", {0, 0}, {190, 80}, Theme::kRed, Theme::kRedDark, 40);
+    self->mPenaltyText = Label(self->mPenalty, "Amount", "-3", {-34, 2}, 54, Color::White(), Theme::kInk, 5);
+    Emoji(self->mPenalty, "Coin", "🪙", {50, 0}, 58);
+    self->mPenalty->SetActive(false);
 
     // --- combo (top centre) ---
     Image* comboPanel = Panel(page, "Combo", {40, kTop}, {520, 112}, {255, 232, 200, 235}, {246, 206, 160, 235}, 56);
@@ -211,6 +222,9 @@ void PageGamePlay::FPageData() {
     mShownCollected = 0;
     mShownFill = 0;
     mShownCombo = 0;
+    mShownPenalties = mManager ? mManager->mPenaltyCount : 0;
+    mPenaltyLeft = 0;
+    if (mPenalty) mPenalty->SetActive(false);
     if (mTextCollected) mTextCollected->mText = "0/" + std::to_string(gm ? gm->MSubLevel().mTarget : 0);
 
     FLayOutIcons();
@@ -248,9 +262,35 @@ Sequence PageGamePlay::FRevealAdded(std::vector<PowerUp> added) {
     }
 }
 
+void PageGamePlay::FShowPenalty(int amount) {
+    if (!mPenalty) return;
+    mPenaltyText->mText = "-" + std::to_string(amount);
+    Tween::Kill(mPenalty);
+    mPenalty->SetActive(true);
+    mPenalty->SetLocalPosition(kPenaltyFrom);
+    mPenalty->SetLocalScale(0.4f);
+    Tween::Scale(mPenalty, 1.0f, 0.2f).Ease(Ease::OutBack);
+    Tween::LocalMove(mPenalty, kPenaltyFrom + Vec2{0, -70}, kPenaltyShown);
+    mPenaltyLeft = kPenaltyShown;
+    // The panel gives a little jolt, as if the coins were knocked out of it.
+    if (mTargetPanel) {
+        Tween::Kill(mTargetPanel, true);
+        mTargetPanel->SetLocalRotation(-4.0f);
+        Tween::Rotate(mTargetPanel, 0.0f, 0.35f).Ease(Ease::OutBack);
+    }
+}
+
 void PageGamePlay::OnFrame(float dt) {
     UIManagerMain* m = mManager;
     if (!m) return;
+    if (m->mPenaltyCount != mShownPenalties) {
+        mShownPenalties = m->mPenaltyCount;
+        FShowPenalty(m->mLastPenalty);
+    }
+    if (mPenaltyLeft > 0) {
+        mPenaltyLeft -= dt;
+        if (mPenaltyLeft <= 0 && mPenalty) mPenalty->SetActive(false);
+    }
     if (mTextCustomers) mTextCustomers->mText = m->mTextCustomers;
     if (mTextTimer) mTextTimer->mText = m->mTextTimer;
     // Shown as the time left in the combo window: full after a serve, draining to empty.

@@ -53,4 +53,11 @@ private:
     int mShownCollected = 0;
     float mShownFill = 0;
     int mShownCombo = 0;
+    // The falling "-N" of the last penalty, under the progress panel, and how long it still shows.
+    SceneObject* mPenalty = nullptr;
+    Text* mPenaltyText = nullptr;
+    SceneObject* mTargetPanel = nullptr;
+    int mShownPenalties = 0;
+    float mPenaltyLeft = 0;
+    void FShowPenalty(int amount);
 };
