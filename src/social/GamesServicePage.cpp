@@ -92,7 +92,7 @@ GamesServicePage* GamesServicePage::Show(Kind kind, const GamesService& service)
     sCurrent = page;
     BackButtonHandler::FRegister([self] {
         if (GamesServicePage* p = self.Get()) p->Close();
-    });
+    }, page);
     return page;
 }
 
@@ -149,6 +149,6 @@ void GamesServicePage::Close() {
     if (!mOpen) return;
     mOpen = false;
     MenuPageActions::Click();
-    BackButtonHandler::FUnregister();
+    BackButtonHandler::FUnregister(this);
     Object()->Destroy();
 }

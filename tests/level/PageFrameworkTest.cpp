@@ -227,7 +227,7 @@ TEST_F(PageFrameworkTest, AClosePendingFromBeforeAPageOpensAgainGivesWay) {
     }
 }
 
-TEST_F(PageFrameworkTest, BackKeyRunsTheNewestActionWhicheverPageHides) {
+TEST_F(PageFrameworkTest, BackKeyRunsTheNewestActionOfAPageStillShown) {
     UIManagerMenu* menu = MakeMenu();
     EXPECT_FALSE(BackButtonHandler::FPressBack()) << "empty stack: the service layer's exit rules apply";
     menu->FShowPage(PagesMenu::Settings);
@@ -236,12 +236,12 @@ TEST_F(PageFrameworkTest, BackKeyRunsTheNewestActionWhicheverPageHides) {
     ASSERT_TRUE(BackButtonHandler::FPressBack());
     EXPECT_EQ(log.back(), "back:18");
 
-    // Hiding A removes B's action: the key then runs A's while B is on screen.
+    // Hiding A takes A's action, not B's, which was newer: the key then runs B's while B is on screen.
     menu->FClosePage(PagesMenu::Settings);
     Engine::Step(kDt);
     EXPECT_TRUE(menu->FIsPageOpen(PagesMenu::CupCake));
     ASSERT_TRUE(BackButtonHandler::FPressBack());
-    EXPECT_EQ(log.back(), "back:5");
+    EXPECT_EQ(log.back(), "back:18");
     menu->FClosePage(PagesMenu::CupCake);
     Engine::Step(kDt);
     EXPECT_FALSE(BackButtonHandler::FPressBack());

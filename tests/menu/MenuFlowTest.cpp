@@ -355,6 +355,33 @@ TEST_F(MenuFlow, MenuBarOpensOnceAndItsShopSellsBoostersForDiamonds) {
     EXPECT_TRUE(Modules::mInputLevelSelection);
 }
 
+// The target page that follows the day's bonus opens while the bonus is still popping out: the bonus
+// leaving must take its own back action, not the target page's, or back does nothing on the target
+// page and, on the bare map afterwards, runs the bonus's long-gone Close instead of asking to leave.
+TEST_F(MenuFlow, BackClosesTheTargetPageThatFollowsTheDailyBonus) {
+    int exits = 0;
+    const BackButtonHandler::Function before = BackButtonHandler::sExitRules;
+    BackButtonHandler::sExitRules = [&exits] { ++exits; };
+    SaveData& save = Modules::Save();
+    save.mLevelsCompleted = 2;
+    save.mSubLevelCompleted[0] = 3;
+    save.mSubLevelCompleted[1] = 1;
+    save.mPowerUpsUnlocked[0] = 1;
+    Modules::mOpenLevelTarget = true;
+    OpenMenu(true);
+    Run(2.5f);
+    CollectBonus();
+    ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::LevelTarget));
+    Script("back\nwait 0.8");
+    EXPECT_FALSE(mUi->FIsPageOpen(PagesMenu::LevelTarget));
+    EXPECT_TRUE(Modules::mInputLevelSelection);
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(BackButtonHandler::Instance()->functions.empty()) << "a closed page's action stayed behind";
+    Script("back\nwait 0.2");
+    EXPECT_EQ(exits, 1);
+    BackButtonHandler::sExitRules = before;
+}
+
 TEST_F(MenuFlow, WithoutEnergyANodeOpensTheRefillPageAndDiamondsRefill) {
     Modules::Save().mTotalEnergy = 0;
     Modules::Save().mTotalDiamonds = 24;

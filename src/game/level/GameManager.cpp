@@ -65,10 +65,10 @@ void GameManager::OnShown() {
     Ref<GameManager> self(this);
     BackButtonHandler::FRegister([self] {
         if (GameManager* gm = self.Get()) gm->FBackAction();
-    });
+    }, this);
 }
 
-void GameManager::OnHidden() { BackButtonHandler::FUnregister(); }
+void GameManager::OnHidden() { BackButtonHandler::FUnregister(this); }
 
 void GameManager::OnFirstFrame() {
     FCreateLevel();

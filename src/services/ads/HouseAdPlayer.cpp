@@ -165,7 +165,7 @@ void HouseAdPlayer::Show(SceneObject* page) {
     mRewardEarned = false;
     page->SetActive(true);
     if (!mBackRegistered) {
-        BackButtonHandler::FRegister([this] { Close(); });
+        BackButtonHandler::FRegister([this] { Close(); }, this);
         mBackRegistered = true;
     }
 }
@@ -193,7 +193,7 @@ void HouseAdPlayer::Hide() {
     if (SceneObject* p = mInterstitialPage.Get()) p->SetActive(false);
     if (SceneObject* p = mRewardedPage.Get()) p->SetActive(false);
     if (mBackRegistered) {
-        BackButtonHandler::FUnregister();
+        BackButtonHandler::FUnregister(this);
         mBackRegistered = false;
     }
 }

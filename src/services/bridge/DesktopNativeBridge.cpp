@@ -191,7 +191,7 @@ void DesktopNativeBridge::showAlertDialog(const std::string& title, const std::s
     if (withTextField) mField->SetText("", false);
     if (!mDialogOpen) {
         // Back on an open dialog answers "no", as the phone's back button does on its dialogs.
-        BackButtonHandler::FRegister([this] { AnswerDialog(false); });
+        BackButtonHandler::FRegister([this] { AnswerDialog(false); }, this);
         mDialogOpen = true;
     }
     page->SetActive(true);
@@ -203,7 +203,7 @@ void DesktopNativeBridge::AnswerDialog(bool yes) {
     if (!page || !mDialogOpen) return;
     AudioManager::PlayButtonClick();
     mDialogOpen = false;
-    BackButtonHandler::FUnregister();
+    BackButtonHandler::FUnregister(this);
     if (mField) mField->Unfocus();
     if (auto* anim = page->GetComponent<PopUpAnimation>()) anim->CloseAnimation();
     else page->SetActive(false);

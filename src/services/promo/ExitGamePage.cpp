@@ -73,7 +73,7 @@ void ExitGamePage::OnShown() {
         Ref<ExitGamePage> self(this);
         BackButtonHandler::FRegister([self] {
             if (auto* e = self.Get()) e->cancleQuit();
-        });
+        }, this);
         mBackRegistered = true;
     }
     if (auto* anim = Object()->GetComponent<PopUpAnimation>()) anim->ShowAnimation();
@@ -81,7 +81,7 @@ void ExitGamePage::OnShown() {
 
 void ExitGamePage::OnHidden() {
     if (!mBackRegistered) return;
-    BackButtonHandler::FUnregister();
+    BackButtonHandler::FUnregister(this);
     mBackRegistered = false;
 }
 

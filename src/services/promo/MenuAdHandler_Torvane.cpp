@@ -114,7 +114,7 @@ void MenuAdHandler_Torvane::ShowPicture(std::shared_ptr<const PixelBuffer> pictu
     Ref<MenuAdHandler_Torvane> self(this);
     BackButtonHandler::FRegister([self] {
         if (auto* m = self.Get()) m->Close();
-    });
+    }, this);
 }
 
 SceneObject* MenuAdHandler_Torvane::BuildPanel() {
@@ -169,7 +169,7 @@ void MenuAdHandler_Torvane::Dismiss() {
     SceneObject* panel = MenuAd.Get();
     if (!panel || !mShown) return;
     mShown = false;
-    BackButtonHandler::FUnregister();
+    BackButtonHandler::FUnregister(this);
     if (auto* anim = panel->GetComponent<PopUpAnimation>()) anim->CloseAnimation();
     else panel->SetActive(false);
     LoadGameScene();

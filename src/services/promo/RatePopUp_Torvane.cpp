@@ -87,7 +87,7 @@ void RatePopUp_Torvane::OnShown() {
         Ref<RatePopUp_Torvane> self(this);
         BackButtonHandler::FRegister([self] {
             if (auto* p = self.Get()) p->CloseButton(p->Object());
-        });
+        }, this);
         mBackRegistered = true;
     }
     if (auto* anim = Object()->GetComponent<PopUpAnimation>()) anim->ShowAnimation();
@@ -95,7 +95,7 @@ void RatePopUp_Torvane::OnShown() {
 
 void RatePopUp_Torvane::OnHidden() {
     if (mBackRegistered) {
-        BackButtonHandler::FUnregister();
+        BackButtonHandler::FUnregister(this);
         mBackRegistered = false;
     }
 }

@@ -7,10 +7,10 @@ void PageBackHandler::OnShown() {
     Ref<PageBackHandler> self(this);
     BackButtonHandler::FRegister([self] {
         if (PageBackHandler* h = self.Get()) h->OnBackButton();
-    });
+    }, this);
 }
 
-void PageBackHandler::OnHidden() { BackButtonHandler::FUnregister(); }
+void PageBackHandler::OnHidden() { BackButtonHandler::FUnregister(this); }
 
 void PageBackHandler::OnBackButton() {
     if (mAction) mAction();

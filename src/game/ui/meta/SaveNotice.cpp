@@ -35,7 +35,7 @@ SceneObject* SaveNotice::ShowIfDue(SceneObject* canvas) {
     page->SetActive(true);
     auto* self = page->GetComponent<SaveNotice>();
     self->mShown = true;
-    BackButtonHandler::FRegister([self] { self->FBackButton(); });
+    BackButtonHandler::FRegister([self] { self->FBackButton(); }, self);
     return page;
 }
 
@@ -43,6 +43,6 @@ void SaveNotice::FButtons(int) {
     if (!mShown) return;
     mShown = false;
     MenuPageActions::Click();
-    BackButtonHandler::FUnregister();
+    BackButtonHandler::FUnregister(this);
     Object()->SetActive(false);
 }
