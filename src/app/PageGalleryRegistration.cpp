@@ -27,6 +27,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/PageGalleryDemo.h"
+#include "social/PageFriendsController.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void BuildGallery(const std::string& content, const std::string& name, bool demo
 
     std::vector<Ref<SceneObject>> pages;
     BuildMetaPages(canvas, pages);
+    pages[size_t(PagesMenu::Friends)] = Ref<SceneObject>(PageFriendsController::Build(canvas));
     SceneObject* levelSettings = nullptr;
     if (name == "settings-level") levelSettings = PageSettingsController::Build(canvas, PageSettingsController::Scene::Level);
     auto* ui = SceneObject::Create("UIManagerMenu")->AddComponent<UIManagerMenu>();

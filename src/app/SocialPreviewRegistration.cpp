@@ -14,14 +14,12 @@
 // shows the games service's achievements (or leaderboards, or empty) page with made-up entries.
 // Most made-up friends have a drawn portrait; one has no picture and one a broken file, so the
 // placeholder shows beside the pictures.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "engine/render/PngWriter.h"
 #include "engine/render/ShapeRaster.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -62,16 +60,11 @@ std::string DemoPortrait(Rgba8 top, Rgba8 bottom, Rgba8 skin, Rgba8 shirt) {
             if (hx * hx + hy * hy < 24.0f * 24.0f) c = skin;
             px[size_t(y) * kSide + size_t(x)] = c;
         }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return "";
-    std::string out(size_t(kSide) * kSide * 4 + 4096, '\0');
-    SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
-    const bool ok = rw && IMG_SavePNG_RW(s, rw, 0) == 0;
-    const Sint64 size = ok ? SDL_RWtell(rw) : 0;
-    if (rw) SDL_RWclose(rw);
-    SDL_FreeSurface(s);
-    out.resize(size > 0 ? size_t(size) : 0);
-    return out;
+    std::vector<uint32_t> argb(px.size());
+    for (size_t i = 0; i < px.size(); ++i)
+        argb[i] = uint32_t(px[i].a) << 24 | uint32_t(px[i].r) << 16 | uint32_t(px[i].g) << 8 | uint32_t(px[i].b);
+    const std::vector<uint8_t> png = PngWriter::Encode(argb.data(), kSide, kSide, kSide);
+    return std::string(png.begin(), png.end());
 }
 
 void DemoPictures(ScriptedSocialNetwork& net) {

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/LanguageHandler.h"
-#include "game/presentation/LoadingPage.h"
+#include "game/ui/framework/LoadingPage.h"
 #include "game/presentation/Localization.h"
 #include "game/ui/framework/BackButtonHandler.h"
 #include "game/ui/framework/UIManagerLoad.h"

@@ -7,9 +7,11 @@
 
 #include <string>
 
+#include "game/data/SceneName.h"
+
 class SceneObject;
 
-inline constexpr const char* kLoadingSceneName = "Loading";
+inline constexpr const char* kLoadingSceneName = SceneName::mLoading;
 
 // Registers the loading scene; contentDir holds MultiLanguageData.tsv (empty: the build's content).
 void RegisterLoadingScene(const std::string& contentDir = {});

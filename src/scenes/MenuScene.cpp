@@ -17,7 +17,7 @@
 #include "game/level/stations/BezierFollow.h"
 #include "game/level/stations/ItemPowerCollect.h"
 #include "game/presentation/LanguageHandler.h"
-#include "game/presentation/LoadingPage.h"
+#include "game/ui/framework/LoadingPage.h"
 #include "game/ui/framework/UIManagerMenu.h"
 #include "game/ui/level/PowerUpArt.h"
 #include "game/ui/menu/ButtonUpgradeController.h"
@@ -43,6 +43,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/art/MapArt.h"
+#include "social/PageFriendsController.h"
 
 using namespace PageBuilder;
 
@@ -306,6 +307,7 @@ void Build(Scene&) {
     // Daily bonus, tasks, achievements, cupcakes, profile, world, new restaurant, guide, mail, shield,
     // free diamonds and settings; they slide the map's HUD out while they are open.
     BuildMetaPages(canvas, pages);
+    set(PagesMenu::Friends, PageFriendsController::Build(canvas));
     MenuPageActions::sSlideHudOut = [] {
         if (UIManagerMenu* m = UIManagerMenu::Instance()) m->FCallLevelSelectionAni(UIManagerMenu::kTweenOut);
     };

@@ -14,7 +14,6 @@
 #include "game/presentation/Localization.h"
 #include "game/ui/meta/MenuPageActions.h"
 #include "game/ui/meta/MetaPageKit.h"
-#include "scenes/LoadingScene.h"
 #include "services/bridge/PluginManager.h"
 #include "services/config/ServiceHosts.h"
 #include "social/LoginHandler.h"
@@ -165,7 +164,7 @@ void LoginSceneCalls::LoadNext() {
     PluginManager* p = PluginManager::Instance();
     // Without the service layer (the autoplayer's run) the menu is reached the ordinary way, through
     // the loading page.
-    const std::string fallback = SceneManager::IsRegistered(kLoadingSceneName) ? kLoadingSceneName : SceneName::mGameMenu;
+    const std::string fallback = SceneManager::IsRegistered(SceneName::mLoading) ? SceneName::mLoading : SceneName::mGameMenu;
     const std::string next = p && !p->NextScene.empty() && p->NextScene != kSceneName ? p->NextScene : fallback;
     if (sLoadScene) sLoadScene(next);
     else SceneManager::Load(next);

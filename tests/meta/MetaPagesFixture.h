@@ -16,6 +16,7 @@
 #include "game/ui/framework/UIManagerMenu.h"
 #include "game/ui/meta/MetaPages.h"
 #include "game/ui/widgets/ToastController.h"
+#include "social/PageFriendsController.h"
 
 class MetaPagesTest : public MetaTest {
 protected:
@@ -39,6 +40,7 @@ protected:
         canvas->AddComponent<LanguageHandler>();
         std::vector<Ref<SceneObject>> pages;
         BuildMetaPages(canvas, pages);
+        pages[size_t(PagesMenu::Friends)] = Ref<SceneObject>(PageFriendsController::Build(canvas));
         ui = SceneObject::Create("UIManagerMenu")->AddComponent<UIManagerMenu>();
         ui->FSetPages(pages);
         Modules::mInputLevelSelection = true;

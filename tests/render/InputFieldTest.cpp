@@ -3,7 +3,7 @@
 #include "RenderFixture.h"
 #include "engine/ui/InputField.h"
 #include "engine/Utf8Repair.h"
-#include "engine/ui/Utf8.h"
+#include "engine/Utf8.h"
 
 using InputFieldTest = UITest;
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "engine/Utf8.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextFit.h"
 #include "engine/render/TextRuns.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Utf8.h"
 
 namespace {
 const char* kQuicksand = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
@@ -173,7 +173,7 @@ TEST_F(TextEngineTest, LabelsShrinkToTheirMinimumThenWrap) {
         EXPECT_EQ(fit.mOverflow, c.overflows) << c.name;
         if (!c.overflows) {
             EXPECT_LE(fit.mW, c.boxW) << c.name;
-            if (c.boxH > 0 && fit.mWrapWidth > 0) EXPECT_LE(fit.mH, c.boxH) << c.name;
+            if (c.boxH > 0 && fit.mWrapWidth > 0) { EXPECT_LE(fit.mH, c.boxH) << c.name; }
         }
     }
     // A paragraph that always wraps shrinks until it is no taller than its box.

@@ -8,7 +8,7 @@
 #include "game/data/SaveData.h"
 #include "game/data/SceneName.h"
 #include "game/presentation/AudioManager.h"
-#include "game/presentation/LoadingPage.h"
+#include "game/ui/framework/LoadingPage.h"
 #include "game/presentation/PageLoadingController.h"
 #include "game/ui/framework/Page.h"
 #include "scenes/LoadingScene.h"

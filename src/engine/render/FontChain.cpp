@@ -1,5 +1,5 @@
 #include "engine/render/FontChain.h"
-#include "engine/ui/Utf8.h"
+#include "engine/Utf8.h"
 
 #include <SDL_ttf.h>
 

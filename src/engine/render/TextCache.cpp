@@ -1,5 +1,5 @@
 #include "engine/render/TextCache.h"
-#include "engine/ui/Utf8.h"
+#include "engine/Utf8.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

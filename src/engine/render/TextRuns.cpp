@@ -1,6 +1,6 @@
 #include "engine/render/TextRuns.h"
 
-#include "engine/ui/Utf8.h"
+#include "engine/Utf8.h"
 
 #include <algorithm>
 

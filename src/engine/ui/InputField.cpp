@@ -6,10 +6,10 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/Utf8.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Utf8.h"
 
 namespace {
 Ref<InputField>& FocusRef() {

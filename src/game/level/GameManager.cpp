@@ -18,6 +18,7 @@
 #include "game/level/LevelCounters.h"
 #include "game/level/SpecialPowerButton.h"
 #include "game/ui/framework/BackButtonHandler.h"
+#include "game/ui/framework/Pages.h"
 #include "game/ui/framework/UIManagerMain.h"
 #include "game/ui/level/ResultReports.h"
 

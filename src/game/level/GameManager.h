@@ -38,7 +38,6 @@
 #include "game/data/Enums.h"
 #include "game/data/LevelData.h"
 #include "game/data/RestaurantData.h"
-#include "game/ui/framework/Pages.h"
 
 class CustomerController;
 class DishServeController;
@@ -46,6 +45,8 @@ class DishCookingController;
 class SceneObject;
 class SpecialPowerButton;
 class UIManagerMain;
+// The level's pages belong to the UI above; the session names them only (game/ui/framework/Pages.h).
+enum class PagesMain : int;
 
 class GameManager : public Singleton<GameManager> {
 public:

@@ -1,7 +1,7 @@
 #include "game/presentation/TextCase.h"
 
+#include "engine/Utf8.h"
 #include "engine/render/TextRuns.h"
-#include "engine/ui/Utf8.h"
 
 namespace {
 bool In(char32_t c, char32_t a, char32_t b) { return c >= a && c <= b; }

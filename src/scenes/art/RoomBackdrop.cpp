@@ -317,25 +317,18 @@ PixelBuffer RoomBackdrop::Paint(Part part, int& topY, const std::string& theme) 
 RoomBackdrop::~RoomBackdrop() {
     // Rooms are torn down between frames, on a scene switch: the picture (a frame-wide one, megabytes)
     // goes with the room whenever the device that holds it is still open.
-    if (mTexture && RenderDevice::IsOpen(mDevice, mDeviceOpening)) mDevice->DestroyTexture(static_cast<SDL_Texture*>(mTexture));
+    if (mPicture && RenderDevice::IsOpen(mDevice, mDeviceOpening)) mDevice->DestroyTexture(mPicture.mTexture);
 }
 
 void RoomBackdrop::Draw(RenderContext& ctx) {
     if (!ctx.mDevice) return;
-    if (mDevice != ctx.mDevice || mDeviceOpening != ctx.mDevice->Opening() || !mTexture) {
-        if (mTexture && RenderDevice::IsOpen(mDevice, mDeviceOpening)) mDevice->DestroyTexture(static_cast<SDL_Texture*>(mTexture));
-        PixelBuffer pb = Paint(mPart, mTop, mTheme);
-        TextureRegion r = ctx.mDevice->CreateTexture(pb);
+    if (mDevice != ctx.mDevice || mDeviceOpening != ctx.mDevice->Opening() || !mPicture) {
+        if (mPicture && RenderDevice::IsOpen(mDevice, mDeviceOpening)) mDevice->DestroyTexture(mPicture.mTexture);
+        mPicture = ctx.mDevice->CreateTexture(Paint(mPart, mTop, mTheme));
         mDevice = ctx.mDevice;
         mDeviceOpening = ctx.mDevice->Opening();
-        mTexture = r.mTexture;
-        mW = pb.mWidth;
-        mH = pb.mHeight;
     }
-    TextureRegion r;
-    r.mTexture = static_cast<SDL_Texture*>(mTexture);
-    r.mW = mW;
-    r.mH = mH;
+    const float w = float(mPicture.mW), h = float(mPicture.mH);
     // Painted for the fixed camera of the level: a frame-sized picture drawn at its own place.
-    ctx.mDevice->Draw(r, mW / 2.f, mTop + mH / 2.f, float(mW), float(mH));
+    ctx.mDevice->Draw(mPicture, w / 2.f, mTop + h / 2.f, w, h);
 }

@@ -8,10 +8,9 @@
 
 #include "engine/Math.h"
 
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/ShapeRaster.h"
-
-struct TextureRegion;
 
 // A room's look, named by the room's `mTheme`: the colours and patterns of its wall, awning, counter
 // and table. The painter draws every room with one procedure; the theme says what to draw.
@@ -48,9 +47,9 @@ public:
 
 private:
     RenderDevice* mDevice = nullptr;
-    void* mTexture = nullptr;  // SDL_Texture, owned through the device
+    TextureRegion mPicture;       // the whole painted picture, owned through the device
     uint64_t mDeviceOpening = 0;  // the device's opening that made it
-    int mTop = 0, mW = 0, mH = 0;
+    int mTop = 0;
 };
 
 // Where the counter's top edge and the table start, in world y (the layout uses the same numbers).

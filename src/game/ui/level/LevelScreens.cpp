@@ -2,7 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "game/presentation/LanguageHandler.h"
-#include "game/presentation/LoadingPage.h"
+#include "game/ui/framework/LoadingPage.h"
 #include "game/ui/framework/Pages.h"
 #include "game/ui/level/PageGamePlay.h"
 #include "game/ui/level/PageExitLevel.h"

@@ -12,7 +12,6 @@
 #include "game/ui/meta/PageProfile.h"
 #include "game/ui/meta/PageSettings.h"
 #include "game/ui/meta/PageShield.h"
-#include "social/PageFriendsController.h"
 #include "game/ui/meta/PageWorld.h"
 
 void BuildMetaPages(SceneObject* canvas, std::vector<Ref<SceneObject>>& pages) {
@@ -31,7 +30,6 @@ void BuildMetaPages(SceneObject* canvas, std::vector<Ref<SceneObject>>& pages) {
     put(PagesMenu::Profile, PageProfileController::Build(canvas));
     put(PagesMenu::DailyTasks, PageDailyTasksController::Build(canvas));
     put(PagesMenu::Reward, PageReward::Build(canvas));
-    put(PagesMenu::Friends, PageFriendsController::Build(canvas));
 }
 
 const std::vector<MetaPageName>& MetaPageNames() {

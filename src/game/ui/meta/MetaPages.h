@@ -1,6 +1,7 @@
 // The menu pages of the daily bonus, tasks, achievements, cupcake store, profile, world, new restaurant,
 // guide, mail, teams, free diamonds and settings: one call builds them all onto the menu's canvas and
-// puts each in its PagesMenu slot, ready for UIManagerMenu::FSetPages.
+// puts each in its PagesMenu slot, ready for UIManagerMenu::FSetPages. The friends page belongs to the
+// social layer above: the menu's builder puts it in its slot beside these.
 //
 //   std::vector<Ref<SceneObject>> pages(size_t(PagesMenu::Loading) + 1);
 //   BuildMetaPages(canvas, pages);          // fills DailyBonus, DailyTasks, Reward, Achievements, ...

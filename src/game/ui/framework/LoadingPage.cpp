@@ -1,4 +1,4 @@
-#include "game/presentation/LoadingPage.h"
+#include "game/ui/framework/LoadingPage.h"
 
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
