@@ -2,6 +2,7 @@
 """Writes the levels of the later restaurants into content/levels.json from their curves.
 
     python3 tools/content/gen_levels.py        # from the repository root
+    python3 tools/content/gen_levels.py --content DIR   # read and write DIR/levels.json, DIR/items.json
 
 The Burger shop (levels 1-15) is authored by hand and kept as it stands; every restaurant below is
 generated here from a short description of its curve (what each level brings, which sub-levels it has)
@@ -13,15 +14,16 @@ How targets are set (content/README.md explains the curve):
   dishes they order, or of the customers themselves (likes); the share rises with the level;
 - timer sub-levels expect a customer every `spacing` seconds and ask for a share of that.
 """
+import argparse
 import json
 import os
 import random
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-LEVELS = os.path.join(ROOT, "content", "levels.json")
-ITEMS = os.path.join(ROOT, "content", "items.json")
+CONTENT = os.path.join(ROOT, "content")
 
-PAY = {e["mItem"]: e["mPayment"][0] for e in json.load(open(ITEMS))["mItemDetails"]}
+# What each item pays at upgrade level 1, from items.json (filled by main before any curve is built).
+PAY = {}
 
 
 def step(name, dishes, placement, state="Immediate", text=""):
@@ -478,8 +480,12 @@ def seafood():
     return r
 
 
-def main():
-    data = json.load(open(LEVELS))
+def main(content=CONTENT):
+    levels_path = os.path.join(content, "levels.json")
+    with open(os.path.join(content, "items.json")) as f:
+        PAY.update({e["mItem"]: e["mPayment"][0] for e in json.load(f)["mItemDetails"]})
+    with open(levels_path) as f:
+        data = json.load(f)
     levels = data["mLevelData"]
     for r, seed in [(bbq(), 16), (bakery(), 41), (parlour(), 81), (sandwich_bar(), 121), (seafood(), 161)]:
         generated = build(r, seed)
@@ -490,10 +496,12 @@ def main():
     data["mLevelData"] = levels
     data["_note"] = ("Levels 1-15 (the Burger shop) are authored by hand; the later restaurants are written by "
                      "tools/content/gen_levels.py. The curves are described in README.md")
-    with open(LEVELS, "w") as f:
+    with open(levels_path, "w") as f:
         json.dump(data, f, indent=1, ensure_ascii=False)
         f.write("\n")
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--content", default=CONTENT, help="the content folder (default: the repository's)")
+    main(parser.parse_args().content)
