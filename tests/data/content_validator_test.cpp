@@ -37,7 +37,7 @@ TEST(ContentValidator, EveryLockerOpensForAPlayerWhoEarnsTheTicketsBeforeIt) {
         if (static_cast<int>(content.mLevelData.size()) < first) break;
         SCOPED_TRACE("locker of restaurant " + std::to_string(r));
         EXPECT_GE(tickets, Modules::mTargetLocker[r]);
-        if (r == 5) EXPECT_GE(tickets - Modules::mTargetLocker[r], 5);
+        if (r == 5) { EXPECT_GE(tickets - Modules::mTargetLocker[r], 5); }
         const int end = first + Modules::mLevelsInRestaurants[r];
         for (int level = first; level < end && level < static_cast<int>(content.mLevelData.size()); ++level)
             for (const SubLevelData& sub : content.mLevelData[level].mSubLevelData)

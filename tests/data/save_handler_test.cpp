@@ -227,12 +227,15 @@ TEST_F(SaveHandlerTest, DamagedSaveContinuesFromTheLastGoodCopy) {
         EXPECT_EQ(*FileStore::ReadAll(h->LastGoodPath()), goodBytes);
         auto aside = SetAsideFiles();
         ASSERT_EQ(aside.size(), 1u);
-        if (c.huge) EXPECT_EQ(fs::file_size(aside[0]), uintmax_t(1) << 30);
-        else EXPECT_EQ(*FileStore::ReadAll(aside[0]), c.bytes);  // the damaged file, byte for byte
+        if (c.huge) {
+            EXPECT_EQ(fs::file_size(aside[0]), uintmax_t(1) << 30);
+        } else {
+            EXPECT_EQ(*FileStore::ReadAll(aside[0]), c.bytes);  // the damaged file, byte for byte
+        }
         ASSERT_EQ(mErrors.size(), 2u);
         EXPECT_NE(mErrors[0].find("unreadable"), std::string::npos) << mErrors[0];
         EXPECT_NE(mErrors[1].find("last good copy"), std::string::npos) << mErrors[1];
-        if (c.huge) EXPECT_NE(mErrors[0].find("larger than"), std::string::npos) << mErrors[0];
+        if (c.huge) { EXPECT_NE(mErrors[0].find("larger than"), std::string::npos) << mErrors[0]; }
         h->NoticeShown();
         EXPECT_EQ(h->StartNotice(), SaveDataHandler::Notice::None);
     }
@@ -249,7 +252,7 @@ TEST_F(SaveHandlerTest, WithoutAGoodCopyTheGameStartsAgainAndSaysSo) {
         fs::remove_all(mDir);
         mErrors.clear();
         PutOnDisk(garbage);
-        if (copyDamaged) ASSERT_TRUE(FileStore::WriteAtomically(SavePath() + ".last-good", garbage));
+        if (copyDamaged) { ASSERT_TRUE(FileStore::WriteAtomically(SavePath() + ".last-good", garbage)); }
         SaveDataHandler* h = Create();
         EXPECT_TRUE(h->StartedFresh());
         EXPECT_EQ(h->StartNotice(), SaveDataHandler::Notice::StartedAgain);

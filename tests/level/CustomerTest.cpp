@@ -356,8 +356,11 @@ TEST_F(CustomerTest, PlateLandingOnACustomerWhoHasGoneIsIgnored) {
         Serve(c, {kBun, kCutlet});
         // Runs out of patience with the second dish still owed.
         ASSERT_TRUE(RunUntil([&] { return c->mLeaving; }, 19.0f));
-        if (k.mWalkedOut) ASSERT_TRUE(RunUntil([&] { return !c->MInRoom(); }, 10.0f));
-        else ASSERT_TRUE(c->MInRoom());
+        if (k.mWalkedOut) {
+            ASSERT_TRUE(RunUntil([&] { return !c->MInRoom(); }, 10.0f));
+        } else {
+            ASSERT_TRUE(c->MInRoom());
+        }
         const int out = gm->mCustomersOut;
         const int received = c->mDishesReceived;
         const int served = DailyTask(DailyTasksType::ServeDishes);

@@ -31,6 +31,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
+#include "support/GameHarness.h"
 #include "services/bridge/ServiceCanvas.h"
 #include "services/promo/RatePopUp_Torvane.h"
 #include "services/promo/SliderMenuAdHandler.h"
@@ -89,42 +90,17 @@ std::vector<std::string> StaleTexts(const std::set<std::string>& english, int& t
     return out;
 }
 
-class LanguageFollow : public ::testing::Test {
+class LanguageFollow : public GameTest {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        Time::SetTimeScale(1);
-        Modules::ResetState();
-        mDir = std::filesystem::temp_directory_path() / ("sizzle-langfollow-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(mDir);
-        AppInfo::SetDataPath(mDir.string());
-        std::string error;
-        ASSERT_TRUE(LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error)) << error;
-        ASSERT_TRUE(RegisterMenuScene(SIZZLE_CONTENT_DIR, error)) << error;
-        ASSERT_TRUE(RegisterGameScene(SIZZLE_CONTENT_DIR, error)) << error;
-        RegisterLoadingScene(SIZZLE_CONTENT_DIR);
-        Clock::SetFake(Clock::FromLocal({2026, 12, 23, 11, 0, 0}));
-        GameScene::EnsureSaveHandler();
-        SaveData& save = Modules::Save();
-        save.mIsFirstVisit = false;
-        save.mLevelsCompleted = 9;
-        for (int i = 0; i < 9; ++i) save.mSubLevelCompleted[size_t(i)] = 1 + i % 3;
-        save.mTotalTickets = 13;
-        save.mTotalCoins = 2400;
-        save.mTotalDiamonds = 30;
-        save.mTotalEnergy = 2;
-        save.mUpgradeIntroShown = true;
-        save.mPowerUpsUnlocked = {1, 1, 1, 0, 0, 0, 1, 1, 0};
-        save.mPowerUpsAvailable = {2, 0, 3, 0, 0, 0, 0, 0, 0};
-        save.mEnergyRefillTime = DateTimeText::Format(DateTimeText::Add(Clock::LocalNow(), std::chrono::seconds(-400)));
-        mTable = MakePseudoTable();
+    LanguageFollow() {
+        mGame.mFolder = "sizzle-langfollow";
+        mGame.mLevelScene = true;
     }
-    void TearDown() override {
-        Engine::Reset();
-        Clock::ClearFake();
-        Modules::ResetState();
-        AppInfo::SetDataPath("");
-        std::filesystem::remove_all(mDir);
+    void SetUp() override {
+        GameTest::SetUp();
+        if (HasFatalFailure()) return;
+        PlayedNineLevels();
+        mTable = MakePseudoTable();
     }
     void UsePseudoTable() {
         auto* reader = Localization::TextReader::Instance();
@@ -145,7 +121,6 @@ protected:
         Engine::RunFrames(2);
     }
 
-    std::filesystem::path mDir;
     PseudoTable mTable;
 };
 

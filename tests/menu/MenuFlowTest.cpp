@@ -37,35 +37,20 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/MenuScript.h"
+#include "support/GameHarness.h"
 
 namespace {
 
-class MenuFlow : public ::testing::Test {
+class MenuFlow : public GameTest {
 protected:
+    MenuFlow() { mGame.mFolder = "sizzle-menu"; }
     void SetUp() override {
-        Engine::Reset();
-        Time::SetTimeScale(1);
-        Modules::ResetState();
-        mDir = std::filesystem::temp_directory_path() / ("sizzle-menu-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(mDir);
-        AppInfo::SetDataPath(mDir.string());
-        std::string error;
-        ASSERT_TRUE(LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error)) << error;
-        ASSERT_TRUE(RegisterMenuScene(SIZZLE_CONTENT_DIR, error)) << error;
-        RegisterLoadingScene(SIZZLE_CONTENT_DIR);
+        GameTest::SetUp();
+        if (HasFatalFailure()) return;
         SceneManager::Register(SceneName::mGameMain, [this](Scene&) { mLevelBuilt = Modules::mLevelNoCurrent; });
-        Clock::SetFake(Clock::FromLocal({2026, 12, 23, 11, 0, 0}));
-        GameScene::EnsureSaveHandler();
         // A new save's first map entry is due a daily bonus: every flow here meets the bonus page as a
         // player does, and takes it through its own button.
         Modules::Save().mIsFirstVisit = false;
-    }
-    void TearDown() override {
-        Engine::Reset();
-        Clock::ClearFake();
-        Modules::ResetState();
-        AppInfo::SetDataPath("");
-        std::filesystem::remove_all(mDir);
     }
     static void Run(float seconds) { Engine::RunFrames(int(seconds * 60 + 0.5f)); }
     void OpenMenu(bool fromLevel = false) {
@@ -114,7 +99,6 @@ protected:
     }
     SceneObject* Page(PagesMenu p) const { return mUi->FPageObject(p); }
 
-    std::filesystem::path mDir;
     UIManagerMenu* mUi = nullptr;
     int mLevelBuilt = -1;
 };

@@ -29,34 +29,22 @@
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
+#include "support/GameHarness.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class SaveNoticeTest : public ::testing::Test {
+// The save files are laid down before the menu's first scene reads them, so nothing owns the save yet.
+class SaveNoticeTest : public GameTest {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        Time::SetTimeScale(1);
-        Modules::ResetState();
-        mDir = fs::temp_directory_path() / ("sizzle-savenotice-" + std::to_string(::getpid()));
-        fs::remove_all(mDir);
-        fs::create_directories(mDir);
-        AppInfo::SetDataPath(mDir.string());
-        std::string error;
-        ASSERT_TRUE(LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error)) << error;
-        ASSERT_TRUE(RegisterMenuScene(SIZZLE_CONTENT_DIR, error)) << error;
-        RegisterLoadingScene(SIZZLE_CONTENT_DIR);
-        Clock::SetFake(Clock::FromLocal({2026, 12, 23, 11, 0, 0}));
+    SaveNoticeTest() {
+        mGame.mFolder = "sizzle-savenotice";
+        mGame.mSaveHandler = false;
     }
-    void TearDown() override {
-        LanguageHandler::SetLanguageIndex("English");
-        Engine::Reset();
-        Clock::ClearFake();
-        Modules::ResetState();
-        AppInfo::SetDataPath("");
-        fs::remove_all(mDir);
+    void SetUp() override {
+        GameTest::SetUp();
+        fs::create_directories(mDir);
     }
     std::string SavePath() const { return (mDir / "SaveData.sd").string(); }
     void Damage(bool withGoodCopy) {
@@ -85,8 +73,6 @@ protected:
         UIInput::PointerUpCanvas(canvas);
         Engine::Step(1.0f / 60);
     }
-
-    fs::path mDir;
 };
 
 }  // namespace

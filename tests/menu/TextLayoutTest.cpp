@@ -38,6 +38,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
+#include "support/GameHarness.h"
 
 namespace {
 
@@ -78,48 +79,17 @@ bool Encloses(const SceneObject* a, const SceneObject* b) {
     return false;
 }
 
-class TextLayout : public ::testing::Test {
+class TextLayout : public GameTest {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        Time::SetTimeScale(1);
-        Modules::ResetState();
-        mDir = std::filesystem::temp_directory_path() / ("sizzle-textlayout-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(mDir);
-        AppInfo::SetDataPath(mDir.string());
-        mFront = std::make_unique<FrontEnd>();
-        FrontEndOptions fo;
-        fo.mHeadless = true;
-        ASSERT_TRUE(mFront->Open(fo)) << mFront->Error();
-        std::string error;
-        ASSERT_TRUE(LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error)) << error;
-        ASSERT_TRUE(RegisterMenuScene(SIZZLE_CONTENT_DIR, error)) << error;
-        ASSERT_TRUE(RegisterGameScene(SIZZLE_CONTENT_DIR, error)) << error;
-        RegisterLoadingScene(SIZZLE_CONTENT_DIR);
-        Clock::SetFake(Clock::FromLocal({2026, 12, 23, 11, 0, 0}));
-        GameScene::EnsureSaveHandler();
-        SaveData& save = Modules::Save();
-        save.mIsFirstVisit = false;
-        save.mLevelsCompleted = 9;
-        for (int i = 0; i < 9; ++i) save.mSubLevelCompleted[size_t(i)] = 1 + i % 3;
-        save.mTotalTickets = 13;
-        save.mTotalCoins = 2400;
-        save.mTotalDiamonds = 30;
-        save.mTotalEnergy = 2;
-        save.mUpgradeIntroShown = true;
-        save.mPowerUpsUnlocked = {1, 1, 1, 0, 0, 0, 1, 1, 0};
-        save.mPowerUpsAvailable = {2, 0, 3, 0, 0, 0, 0, 0, 0};
-        save.mEnergyRefillTime = DateTimeText::Format(DateTimeText::Add(Clock::LocalNow(), std::chrono::seconds(-400)));
+    TextLayout() {
+        mGame.mFolder = "sizzle-textlayout";
+        mGame.mFrontEnd = true;
+        mGame.mLevelScene = true;
     }
-    void TearDown() override {
-        Engine::Reset();
-        LanguageHandler::SetLanguageIndex("English");
-        Clock::ClearFake();
-        Modules::ResetState();
-        AppInfo::SetDataPath("");
-        mFront->Close();
-        mFront.reset();
-        std::filesystem::remove_all(mDir);
+    void SetUp() override {
+        GameTest::SetUp();
+        if (HasFatalFailure()) return;
+        PlayedNineLevels();
     }
 
     // The texts and emoji pictures shown under `root`.
@@ -199,8 +169,6 @@ protected:
         return faults;
     }
 
-    std::filesystem::path mDir;
-    std::unique_ptr<FrontEnd> mFront;
 };
 
 TEST_F(TextLayout, MenuPagesInFiveLanguages) {
@@ -233,7 +201,7 @@ TEST_F(TextLayout, MenuPagesInFiveLanguages) {
         // A player who never named themselves is "You" in their own language, read beside the portrait.
         for (ProfileBadge* badge : map->GetComponentsInChildren<ProfileBadge>()) {
             EXPECT_EQ(badge->mName->mText, LanguageHandler::GetCurrentLanguageText("You")) << language;
-            if (std::string(language) != "English") EXPECT_NE(badge->mName->mText, "You") << language;
+            if (std::string(language) != "English") { EXPECT_NE(badge->mName->mText, "You") << language; }
             Text::Drawn d;
             ASSERT_TRUE(badge->mName->DrawnBox(mFront->Device().Texts(), d));
             const float portraitRight = badge->mPortrait.mRing->CanvasCenter().x + badge->mPortrait.mRing->CanvasSize().x / 2;

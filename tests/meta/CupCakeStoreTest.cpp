@@ -47,7 +47,7 @@ TEST_F(CupCakeStoreTest, OneRefillWhateverTheTimeAwayAndNoneBeforeItIsDue) {
         EXPECT_EQ(CupCakeStore::Stock(), c.stockAfter);
         EXPECT_EQ(timer, c.timerGoesOn);
         // Paid once: the next due time is a full period away.
-        if (c.due && timer) EXPECT_EQ(CupCakeStore::SecondsToRefill(), CupCakeStore::kRefillSeconds);
+        if (c.due && timer) { EXPECT_EQ(CupCakeStore::SecondsToRefill(), CupCakeStore::kRefillSeconds); }
         EXPECT_FALSE(CupCakeStore::FRefillDue());
     }
 }

@@ -47,7 +47,7 @@ TEST_F(DailyBonusTest, TimeAwayAndClockChangesAdvanceAtMostOneDay) {
         EXPECT_EQ(DailyBonus::FIsDailyBonus(), c.due);
         EXPECT_EQ(mSave.mDailyBonusDay, c.due ? 2 : 1);
         EXPECT_EQ(mSave.mAchievementsCollectedData[kPlayDays], c.due ? 2 : 1);
-        if (!c.due) EXPECT_EQ(mSave.mDailyBonusCollectedTime, granted) << "a wound-back clock moved the grant";
+        if (!c.due) { EXPECT_EQ(mSave.mDailyBonusCollectedTime, granted) << "a wound-back clock moved the grant"; }
         EXPECT_GE(DailyBonus::SecondsToNext(), 0);
         EXPECT_LE(DailyBonus::SecondsToNext(), DailyBonus::kPeriodSeconds);
     }

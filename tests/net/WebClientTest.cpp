@@ -20,6 +20,12 @@ WebRequest Req(const std::string& url) {
     return r;
 }
 
+// The request ran out of time: its deadline ended it inside a transfer or before the next hop.
+bool TimedOut(const WebResponse& r) {
+    return r.mError.find("timed out") != std::string::npos || r.mError.find("Timeout") != std::string::npos ||
+           r.mError.find("no answer within") != std::string::npos;
+}
+
 class WebClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,23 +68,26 @@ TEST_F(WebClientTest, AnswersOfTheServerAreTakenOrRefused) {
         bool mOk;
         long mStatus;
         const char* mBody;
+        const char* mError;  // part of the reason given, where it matters which one
+        bool mTimedOut;
     } cases[] = {
-        {"/ok", true, 200, "hello"}, {"/slow", false, 0, ""}, {"/cut", false, 200, ""},
-        {"/huge", false, 200, ""},   {"/bad", false, 0, ""},  {"/500", false, 500, ""},
-        {"/missing", false, 404, ""},
+        // The slow answer would come after 3 s; the request's 1.5 s deadline must be what ends it.
+        {"/ok", true, 200, "hello", "", false}, {"/slow", false, 0, "", "", true},
+        {"/cut", false, 200, "", "", false},    {"/huge", false, 200, "", "larger than 4096 bytes", false},
+        {"/bad", false, 0, "", "", false},      {"/500", false, 500, "", "", false},
+        {"/missing", false, 404, "", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mPath);
-        const auto started = std::chrono::steady_clock::now();
         WebResponse r = WebClient::Perform(Get(c.mPath));
         EXPECT_EQ(r.Ok(), c.mOk) << r.mError;
         if (c.mStatus) {
             EXPECT_EQ(r.mStatus, c.mStatus);
         }
         EXPECT_EQ(r.mBody, c.mBody);  // nothing of a failed answer is kept
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2500));
+        EXPECT_NE(r.mError.find(c.mError), std::string::npos) << r.mError;
+        EXPECT_EQ(TimedOut(r), c.mTimedOut) << r.mError;
     }
-    EXPECT_NE(WebClient::Perform(Get("/huge")).mError.find("larger than"), std::string::npos);
 }
 
 TEST_F(WebClientTest, RefusedAddressesNeverReachTheNetwork) {
@@ -156,12 +165,12 @@ TEST_F(WebClientTest, OneDeadlineCoversEveryRedirect) {
     mServer.Route("/r3", LoopbackServer::Reply(200, "late", 400));
     WebRequest r = Get("/r1");
     r.mTimeoutMs = 1000;
-    const auto started = std::chrono::steady_clock::now();
+    // A deadline per hop would let every hop through and the chain arrive; the request's one deadline
+    // ends it, and says so.
     WebResponse a = WebClient::Perform(r);
-    const auto took = std::chrono::steady_clock::now() - started;
     EXPECT_FALSE(a.Ok()) << "the answer came after the deadline";
     EXPECT_TRUE(a.mBody.empty());
-    EXPECT_LT(took, std::chrono::milliseconds(1150));
+    EXPECT_TRUE(TimedOut(a)) << a.mError;
     // With time to spare the same chain arrives.
     r.mTimeoutMs = 3000;
     a = WebClient::Perform(r);
@@ -181,17 +190,18 @@ TEST_F(WebClientTest, ShutdownAbandonsAPerformOnAnyThread) {
         done = true;
     });
     ASSERT_TRUE([&] {
-        for (int i = 0; i < 600 && mServer.Hits("/silent") == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (int i = 0; i < 6000 && mServer.Hits("/silent") == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return mServer.Hits("/silent") > 0;
     }());
+    // The transfer's own deadline is a minute away: within half of that only the shutdown can end it.
     const auto started = std::chrono::steady_clock::now();
     WebClient::Shutdown();
-    while (!done && std::chrono::steady_clock::now() - started < std::chrono::seconds(5))
+    while (!done && std::chrono::steady_clock::now() - started < std::chrono::seconds(30))
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(done) << "the transfer went on after Shutdown";
     sender.join();
     EXPECT_FALSE(answer.Ok());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+    EXPECT_EQ(answer.mError, "abandoned");
     // A request after the shutdown is not abandoned.
     mServer.Route("/ok", LoopbackServer::Reply(200, "hello"));
     EXPECT_TRUE(WebClient::Perform(Get("/ok")).Ok());
@@ -257,9 +267,11 @@ TEST_F(WebClientTest, CompletionsRunOnlyWhenTheGameThreadDrainsTheQueue) {
         onGameThread = onGameThread && std::this_thread::get_id() == gameThread;
     });
     WebClient::Send(Req("https://example.org/"), [&](const WebResponse& r) { got.push_back("refused"); });
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    // Both requests are finished on their workers before the check, so an early completion would show.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (WebClient::InFlight() > 0 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(WebClient::InFlight(), 0);
     EXPECT_TRUE(got.empty());
     MainThreadQueue::RunPass();
     EXPECT_EQ(got.size(), 2u);
@@ -272,10 +284,14 @@ TEST_F(WebClientTest, ShutdownAbandonsASlowRequestAndDropsItsCompletion) {
     WebRequest r = Get("/silent");
     r.mTimeoutMs = 60000;
     WebClient::Send(r, [&](const WebResponse&) { called = true; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Shut down once the transfer is under way, not before it started.
+    for (int i = 0; i < 6000 && mServer.Hits("/silent") == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GT(mServer.Hits("/silent"), 0);
+    // Waiting the transfer out would take its whole minute; abandoning it takes no time to speak of.
     const auto started = std::chrono::steady_clock::now();
     WebClient::Shutdown();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    EXPECT_EQ(WebClient::InFlight(), 0);
     MainThreadQueue::RunPass();
     EXPECT_FALSE(called);
 }

@@ -2,7 +2,9 @@
 // far beyond the input. Run under the sanitizers, so any out-of-bounds read fails the test.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
+#include <string>
 
 #include "NrbfBytes.h"
 #include "NrbfSample.h"
@@ -22,6 +24,20 @@ bool ReadsAsGraph(const std::vector<uint8_t>& bytes) {
     }
 }
 
+// One read of a stream: the graph it gave (described) or the reason it was refused.
+struct Outcome {
+    bool mRead = false;
+    std::string mText;
+};
+
+Outcome ReadOnce(const std::vector<uint8_t>& bytes) {
+    try {
+        return {true, Describe(NrbfReader::Read(bytes))};
+    } catch (const NrbfError& e) {
+        return {false, e.what()};
+    }
+}
+
 }  // namespace
 
 TEST(NrbfMalformed, EveryTruncationIsAnError) {
@@ -33,10 +49,10 @@ TEST(NrbfMalformed, EveryTruncationIsAnError) {
     }
 }
 
-TEST(NrbfMalformed, RandomMutationsNeverCrash) {
+TEST(NrbfMalformed, RandomMutationsAreReadOrRefused) {
     const std::vector<uint8_t> bytes = NrbfWriter::Write(MakeSampleDocument());
     std::mt19937 rng(20261223);
-    int accepted = 0;
+    int accepted = 0, refused = 0;
     for (int round = 0; round < 4000; ++round) {
         std::vector<uint8_t> m = bytes;
         int edits = 1 + static_cast<int>(rng() % 4);
@@ -50,10 +66,27 @@ TEST(NrbfMalformed, RandomMutationsNeverCrash) {
             }
             if (m.empty()) m.push_back(0);
         }
-        accepted += ReadsAsGraph(m);
+        // Anything but a graph or an NrbfError escapes here and fails the test.
+        const Outcome first = ReadOnce(m);
+        // The same bytes always come to the same answer: a reader that kept state between reads, or
+        // read past the end into whatever lay there, would answer differently the second time.
+        const Outcome again = ReadOnce(m);
+        ASSERT_EQ(first.mRead, again.mRead) << "round " << round;
+        ASSERT_EQ(first.mText, again.mText) << "round " << round;
+        if (!first.mRead) {
+            ++refused;
+            EXPECT_FALSE(first.mText.empty()) << "round " << round << ": refused without a reason";
+            continue;
+        }
+        ++accepted;
+        // A stream that reads is a whole graph: written out again it reads back to the same graph.
+        const Outcome rewritten = ReadOnce(NrbfWriter::Write(NrbfReader::Read(m)));
+        EXPECT_TRUE(rewritten.mRead) << "round " << round << ": " << rewritten.mText;
+        EXPECT_EQ(rewritten.mText, first.mText) << "round " << round;
     }
-    // Some mutations only change a value and still read; the point is that none of them crashed.
-    SUCCEED() << accepted << " of 4000 mutated streams still read as a graph";
+    // The mutations reach both answers: values that still read and structure that must be refused.
+    EXPECT_GT(accepted, 0);
+    EXPECT_GT(refused, 0);
 }
 
 TEST(NrbfMalformed, HostileCountsAndShapes) {

@@ -186,7 +186,7 @@ TEST_F(VideoDecoderTest, WithoutATrackOrASinkThePicturesPlayAlone) {
         EXPECT_FALSE(v.HasSound());
         PlayFor(v, 0, 0.5);
         EXPECT_GE(v.DecodedFrames(), 5);
-        if (sink) EXPECT_EQ(sink->PushedFrames(), 0u);
+        if (sink) { EXPECT_EQ(sink->PushedFrames(), 0u); }
     }
 }
 

@@ -166,8 +166,11 @@ TEST_F(ExplorerChecksTest, EachFaultIsReportedAndASoundStepIsNot) {
         c.mBreak(s, checks, *this);
         const std::string report = checks.AfterStep(c.mAfterFocusLoss);
         checks.End();
-        if (c.mReport) EXPECT_NE(report.find(c.mReport), std::string::npos) << report;
-        else EXPECT_EQ(report, "");
+        if (c.mReport) {
+            EXPECT_NE(report.find(c.mReport), std::string::npos) << report;
+        } else {
+            EXPECT_EQ(report, "");
+        }
     }
 }
 

@@ -93,8 +93,11 @@ TEST_F(AudioTest, EveryRoleHasAClipOfItsOwnThatTheBuildMade) {
         ASSERT_FALSE(samples.empty()) << role.mClip << ".wav missing or not 16-bit mono";
         const float seconds = float(samples.size()) / 44100.f;
         const bool music = role.mName == "mClipMenuBG" || role.mName.rfind("mClipGamePlayBG", 0) == 0;
-        if (music) EXPECT_GE(seconds, 8.f) << "a loop this short repeats too audibly";
-        else EXPECT_LE(seconds, 3.f) << "an effect this long blocks a player";
+        if (music) {
+            EXPECT_GE(seconds, 8.f) << "a loop this short repeats too audibly";
+        } else {
+            EXPECT_LE(seconds, 3.f) << "an effect this long blocks a player";
+        }
         // Audible, and not clipped.
         EXPECT_GT(Peak(samples), 0.3f);
         EXPECT_LT(Peak(samples), 0.95f);

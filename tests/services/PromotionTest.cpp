@@ -337,7 +337,7 @@ TEST_F(PromotionTest, HostileMenuAdPicturesAreDeletedWithoutTheDateAndNeverHoldA
         EXPECT_EQ(OnDisk(PromoFiles::kMenuAd), c.mKept);
         EXPECT_EQ(Settings::HasKey(GameConstants_Torvane::MENUAD_DOWNLOADED), c.mKept);
         EXPECT_LT(sLongestFrameMs, 100.0) << "the check runs off the game thread";
-        if (c.mKept) EXPECT_GT(sFramesWhileDecoding, 0) << "frames went on while the picture decoded";
+        if (c.mKept) { EXPECT_GT(sFramesWhileDecoding, 0) << "frames went on while the picture decoded"; }
     }
     // The kept picture shows at the next start, from the worker, while the start-up goes on.
     ResetFrameWatch();

@@ -217,8 +217,11 @@ TEST_F(ServicesTest, DialogAnswersActByTheDialogsPurpose) {
         mBridge->mCalls.clear();
         mBridge->Answer("AlertCallback", c.mAnswer);
         EXPECT_EQ(quits, c.mQuits) << static_cast<int>(c.mType) << c.mAnswer;
-        if (*c.mCall) EXPECT_TRUE(mBridge->Called(c.mCall)) << c.mCall;
-        else EXPECT_TRUE(mBridge->mCalls.empty()) << static_cast<int>(c.mType) << c.mAnswer;
+        if (*c.mCall) {
+            EXPECT_TRUE(mBridge->Called(c.mCall)) << c.mCall;
+        } else {
+            EXPECT_TRUE(mBridge->mCalls.empty()) << static_cast<int>(c.mType) << c.mAnswer;
+        }
         EXPECT_EQ(GameDataHandler::Instance()->GameData->isRated,
                   c.mType == NativeDialogType::RATEPOPUP && std::string(c.mAnswer) == "yes");
     }

@@ -5,36 +5,23 @@
 #include "game/ui/meta/PageSettings.h"
 #include "game/ui/widgets/ToastController.h"
 #include "platform/social/ScriptedSocialNetwork.h"
-#include "services/ServicesFixture.h"
-#include "social/FacebookHandler_Torvane.h"
 #include "social/LoginHandler.h"
+#include "social/SocialFixture.h"
 
 namespace {
 
-class FacebookHandlerTest : public ServicesTest {
+class FacebookHandlerTest : public SocialTest {
 protected:
     void SetUp() override {
-        ServicesTest::SetUp();
-        FacebookHandler_Torvane::sMakeNetwork = [this] {
-            auto n = std::make_unique<ScriptedSocialNetwork>();
-            net = n.get();
-            return n;
-        };
-        StartServices();
-        plugin->isInternetAvailable = true;
+        SocialTest::SetUp();
         fb = FacebookHandler_Torvane::Instance();
         login = LoginHandler::Instance();
         ASSERT_TRUE(fb && login && net);
         Modules::mDailyTasksActivated = {DailyTasksType::SendEnergy, DailyTasksType::InviteFriends};
     }
     void TearDown() override {
-        FacebookHandler_Torvane::sMakeNetwork = nullptr;
         Modules::mDailyTasksActivated.clear();
-        ServicesTest::TearDown();
-    }
-    static std::string LastToast() {
-        auto* t = ToastController::Instance();
-        return t && !t->mToastMessages.empty() ? t->mToastMessages.back() : "";
+        SocialTest::TearDown();
     }
     static int Task(DailyTasksType type) {
         const auto& tasks = Modules::Save().mDailyTasks;
@@ -52,7 +39,6 @@ protected:
         return std::find(net->mCalls.begin(), net->mCalls.end(), call) != net->mCalls.end();
     }
 
-    ScriptedSocialNetwork* net = nullptr;
     FacebookHandler_Torvane* fb = nullptr;
     LoginHandler* login = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "social/FriendsTabs.h"
 #include "social/PageFriendsController.h"
 #include "social/RoundPicture.h"
+#include "social/SocialFixture.h"
 #include "support/LoopbackServer.h"
 #include "support/TestPicture.h"
 
@@ -81,17 +82,10 @@ TEST(RoundPicture, RefusesWhatIsNotAPicture) {
     EXPECT_EQ(whole->At(16, 16), kGreen);
 }
 
-class FriendPictureTest : public ServicesTest {
+class FriendPictureTest : public SocialTest {
 protected:
     void SetUp() override {
-        ServicesTest::SetUp();
-        FacebookHandler_Torvane::sMakeNetwork = [this] {
-            auto n = std::make_unique<ScriptedSocialNetwork>();
-            net = n.get();
-            return n;
-        };
-        StartServices();
-        plugin->isInternetAvailable = true;
+        SocialTest::SetUp();
         net->mLoggedIn = true;
         net->mAnswers["/me/friends/"] =
             GraphAnswer{true, R"({"data":[{"name":"Ann","id":"1"},{"name":"Bo","id":"2"},{"name":"Cy","id":"3"}]})", ""};
@@ -103,15 +97,8 @@ protected:
         net->mAnswers["/2/picture"] = GraphAnswer{true, R"({"data":{"url":"https://pictures.test/bo"}})", ""};
         net->mPictures["https://pictures.test/ann"] = Png(128, 96, kGreen);
         net->mPictures["https://pictures.test/bo"] = "<html>sign in</html>";
-        SceneObject* canvas = SceneObject::Create("Canvas");
-        canvas->AddComponent<Canvas>();
-        PageFriendsController::Build(canvas)->SetActive(true);
-        page = PageFriendsController::Instance();
+        page = ShowFriendsPage();
         ASSERT_TRUE(page);
-    }
-    void TearDown() override {
-        FacebookHandler_Torvane::sMakeNetwork = nullptr;
-        ServicesTest::TearDown();
     }
     static std::vector<SceneObject*> Rows(FriendsTab* tab) {
         std::vector<SceneObject*> out;
@@ -121,7 +108,6 @@ protected:
     }
     static bool FaceShown(SceneObject* row) { return row->Find("Picture/Face")->ActiveSelf(); }
 
-    ScriptedSocialNetwork* net = nullptr;
     PageFriendsController* page = nullptr;
 };
 
@@ -211,10 +197,7 @@ protected:
         StartServices();
         NetPolicy::SetHosts({mServer.Authority()});
         plugin->isInternetAvailable = true;
-        SceneObject* canvas = SceneObject::Create("Canvas");
-        canvas->AddComponent<Canvas>();
-        PageFriendsController::Build(canvas)->SetActive(true);
-        page = PageFriendsController::Instance();
+        page = ShowFriendsPage();
         ASSERT_TRUE(page);
     }
     void TearDown() override {

@@ -69,6 +69,18 @@ protected:
         }
         return true;
     }
+    // Waits until every request sent so far has been answered on its worker, then hands the answers to
+    // the game thread: whatever the network was going to do with them is done when this returns. No
+    // poll is sent meanwhile (the network is not pumped), so a check after it sees everything.
+    static bool Settle(double seconds = 30) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (WebClient::InFlight() > 0) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        MainThreadQueue::RunPass();
+        return true;
+    }
     GraphAnswer Get(GraphSocialNetwork& net, const std::string& path) {
         std::optional<GraphAnswer> out;
         net.Api(path, "GET", [&](const GraphAnswer& a) { out = a; });
@@ -112,12 +124,13 @@ TEST_F(GraphSocialNetworkTest, DeviceLoginEndsConfirmedDeniedOrExpired) {
         const int before = mServer.Hits("/v19.0/device/login_status");
         mClock += 4;
         for (int i = 0; i < 20; ++i) net->Pump(), MainThreadQueue::RunPass();
+        ASSERT_TRUE(Settle());  // a poll sent too early has reached the server by now
         EXPECT_EQ(mServer.Hits("/v19.0/device/login_status"), before);
         mClock += 2;
         ASSERT_TRUE(RunUntil([&] { return mServer.Hits("/v19.0/device/login_status") > before; }, net.get()));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        for (int i = 0; i < 20; ++i) MainThreadQueue::RunPass();
+        ASSERT_TRUE(Settle());  // the pending answer is back and handled
         EXPECT_FALSE(result.has_value());
+        EXPECT_EQ(mServer.Hits("/v19.0/device/login_status"), before + 1) << "one poll an interval";
 
         if (!c.finalAnswer.empty()) mServer.Route("/v19.0/device/login_status", LoopbackServer::Reply(c.finalStatus, c.finalAnswer));
         mClock += c.finalAnswer.empty() ? 60 : 6;
@@ -325,12 +338,10 @@ TEST_F(GraphSocialNetworkTest, ATokenThatCouldBreakARequestIsNeverStored) {
         net->LogIn({"public_profile"}, [&](const DeviceLoginCode&) { shown = true; },
                    [&](SocialLoginResult r, const std::string&) { result = r; });
         ASSERT_TRUE(RunUntil([&] { return shown; }, net.get()));
+        const int before = mServer.Hits("/v19.0/device/login_status");
         mClock += 6;
-        for (int i = 0; i < 200 && !result && net->IsLoggedIn() == false; ++i) {
-            MainThreadQueue::RunPass();
-            net->Pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        ASSERT_TRUE(RunUntil([&] { return mServer.Hits("/v19.0/device/login_status") > before; }, net.get())) << token;
+        ASSERT_TRUE(Settle()) << token;  // the token's answer is back and handled
         EXPECT_FALSE(net->IsLoggedIn()) << token;
         EXPECT_FALSE(FileStore::Exists(mDir.string() + "/" + GraphSocialNetwork::kTokenFileName));
         WebClient::Shutdown();

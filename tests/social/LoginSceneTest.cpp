@@ -1,40 +1,24 @@
 // The login screen: its agreements gate every login, and each way in ends by loading the next scene.
 #include "engine/ui/Toggle.h"
-#include "game/ui/widgets/ToastController.h"
-#include "platform/social/ScriptedSocialNetwork.h"
-#include "services/ServicesFixture.h"
-#include "social/FacebookHandler_Torvane.h"
 #include "social/LoginHandler.h"
 #include "social/LoginSceneCalls.h"
+#include "social/SocialFixture.h"
 
 namespace {
 
-class LoginSceneTest : public ServicesTest {
+class LoginSceneTest : public SocialTest {
 protected:
     void SetUp() override {
-        ServicesTest::SetUp();
-        FacebookHandler_Torvane::sMakeNetwork = [this] {
-            auto n = std::make_unique<ScriptedSocialNetwork>();
-            net = n.get();
-            return n;
-        };
-        StartServices();
-        plugin->isInternetAvailable = true;
+        SocialTest::SetUp();
         LoginSceneCalls::sLoadScene = [this](const std::string& name) { loaded.push_back(name); };
         scene = LoginSceneCalls::Build();
     }
     void TearDown() override {
         LoginSceneCalls::sLoadScene = nullptr;
-        FacebookHandler_Torvane::sMakeNetwork = nullptr;
         LoginHandler::sAuthenticateListener = nullptr;
-        ServicesTest::TearDown();
-    }
-    static std::string LastToast() {
-        auto* t = ToastController::Instance();
-        return t && !t->mToastMessages.empty() ? t->mToastMessages.back() : "";
+        SocialTest::TearDown();
     }
 
-    ScriptedSocialNetwork* net = nullptr;
     LoginSceneCalls* scene = nullptr;
     std::vector<std::string> loaded;
 };

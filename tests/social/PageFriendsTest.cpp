@@ -4,11 +4,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "platform/social/ScriptedSocialNetwork.h"
-#include "services/ServicesFixture.h"
-#include "social/FacebookHandler_Torvane.h"
 #include "social/FriendRows.h"
 #include "social/FriendsTabs.h"
 #include "social/PageFriendsController.h"
+#include "social/SocialFixture.h"
 
 namespace {
 
@@ -17,29 +16,15 @@ const char* kRequests = R"({"data":[{"id":"r1","data":"ask","from":{"name":"Bo",
                         R"({"id":"r3","data":"give","from":{"name":"Cy","id":"3"}},)"
                         R"({"id":"r4","data":"request","from":{"name":"Eve","id":"5"}}]})";
 
-class PageFriendsTest : public ServicesTest {
+class PageFriendsTest : public SocialTest {
 protected:
     void SetUp() override {
-        ServicesTest::SetUp();
-        FacebookHandler_Torvane::sMakeNetwork = [this] {
-            auto n = std::make_unique<ScriptedSocialNetwork>();
-            net = n.get();
-            return n;
-        };
-        StartServices();
-        plugin->isInternetAvailable = true;
+        SocialTest::SetUp();
         net->mLoggedIn = true;
         net->mAnswers["/me/friends/"] = GraphAnswer{true, R"({"data":[{"name":"Ann","id":"1"},{"name":"Bo","id":"2"},{"name":"Cy","id":"3"}]})", ""};
         net->mAnswers["/me/apprequests/"] = GraphAnswer{true, kRequests, ""};
-        SceneObject* canvas = SceneObject::Create("Canvas");
-        canvas->AddComponent<Canvas>();
-        PageFriendsController::Build(canvas)->SetActive(true);
-        page = PageFriendsController::Instance();
+        page = ShowFriendsPage();
         ASSERT_TRUE(page);
-    }
-    void TearDown() override {
-        FacebookHandler_Torvane::sMakeNetwork = nullptr;
-        ServicesTest::TearDown();
     }
     template <class Row>
     static std::vector<Row*> Rows(FriendsTab* tab) {
@@ -57,7 +42,6 @@ protected:
                                  [&](const std::string& c) { return c.rfind("GET " + path, 0) == 0; }));
     }
 
-    ScriptedSocialNetwork* net = nullptr;
     PageFriendsController* page = nullptr;
 };
 

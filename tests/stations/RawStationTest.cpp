@@ -277,14 +277,14 @@ TEST_F(RawStationTest, DelayedItemFollowsItsPlateLeavingToTheNextPlateOrWaits) {
         ASSERT_EQ(rice->mDishIndex, 0);
         Run(1.8f);
         if (c.leave == Leave::Served) p1->FServe();
-        if (c.leave == Leave::Thrown) ASSERT_TRUE(p1->FThrowDish());
+        if (c.leave == Leave::Thrown) { ASSERT_TRUE(p1->FThrowDish()); }
         if (c.leave == Leave::RiceFilled) p1->FShowFood(kRice);
         Run(0.25f);  // the timer ends while the plate is in the air
         if (c.expectPlate == 1) {
             EXPECT_TRUE(SlotFilled(p2, 1));
             EXPECT_FALSE(rice->mCookDish);
             Run(0.3f);
-            if (c.leave != Leave::RiceFilled) EXPECT_TRUE(p1->mDishPrepared.empty()) << "the flight emptied plate 1";
+            if (c.leave != Leave::RiceFilled) { EXPECT_TRUE(p1->mDishPrepared.empty()) << "the flight emptied plate 1"; }
         } else {
             EXPECT_TRUE(rice->mCookDish) << "the rice waits for a plate";
             EXPECT_FALSE(p1->FTakesItems());

@@ -29,39 +29,21 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/MenuScript.h"
+#include "support/GameHarness.h"
 
-class MenuSessionFixture : public ::testing::Test {
+class MenuSessionFixture : public GameTest {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        Time::SetTimeScale(1);
-        Modules::ResetState();
-        mDir = std::filesystem::temp_directory_path() / ("sizzle-menu-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(mDir);
-        AppInfo::SetDataPath(mDir.string());
+    MenuSessionFixture() {
+        mGame.mFolder = "sizzle-menu";
         if (const char* shots = std::getenv("SIZZLE_SHOTS")) {
             mShots = shots;
-            mFront = std::make_unique<FrontEnd>();
-            FrontEndOptions fo;
-            fo.mHeadless = true;
-            ASSERT_TRUE(mFront->Open(fo)) << mFront->Error();
+            mGame.mFrontEnd = true;
         }
-        std::string error;
-        ASSERT_TRUE(LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error)) << error;
-        ASSERT_TRUE(RegisterMenuScene(SIZZLE_CONTENT_DIR, error)) << error;
-        RegisterLoadingScene(SIZZLE_CONTENT_DIR);
-        SceneManager::Register(SceneName::mGameMain, [](Scene&) {});
-        Clock::SetFake(Clock::FromLocal({2026, 12, 23, 11, 0, 0}));
-        GameScene::EnsureSaveHandler();
     }
-    void TearDown() override {
-        Engine::Reset();
-        if (mFront) mFront->Close();
-        mFront.reset();
-        Clock::ClearFake();
-        Modules::ResetState();
-        AppInfo::SetDataPath("");
-        std::filesystem::remove_all(mDir);
+    void SetUp() override {
+        GameTest::SetUp();
+        if (HasFatalFailure()) return;
+        SceneManager::Register(SceneName::mGameMain, [](Scene&) {});
     }
     // The map opened as a return from a level does it (the day's bonus, when due, opens by itself).
     UIManagerMenu* OpenMap() {
@@ -96,7 +78,5 @@ protected:
         return t ? t->mText : "";
     }
 
-    std::filesystem::path mDir;
     std::string mShots;
-    std::unique_ptr<FrontEnd> mFront;
 };
