@@ -191,3 +191,45 @@ TEST(CustomerBubble, FullOrderAtTheRightEndClearsTheRoundButtons) {
         }
     }
 }
+
+// A walking customer passes behind the ones at the counter: in the back lane (up and smaller) for the
+// middle of the walk, stepping out of it at both ends, so it stands at its counter place at full size.
+TEST(CustomerWalk, TheBackLaneHoldsTheMiddleOfAWalkAndNotItsEnds) {
+    std::vector<RoomLayout> rooms;
+    std::string error;
+    ASSERT_TRUE(LoadRoomLayouts(std::string(SIZZLE_CONTENT_DIR) + "/rooms.json", rooms, error)) << error;
+    SceneObject* crowd = SceneObject::Create("Customers");
+    SceneObject* fig = CustomerArt::MakeFigure(crowd, 0, rooms[0].mOrderPictures);
+    auto* cc = fig->GetComponent<CustomerController>();
+    SceneObject* look = fig->Find("Body/Look");
+    ASSERT_TRUE(cc && look);
+    const float full = 1.0f, lane = CustomerLook::kLaneScale;
+    fig->SetPosition({-6, 0});
+    cc->mPositionTarget = {6, 0};
+    cc->mSpeedWalk = 3;
+    cc->mMovingIn = false;
+    cc->mCanMove = true;
+    struct Mark {
+        float x;       // where the figure is
+        float scale;   // what its picture is drawn at
+    };
+    std::vector<Mark> seen;
+    for (int frame = 0; frame < 60 * 5 && cc->mCanMove; ++frame) {
+        Engine::Step(1.0f / 60.0f);
+        seen.push_back({fig->Position().x, look->LocalScale().x});
+    }
+    ASSERT_FALSE(cc->mCanMove) << "the walk ends at its target";
+    Engine::Step(1.0f / 60.0f);
+    for (const Mark& m : seen) {
+        SCOPED_TRACE(m.x);
+        if (std::abs(m.x) < 3) {
+            EXPECT_NEAR(m.scale, lane, 1e-3f) << "in the lane half way";
+        }
+        EXPECT_GE(m.scale, lane - 1e-3f);
+        EXPECT_LE(m.scale, full + 1e-3f);
+    }
+    EXPECT_GT(seen.front().scale, lane + 0.05f) << "the first steps are still at the counter's size";
+    EXPECT_NEAR(look->LocalScale().x, full, 1e-4f) << "standing, full size again";
+    EXPECT_LT(look->LocalPosition().y, CustomerLook::kLaneRise / 2) << "and down from the lane";
+    Engine::Reset();
+}

@@ -84,9 +84,22 @@ void DishSlot(SceneObject* icon, const std::vector<RoomOrderPicture>& pictures) 
 
 
 
+float CustomerLook::Lane() const {
+    if (!mController->mCanMove) return 0;
+    const Vec2 at = mController->Object()->Position();
+    const float fromStart = (at - mWalkFrom).Length(), toGo = (mController->mPositionTarget - at).Length();
+    auto ease = [](float d) {
+        const float k = std::clamp(d / kLaneEase, 0.0f, 1.0f);
+        return k * k * (3 - 2 * k);
+    };
+    return ease(fromStart) * ease(toGo);
+}
+
 void CustomerLook::OnFrame(float dt) {
     if (!mController || !mFigure) return;
     mTime += dt;
+    if (mController->mCanMove && !mWasWalking) mWalkFrom = mController->Object()->Position();
+    mWasWalking = mController->mCanMove;
     const int feeling = static_cast<int>(mController->mCustomerFeeling);
     if (feeling != mLastFeeling) {
         if (mLastFeeling >= 0) mReact = 0.45f;
@@ -113,8 +126,11 @@ void CustomerLook::OnFrame(float dt) {
     }
     if (mController->mCustomerFeeling == CustomerFeeling::Angry && !mController->mCanMove)
         offset.x += std::sin(mTime * 30.f) * 0.015f;
+    const float lane = Lane();
+    offset.y += lane * kLaneRise;
     mFigure->SetLocalPosition(offset);
     mFigure->SetLocalRotation(tilt);
+    mFigure->SetLocalScale(1.0f - lane * (1.0f - kLaneScale));
     if (mHearts && mHearts->ActiveSelf()) {
         float t = std::fmod(mTime, 1.2f) / 1.2f;
         mHearts->SetLocalPosition({0.72f, 1.3f + t * 0.5f});

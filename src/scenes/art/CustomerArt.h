@@ -22,6 +22,15 @@ public:
     float mTime = 0;
     int mLastFeeling = -1;
     float mReact = 0;  // seconds left of the current reaction
+    // A walking figure takes the lane behind the counter places, a little up and smaller, so it passes
+    // behind the customers who wait instead of through them; it steps into and out of the lane over
+    // the first and last stretch of its walk.
+    static constexpr float kLaneRise = 0.42f;
+    static constexpr float kLaneScale = 0.9f;
+    static constexpr float kLaneEase = 1.2f;  // world units at each end of a walk
+    bool mWasWalking = false;
+    Vec2 mWalkFrom{};
+    float Lane() const;  // 0 at the counter, 1 in the back lane
     void OnFrame(float dt) override;
 };
 
