@@ -151,7 +151,15 @@ TEST_F(LevelScreensTest, SpecialButtonsIgnoreTapsWhenLockedEmptyOrBusy) {
     ItemSpecialPowerData* pudding = hud->mItemSpecialPowerData[0];
     ItemSpecialPowerData* cupcake = hud->mItemSpecialPowerData[1];
     ASSERT_EQ(pudding->mPowerUp, PowerUp::BigMagicPudding);
-    EXPECT_EQ(cupcake->mButtonImage->mColor.a, 100);  // locked look
+    // Locked: dimmed, picture and all, under a padlock; unlocked: full colour, no padlock.
+    EXPECT_EQ(cupcake->mButtonImage->mColor.a, 100);
+    ASSERT_NE(cupcake->mGlyph, nullptr);
+    EXPECT_EQ(cupcake->mGlyph->mColor.a, 100);
+    ASSERT_TRUE(cupcake->mLock.Get());
+    EXPECT_TRUE(cupcake->mLock->ActiveInHierarchy());
+    EXPECT_EQ(pudding->mButtonImage->mColor.a, 255);
+    EXPECT_EQ(pudding->mGlyph->mColor.a, 255);
+    EXPECT_FALSE(pudding->mLock->ActiveInHierarchy());
     cupcake->FButtonPowerClick();
     EXPECT_FALSE(cupcake->mPowerActive->ActiveSelf());
     // Empty stock: the plus button stands in for the badge; a tap does nothing.

@@ -34,11 +34,11 @@ void ItemSpecialPowerData::FCallStart() {
                            mEffectPowerActive.Get()})
         if (o) o->SetActive(false);
     if (SceneObject* fx = mPowerActive.Get()) fx->SetLocalScale(1.0f);
-    if (mButtonImage) mButtonImage->mColor = Color::White();
-    if (!MUnlocked()) {
-        if (mButtonImage) mButtonImage->mColor = mColorAlpha;
-        return;
-    }
+    const bool unlocked = MUnlocked();
+    for (Image* i : {mButtonImage, mGlyph})
+        if (i) i->mColor = unlocked ? Color::White() : mColorAlpha;
+    if (SceneObject* lock = mLock.Get()) lock->SetActive(!unlocked);
+    if (!unlocked) return;
     ShowBadgeOrPlus();
 }
 

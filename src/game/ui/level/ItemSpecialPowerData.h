@@ -1,6 +1,6 @@
 // A tap-to-use special power-up button of the HUD (BigMagicPudding, CupCake): stock badge, plus
 // button when the stock is empty, a ring that runs down while the effect lasts, and a flying effect
-// with a glow. Ready, busy (effect running; taps ignored) or locked (dimmed).
+// with a glow. Ready, busy (effect running; taps ignored) or locked (dimmed under a padlock).
 #pragma once
 
 #include "engine/Component.h"
@@ -37,6 +37,10 @@ public:
     Ref<SceneObject> mWorldTarget;
     Ref<SceneObject> mRoute;
     Image* mButtonImage = nullptr;
+    // The power-up's picture on the face, dimmed with it while locked.
+    Image* mGlyph = nullptr;
+    // The padlock over a locked button: a faded button alone reads as merely out of stock.
+    Ref<SceneObject> mLock;
     float mSpeedPowerActive = 1.0f;
     int mId = 0;
     Color mColorAlpha = kColorAlpha;

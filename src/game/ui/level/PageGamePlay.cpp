@@ -181,8 +181,9 @@ SceneObject* PageGamePlay::Build(SceneObject* canvas, UIManagerMain* manager) {
         SceneObject* route = MakeRoute(page, "SpecialRoute");
         Image* face = Circle(page, "Special", {860, 120.0f - 200.0f * k}, 150, Color::White(), {255, 226, 196, 255}, true);
         SceneObject* f = face->Object();
-        Emoji(f, "Glyph", PowerUpArt::Glyph(p), {0, 4}, 104);
+        Image* glyph = Emoji(f, "Glyph", PowerUpArt::Glyph(p), {0, 4}, 104);
         auto* item = f->AddComponent<ItemSpecialPowerData>();
+        item->mGlyph = glyph;
         auto* tap = f->AddComponent<Button>();
         tap->mSize = {150, 150};
         tap->mOnClick.Subscribe([item] { item->FButtonPowerClick(); });
@@ -196,6 +197,10 @@ SceneObject* PageGamePlay::Build(SceneObject* canvas, UIManagerMain* manager) {
         Button* plus = ButtonBox(f, "Plus", "+", {52, -52}, {66, 66}, Theme::kGreen, Theme::kGreenDark,
                                  [item] { AudioManager::PlayButtonClick(); item->FButtonPowerAddClick(); }, 50);
         item->mButtonPlus = plus->Object();
+        // Where the badge would be, so the lock reads as this button's own state.
+        Image* lockBack = Circle(f, "Lock", {48, -48}, 78, Theme::kTrack, Theme::kTrackDark, true);
+        Emoji(lockBack->Object(), "Padlock", "🔒", {0, 2}, 50);
+        item->mLock = lockBack->Object();
         Image* ring = Dial(f, "Ring", {}, 170, Theme::kGreen);
         item->mTimer = ring->Object();
         item->mFillTimer = ring;
