@@ -4,6 +4,7 @@
 
 #include "RenderFixture.h"
 #include "engine/Utf8.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextFit.h"
 #include "engine/render/TextRuns.h"
@@ -75,6 +76,32 @@ TEST_F(TextEngineTest, EveryScriptOfTheGamesLanguagesHasAFont) {
     for (const char* s : samples) EXPECT_TRUE(T().Missing(s).empty()) << s;
     // A script no font of the chain has is reported, once per character.
     EXPECT_EQ(T().Missing("ༀༀ a"), (std::vector<char32_t>{0xF00}));
+}
+
+// A player's name may hold emoji: they come from the colour emoji face, as tall as the type around
+// them, never as the empty boxes of a text face without them.
+TEST_F(TextEngineTest, EmojiDrawInColourAtTheSizeOfTheirLine) {
+    EXPECT_TRUE(T().Missing("Anna 😀🍕 ❤️ 👩🏽‍🍳 🇯🇵").empty());
+    int plainW = 0, plainH = 0, withW = 0, withH = 0;
+    ASSERT_TRUE(T().Measure("Anna", 60, plainW, plainH));
+    ASSERT_TRUE(T().Measure("Anna😀", 60, withW, withH));
+    EXPECT_GT(withW - plainW, 40) << "an emoji takes about a letter's em";
+    EXPECT_LT(withW - plainW, 100);
+    EXPECT_LE(withH, plainH * 1.3) << "the line keeps the height of its type, not the emoji strike's";
+    // Drawn in white type with an outline: a yellow face can only come from the emoji's own colours.
+    Text* t = Add<Text>("Name", {0, 0}, {600, 200});
+    t->mText = "😀";
+    t->mFontSize = 100;
+    t->mOutlineWidth = 4;
+    Engine::Step(1.f / 60);
+    SceneRenderer::RenderFrame(*mDevice);
+    int yellow = 0;
+    for (int y = 540 - 80; y < 540 + 80; ++y)
+        for (int x = 960 - 80; x < 960 + 80; ++x) {
+            const Rgba8 p = mDevice->ReadPixel(x, y);
+            if (p.r > 200 && p.g > 150 && p.b < 90) ++yellow;
+        }
+    EXPECT_GT(yellow, 2000) << "the face is drawn in its own yellow";
 }
 
 TEST_F(TextEngineTest, ArabicIsShapedIntoJoinedLetters) {

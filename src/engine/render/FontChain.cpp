@@ -30,8 +30,9 @@ FontChain::~FontChain() {
         if (f) TTF_CloseFont(f);
 }
 
-int FontChain::AddFace(const Face& f, bool openNow) {
+int FontChain::AddFace(Face f, bool openNow, bool bitmap) {
     if (!std::filesystem::exists(f.mPath)) return -1;
+    f.mBitmap = bitmap;
     for (size_t i = 0; i < mFaces.size(); ++i)
         if (mFaces[i].mPath == f.mPath && mFaces[i].mIndex == f.mIndex) return int(i);
     TTF_Font* probe = nullptr;
@@ -53,7 +54,8 @@ TTF_Font* FontChain::Probe(int face) {
     return mProbes[i];
 }
 
-bool FontChain::Open(const std::string& latinFont, const std::string& notoDir, const std::string& notoCjkDir) {
+bool FontChain::Open(const std::string& latinFont, const std::string& notoDir, const std::string& notoCjkDir,
+                     const std::string& emojiFont) {
     if (!(TTF_WasInit() || TTF_Init() == 0)) return false;
     // The game's own face is opened now, so a missing or broken one is reported at once.
     const int latin = AddFace({latinFont, 0}, true);
@@ -65,6 +67,7 @@ bool FontChain::Open(const std::string& latinFont, const std::string& notoDir, c
     const int deva = noto("NotoSansDevanagari-Bold.ttf");
     const int thai = noto("NotoSansThai-Bold.ttf");
     const int cjk = AddFace({notoCjkDir + "/NotoSansCJK-Bold.ttc", 0}, false);
+    const int emoji = AddFace({emojiFont, 0}, false, true);
     auto chain = [](std::initializer_list<int> faces) {
         std::vector<int> v;
         for (int f : faces)
@@ -81,7 +84,9 @@ bool FontChain::Open(const std::string& latinFont, const std::string& notoDir, c
     mChains[TextScript::Cjk] = chain({cjk});
     mChains[TextScript::Number] = chain({latin, sans});
     mChains[TextScript::Common] = chain({latin, sans});
-    mFallback = chain({latin, sans, cjk, arabic, deva, thai, hebrew});
+    // Emoji last: the text faces' own digits, signs and symbols keep their type, and only what no
+    // text face has is drawn in colour.
+    mFallback = chain({latin, sans, cjk, arabic, deva, thai, hebrew, emoji});
     return true;
 }
 
@@ -144,6 +149,12 @@ std::vector<char32_t> FontChain::Missing(const std::string& utf8) {
 TTF_Font* FontChain::Font(int face, int size, int outline, TextScript script, bool rightToLeft) {
     if (face < 0 || face >= int(mFaces.size())) return nullptr;
     size = std::clamp(size, 4, 400);
+    if (mFaces[size_t(face)].mBitmap) {
+        // A bitmap face has one size whatever is asked (its strike), and an outline would be drawn
+        // around a picture: one plain font object serves every size, the text engine scales.
+        size = kBitmapSize;
+        outline = 0;
+    }
     auto key = std::make_pair(face, outline);
     auto it = mFonts.find(key);
     TTF_Font* f = nullptr;

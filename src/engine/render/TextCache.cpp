@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -39,11 +40,45 @@ void BlendOver(SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
         }
     }
 }
+
+// `in` (ARGB8888) at w x h, each output pixel the alpha-weighted mean of the source pixels it covers:
+// an emoji drawn at a fraction of its strike keeps its colours without the sparkle of a point sample.
+SDL_Surface* ScaledDown(SDL_Surface* in, int w, int h) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_LockSurface(in);
+    const float sx = float(in->w) / float(w), sy = float(in->h) / float(h);
+    for (int y = 0; y < h; ++y) {
+        auto* o = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + size_t(y) * size_t(out->pitch));
+        const int y0 = std::min(in->h - 1, int(float(y) * sy)), y1 = std::max(y0 + 1, std::min(in->h, int(std::ceil(float(y + 1) * sy))));
+        for (int x = 0; x < w; ++x) {
+            const int x0 = std::min(in->w - 1, int(float(x) * sx)), x1 = std::max(x0 + 1, std::min(in->w, int(std::ceil(float(x + 1) * sx))));
+            uint64_t sa = 0, sr = 0, sg = 0, sb = 0, n = 0;
+            for (int yy = y0; yy < y1; ++yy) {
+                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(in->pixels) + size_t(yy) * size_t(in->pitch));
+                for (int xx = x0; xx < x1; ++xx, ++n) {
+                    const uint32_t p = row[xx], a = p >> 24;
+                    sa += a;
+                    sr += ((p >> 16) & 255) * a;
+                    sg += ((p >> 8) & 255) * a;
+                    sb += (p & 255) * a;
+                }
+            }
+            o[x] = sa == 0 ? 0
+                           : uint32_t((sa + n / 2) / n) << 24 | uint32_t(sr / sa) << 16 | uint32_t(sg / sa) << 8 | uint32_t(sb / sa);
+        }
+    }
+    SDL_UnlockSurface(in);
+    return out;
+}
 }  // namespace
 
 TextCache::TextCache(RenderDevice& device, size_t capacity) : mDevice(device), mCapacity(std::max<size_t>(1, capacity)) {}
 
-TextCache::~TextCache() { Flush(); }
+TextCache::~TextCache() {
+    if (sShared == this) sShared = nullptr;
+    Flush();
+}
 
 void TextCache::Flush() {
     for (auto& [k, e] : mMap) mDevice.DestroyTexture(e.mRegion.mTexture);
@@ -61,7 +96,11 @@ void TextCache::FollowCjkFace() {
 
 bool TextCache::EnsureTtf() { return TTF_WasInit() || TTF_Init() == 0; }
 
-bool TextCache::Open(const std::string& fontPath) { return EnsureTtf() && mChain.Open(fontPath); }
+bool TextCache::Open(const std::string& fontPath) {
+    if (!EnsureTtf() || !mChain.Open(fontPath)) return false;
+    sShared = this;
+    return true;
+}
 
 size_t TextCache::KeyHash::operator()(const Key& k) const {
     auto c = [](Rgba8 x) { return size_t(x.r) | size_t(x.g) << 8 | size_t(x.b) << 16 | size_t(x.a) << 24; };
@@ -98,7 +137,15 @@ TextCache::Line TextCache::LayoutLine(const std::string& text, int size, int dir
             p.mW = w;
             p.mAscent = TTF_FontAscent(f);
             p.mDescent = TTF_FontDescent(f);
-            line.mW += w;
+            if (mChain.FaceAt(p.mFace).mBitmap) {
+                // An emoji stands as tall as the game's capitals and sits on the line's baseline.
+                TTF_Font* type = mChain.Font(0, size, 0, TextScript::Latin, false);
+                p.mScale = type && p.mAscent > 0 ? float(TTF_FontAscent(type)) / float(p.mAscent) : 1;
+                p.mW = std::max(1, int(std::lround(float(w) * p.mScale)));
+                p.mAscent = int(std::lround(float(p.mAscent) * p.mScale));
+                p.mDescent = int(std::lround(float(p.mDescent) * p.mScale));
+            }
+            line.mW += p.mW;
             line.mAscent = std::max(line.mAscent, p.mAscent);
             line.mDescent = std::min(line.mDescent, p.mDescent);
             line.mPieces.push_back(std::move(p));
@@ -213,8 +260,19 @@ SDL_Surface* TextCache::Render(const std::string& text, const TextStyle& style) 
         for (const Line& line : lines) {
             int x = rtl ? w - line.mW : 0;
             for (const Piece& p : line.mPieces) {
+                const bool bitmap = p.mFace >= 0 && mChain.FaceAt(p.mFace).mBitmap;
+                if (bitmap && pass == 0) {  // pictures take no outline
+                    x += p.mW;
+                    continue;
+                }
                 TTF_Font* f = mChain.Font(p.mFace, style.mSize, pass == 0 ? o : 0, p.mScript, p.mRtl);
                 SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, p.mText.c_str(), pass == 0 ? back : fill) : nullptr;
+                if (s && bitmap) {
+                    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+                    SDL_FreeSurface(s);
+                    s = argb ? ScaledDown(argb, p.mW, std::max(1, int(std::lround(float(argb->h) * p.mScale)))) : nullptr;
+                    if (argb) SDL_FreeSurface(argb);
+                }
                 if (s) {
                     SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
                     if (argb) {

@@ -45,6 +45,10 @@ public:
     std::vector<char32_t> Missing(const std::string& text) { return mChain.Missing(text); }
     FontChain& Fonts() { return mChain; }
 
+    /// The text engine opened last and still alive (the front end's), for game code that must know
+    /// before drawing whether a text can be drawn at all (a name the player types); null without one.
+    static TextCache* Shared() { return sShared; }
+
     /// Starts the font engine once per process.
     static bool EnsureTtf();
 
@@ -60,6 +64,7 @@ private:
         bool mRtl = false;
         std::string mText;
         int mW = 0, mAscent = 0, mDescent = 0;
+        float mScale = 1;  // a bitmap face's pictures, scaled to the line's type
     };
     struct Line {
         std::vector<Piece> mPieces;  // visual order
@@ -71,6 +76,7 @@ private:
     void FollowCjkFace();
     void Flush();
     int mCjkFace = 0;
+    static inline TextCache* sShared = nullptr;
 
     struct Key {
         std::string mText;

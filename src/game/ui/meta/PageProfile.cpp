@@ -1,6 +1,7 @@
 #include "game/ui/meta/PageProfile.h"
 
 #include "engine/SceneObject.h"
+#include "engine/render/TextCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -195,8 +196,14 @@ void PageProfileController::FAvatarUploadClick() {
     // Left empty by a player who never named themselves, the field keeps the default name: only the
     // avatar changes.
     const bool keepDefault = mChangedName.empty() && ProfileUnlocks::HasDefaultName();
-    const ProfileName::Verdict v =
-        ProfileUnlocks::FConfirm(mChangedAvatar, keepDefault ? std::string(ProfileUnlocks::kDefaultName) : mChangedName);
+    std::string name = keepDefault ? std::string(ProfileUnlocks::kDefaultName) : mChangedName;
+    // A name is shown on every page and to friends: one with a character no font of the game can draw
+    // (it would read as boxes) is refused like any other bad character, and the avatar still changes.
+    bool drawable = true;
+    if (TextCache* texts = TextCache::Shared(); texts && texts->IsOpen()) drawable = texts->Missing(name).empty();
+    ProfileName::Verdict v = ProfileName::Verdict::BadCharacter;
+    if (drawable) v = ProfileUnlocks::FConfirm(mChangedAvatar, name);
+    else ProfileUnlocks::FConfirm(mChangedAvatar, ProfileUnlocks::SavedName());
     if (v != ProfileName::Verdict::Ok) MenuPageActions::Toast(T(ProfileName::Message(v)));
     mChangedName = ProfileUnlocks::HasDefaultName() ? std::string() : ProfileUnlocks::SavedName();
     ProfileBadge::ShowName(mNameProfile);
