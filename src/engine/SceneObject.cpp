@@ -70,7 +70,9 @@ Transform2D SceneObject::WorldTransform() const {
     if (!mParent) return mLocal;
     Transform2D p = mParent->WorldTransform();
     Transform2D w;
-    w.position = p.position + mLocal.position.Scaled(p.scale).Rotated(p.rotation);
+    Vec2 at = mLocal.position;
+    if (sMirrorLayout && mParent->mMirrorsChildren) at.x = -at.x;
+    w.position = p.position + at.Scaled(p.scale).Rotated(p.rotation);
     w.rotation = p.rotation + mLocal.rotation;
     w.scale = p.scale.Scaled(mLocal.scale);
     return w;
@@ -90,13 +92,15 @@ void SceneObject::SetRotation(float worldDegrees) {
 
 Vec2 SceneObject::TransformPoint(Vec2 local) const {
     Transform2D w = WorldTransform();
+    if (sMirrorLayout && mMirrorsChildren) local.x = -local.x;
     return w.position + local.Scaled(w.scale).Rotated(w.rotation);
 }
 
 Vec2 SceneObject::InverseTransformPoint(Vec2 world) const {
     Transform2D w = WorldTransform();
     Vec2 v = (world - w.position).Rotated(-w.rotation);
-    return {SafeDiv(v.x, w.scale.x), SafeDiv(v.y, w.scale.y)};
+    const Vec2 local{SafeDiv(v.x, w.scale.x), SafeDiv(v.y, w.scale.y)};
+    return sMirrorLayout && mMirrorsChildren ? Vec2{-local.x, local.y} : local;
 }
 
 Scene* SceneObject::OwnerScene() const {

@@ -74,8 +74,18 @@ public:
     // World scale (product of the scales up the chain).
     Vec2 LossyScale() const;
     Transform2D WorldTransform() const;
+    // Points of this object's own space, where its children stand (mirrored with them, below).
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
+
+    // A row or grid that reads in the language's direction: while sMirrorLayout is on (a right-to-left
+    // language), the children of this object stand mirrored about its vertical centre line, x -> -x,
+    // in drawing, hit tests and world positions alike. Their own content is not turned round: a text
+    // stays readable, a picture faces as before. Local positions keep the left-to-right layout, so
+    // code that lays out or animates the children needs no second version.
+    void SetMirrorsChildren(bool on) { mMirrorsChildren = on; }
+    bool MirrorsChildren() const { return mMirrorsChildren; }
+    static inline bool sMirrorLayout = false;
 
     SceneObject* Parent() const { return mParent; }
     // Moves this object under parent (null: a root of its scene). With worldPositionStays the world
@@ -139,6 +149,7 @@ private:
     bool mActiveSelf = true;
     bool mActiveInHierarchy = true;
     bool mDestroyed = false;
+    bool mMirrorsChildren = false;
     Transform2D mLocal;
     SceneObject* mParent = nullptr;
     Scene* mScene = nullptr;  // for roots and (by propagation) everything below

@@ -25,6 +25,41 @@ TEST_F(EngineTest, WorldTransformComposesParentTranslateRotateScale) {
     ExpectNear(parent->InverseTransformPoint(parent->TransformPoint({3, -1})), {3, -1});
 }
 
+// A row laid out left to right reads from the right in a right-to-left language: its children stand
+// mirrored about its centre line, grandchildren keep their own layout, and placing a child at a world
+// point (a tween, a drop) lands it there in either direction.
+TEST_F(EngineTest, AMirroringRowMirrorsItsChildrenOnlyInARightToLeftLayout) {
+    SceneObject* row = SceneObject::Create("row");
+    row->SetLocalPosition({100, 50});
+    row->SetMirrorsChildren(true);
+    SceneObject* first = SceneObject::Create("first", row);
+    first->SetLocalPosition({-30, 5});
+    SceneObject* badge = SceneObject::Create("badge", first);
+    badge->SetLocalPosition({-4, 0});
+    SceneObject* plain = SceneObject::Create("plain");  // no mirroring asked
+    plain->SetLocalPosition({100, 50});
+    SceneObject* other = SceneObject::Create("other", plain);
+    other->SetLocalPosition({-30, 5});
+    struct Case {
+        bool rtl;
+        Vec2 first, badge;
+    };
+    for (const Case& c : {Case{false, {70, 55}, {66, 55}}, Case{true, {130, 55}, {126, 55}}}) {
+        SCOPED_TRACE(c.rtl ? "right to left" : "left to right");
+        SceneObject::sMirrorLayout = c.rtl;
+        ExpectNear(first->Position(), c.first);
+        ExpectNear(badge->Position(), c.badge);  // the badge keeps its side of its own card
+        ExpectNear(other->Position(), {70, 55});
+        ExpectNear(row->TransformPoint({-30, 5}), c.first);
+        ExpectNear(row->InverseTransformPoint(c.first), {-30, 5});
+        first->SetPosition({90, 40});
+        ExpectNear(first->Position(), {90, 40});
+        ExpectNear(first->LocalPosition(), {c.rtl ? 10.f : -10.f, -10});
+        first->SetLocalPosition({-30, 5});
+    }
+    SceneObject::sMirrorLayout = false;
+}
+
 TEST_F(EngineTest, SetParentKeepsWorldOrLocalTransformAsAsked) {
     SceneObject* a = SceneObject::Create("a");
     a->SetLocalPosition({5, 5});

@@ -1,7 +1,9 @@
 // What a player reads on each page, in the scripts that stretch a layout most (Russian and German run
-// long, Arabic reads from the right, Japanese needs its own font): every shown text has a font for
-// each of its characters, stays inside the box it is fitted to, and covers no other text or icon of
-// its page. The boxes are the ones the pages draw (Text::DrawnBox), at 1920x1080 canvas pixels.
+// long, Arabic reads from the right, Japanese and Hindi need their own fonts): every shown text has a
+// font for each of its characters (a name with emoji too), stays inside the box it is fitted to, and
+// covers no other text or icon of its page; a page that takes coins for something shows the coins the
+// player holds; in Arabic a grid of cards starts on the right. The boxes are the ones the pages draw
+// (Text::DrawnBox), at 1920x1080 canvas pixels.
 // SIZZLE_SHOTS=DIR also writes a picture of each page in each language there.
 #include <gtest/gtest.h>
 
@@ -32,7 +34,12 @@
 #include "game/presentation/LanguageHandler.h"
 #include "game/ui/framework/UIManagerMain.h"
 #include "game/ui/framework/UIManagerMenu.h"
+#include "game/ui/menu/PageUpgrade.h"
+#include "game/ui/meta/PageProfile.h"
 #include "game/ui/meta/ProfileBadge.h"
+#include "game/ui/widgets/UpdateData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "platform/AppInfo.h"
 #include "platform/DateTimeText.h"
 #include "scenes/GameScene.h"
@@ -43,7 +50,7 @@
 namespace {
 
 constexpr float kInk = 0.62f;
-const char* const kLanguages[] = {"English", "Russian", "Arabic", "Japanese", "German"};
+const char* const kLanguages[] = {"English", "Russian", "Arabic", "Japanese", "German", "Hindi"};
 
 std::string PathOf(const SceneObject* o) {
     std::string path;
@@ -134,6 +141,15 @@ protected:
         const std::vector<Shown> shown = Collect(root);
         const std::vector<Shown> panels = Panels(root);
         TextCache& texts = mFront->Device().Texts();
+        // A coin price on something the player can tap (a card to buy, a buy button) stands with the
+        // coins they hold in view: a page that covers the map's pills brings its own.
+        if (overlaps && !HasBalance(root)) {
+            for (const Shown& s : shown)
+                if (!s.mText && s.mWhat == "🪙" && Tappable(s.mObject)) {
+                    faults.push_back(where + ": a coin price at " + PathOf(s.mObject) + " with no coin balance in view");
+                    break;
+                }
+        }
         for (const Shown& a : shown) {
             if (!a.mText) continue;
             if (!texts.Missing(a.mWhat).empty()) faults.push_back(where + ": no font for " + PathOf(a.mObject) + " \"" + a.mWhat + "\"");
@@ -169,6 +185,16 @@ protected:
         return faults;
     }
 
+    static bool Tappable(const SceneObject* o) {
+        for (; o; o = o->Parent())
+            if (const Button* b = const_cast<SceneObject*>(o)->GetComponent<Button>()) return b->mInteractable;
+        return false;
+    }
+    static bool HasBalance(const SceneObject* root) {
+        for (UpdateData* u : const_cast<SceneObject*>(root)->GetComponentsInChildren<UpdateData>())
+            if (u->mTextType == TextType::Coins && u->mText && Visible(u->mText)) return true;
+        return false;
+    }
 };
 
 TEST_F(TextLayout, MenuPagesInFiveLanguages) {
@@ -226,7 +252,43 @@ TEST_F(TextLayout, MenuPagesInFiveLanguages) {
         ui->FClosePage(PagesMenu::Upgrade);
         Engine::RunFrames(30);
         ui->mRestaurant = Restaurant::Burger;
+        // The kitchen's cards in reading order: the first stands on the side reading starts from.
+        ui->FShowPage(PagesMenu::Upgrade);
+        Engine::RunFrames(60);
+        const auto& cards = ui->FPageObject(PagesMenu::Upgrade)->GetComponent<PageUpgrade>()->mItemDishData[0];
+        ASSERT_GE(cards.size(), 2u);
+        const float first = cards[0]->Object()->Position().x, second = cards[1]->Object()->Position().x;
+        if (std::string(language) == "Arabic") EXPECT_GT(first, second) << "the first card on the right";
+        else EXPECT_LT(first, second) << language;
+        ui->FClosePage(PagesMenu::Upgrade);
+        Engine::RunFrames(30);
     }
+
+    // A name with emoji reads as typed, beside the portrait and on the profile page; one with a
+    // character no font of the game draws is refused there and the name before it kept.
+    Modules::Save().mNameProfile = std::string("Chef 😀🍕");
+    ProfileBadge::RefreshAll();
+    for (const char* language : {"English", "Arabic", "Hindi"}) {
+        LanguageHandler::SetLanguageIndex(language);
+        Engine::RunFrames(2);
+        SceneObject* map = ui->FPageObject(PagesMenu::LevelSelection);
+        for (const std::string& f : Faults(map->Find("Hud"), std::string(language) + " map HUD with an emoji name")) ADD_FAILURE() << f;
+        ui->FShowPage(PagesMenu::Profile);
+        Engine::RunFrames(60);
+        for (const std::string& f : Faults(ui->FPageObject(PagesMenu::Profile), std::string(language) + " Profile with an emoji name"))
+            ADD_FAILURE() << f;
+        ui->FClosePage(PagesMenu::Profile);
+        Engine::RunFrames(30);
+    }
+    ui->FShowPage(PagesMenu::Profile);
+    Engine::RunFrames(60);
+    auto* profile = ui->FPageObject(PagesMenu::Profile)->GetComponent<PageProfileController>();
+    profile->mNameInput->SetText("\u0F00 Chef");
+    profile->FAvatarUploadClick();
+    EXPECT_EQ(Modules::Save().mNameProfile.value_or(""), "Chef 😀🍕");
+    profile->mNameInput->SetText("Chef 🍔");
+    profile->FAvatarUploadClick();
+    EXPECT_EQ(Modules::Save().mNameProfile.value_or(""), "Chef 🍔");
 }
 
 TEST_F(TextLayout, LevelPagesInFiveLanguages) {

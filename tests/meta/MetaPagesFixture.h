@@ -48,6 +48,8 @@ protected:
     void TearDown() override {
         Engine::Reset();
         Time::SetTimeScale(1);
+        Text::sRightToLeft = false;  // a test in a right-to-left language leaves the layout as it found it
+        SceneObject::sMirrorLayout = false;
         LanguageSettings::Install(nullptr);
         LanguageHandler::observers.clear();
         MetaTest::TearDown();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "engine/ui/Image.h"
@@ -288,6 +289,96 @@ TEST_F(MetaPagesTest, ProfileChoicesWaitForSaveAndALockedTileNamesItsLevel) {
     EXPECT_EQ(*mSave.mNameProfile, "Anna");
     EXPECT_EQ(LastToast(), "Please enter a name");
     EXPECT_EQ(page->mNameInput->TextValue(), "Anna");
+}
+
+// ---------------------------------------------------------------- reading direction
+
+// In Arabic the boards and grids read from the right, as the language does: the first of each row
+// stands right of the second, a card's own parts (the trophy, the title, the button) swap sides, and
+// a task's bar grows from the right. The same pages in English read from the left.
+TEST_F(MetaPagesTest, BoardsAndGridsReadFromTheRightInArabic) {
+    struct Pair {
+        const char* what;
+        PagesMenu page;
+        std::function<std::pair<SceneObject*, SceneObject*>()> firstAndNext;
+    };
+    auto achievement = [this]() -> ItemAchievement* {
+        auto cards = PageOf<PageAchievements>(PagesMenu::Achievements)->Object()->GetComponentsInChildren<ItemAchievement>();
+        return cards.empty() ? nullptr : cards[0];
+    };
+    const Pair pairs[] = {
+        {"task cards", PagesMenu::DailyTasks,
+         [this] {
+             auto* p = PageOf<PageDailyTasksController>(PagesMenu::DailyTasks);
+             return std::make_pair(p->mTasksCreated[0]->Object(), p->mTasksCreated[1]->Object());
+         }},
+        {"a task's title and its start button", PagesMenu::DailyTasks,
+         [this] {
+             ItemTask* t = PageOf<PageDailyTasksController>(PagesMenu::DailyTasks)->mTasksCreated[0];
+             return std::make_pair(t->mTitle->Object(), t->mButtonStart->Object());
+         }},
+        {"the bar and the gift it leads to", PagesMenu::DailyTasks,
+         [this] {
+             auto* p = PageOf<PageDailyTasksController>(PagesMenu::DailyTasks);
+             return std::make_pair(p->mFillTaskBar->Object(), p->mGiftBox.Get());
+         }},
+        {"an achievement's trophy and its reward", PagesMenu::Achievements,
+         [&] { return std::make_pair(achievement()->mCups[0].Get(), achievement()->mReward.Get()); }},
+        {"days of the bonus", PagesMenu::DailyBonus,
+         [this] {
+             auto* p = PageOf<PageDailyBonus>(PagesMenu::DailyBonus);
+             return std::make_pair(p->mCells[0].mRoot.Get(), p->mCells[1].mRoot.Get());
+         }},
+        {"avatars", PagesMenu::Profile,
+         [this] {
+             auto* p = PageOf<PageProfileController>(PagesMenu::Profile);
+             return std::make_pair(p->mAvatarData[0].mTile.Get(), p->mAvatarData[1].mTile.Get());
+         }},
+        {"restaurants", PagesMenu::World,
+         [this] {
+             auto* p = PageOf<PageWorldController>(PagesMenu::World);
+             return std::make_pair(p->mWorldData[0].mWorld.Get(), p->mWorldData[1].mWorld.Get());
+         }},
+    };
+    for (const char* language : {"English", "Arabic"}) {
+        const bool rtl = std::string(language) == "Arabic";
+        LanguageHandler::SetLanguageIndex(language);
+        for (const Pair& p : pairs) {
+            SCOPED_TRACE(std::string(language) + ": " + p.what);
+            Open(p.page);
+            auto [first, next] = p.firstAndNext();
+            ASSERT_TRUE(first && next);
+            if (rtl) EXPECT_GT(first->Position().x, next->Position().x) << "the first stands on the right";
+            else EXPECT_LT(first->Position().x, next->Position().x);
+            ui->FClosePage(p.page);
+            Run(0.5f);
+        }
+        Open(PagesMenu::DailyTasks);
+        auto* tasks = PageOf<PageDailyTasksController>(PagesMenu::DailyTasks);
+        const FillOrigin reading = rtl ? FillOrigin::Right : FillOrigin::Left;
+        EXPECT_EQ(tasks->mTasksCreated[0]->mFillData->ReadingFillOrigin(), reading) << language;
+        EXPECT_EQ(tasks->mFillTaskBar->ReadingFillOrigin(), reading) << language;
+        ui->FClosePage(PagesMenu::DailyTasks);
+        Run(0.5f);
+        Open(PagesMenu::Achievements);
+        EXPECT_EQ(achievement()->mFillBar->ReadingFillOrigin(), reading) << language;
+        ui->FClosePage(PagesMenu::Achievements);
+        Run(0.5f);
+        // The world list opens on the first restaurant wherever it stands, and an arrow moves the list
+        // the way it points: in Arabic the left one goes on to the second restaurant.
+        Open(PagesMenu::World);
+        auto* world = PageOf<PageWorldController>(PagesMenu::World);
+        world->FScrolling();
+        EXPECT_EQ(world->mFocus, 0) << language;
+        EXPECT_NEAR(world->mWorldData[0].mWorld->Position().x, world->mScrollbar->Object()->Position().x, 1) << language;
+        world->FStep(rtl ? -1 : 1);
+        Run(0.2f);
+        world->FScrolling();
+        EXPECT_EQ(world->mFocus, 1) << language;
+        EXPECT_NEAR(world->mWorldData[1].mWorld->Position().x, world->mScrollbar->Object()->Position().x, 1) << language;
+        ui->FClosePage(PagesMenu::World);
+        Run(0.5f);
+    }
 }
 
 // ---------------------------------------------------------------- world and guide

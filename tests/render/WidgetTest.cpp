@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextRow.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/Toggle.h"
 
@@ -377,4 +378,41 @@ TEST_F(FrameTest, ATextRowSetsItsPiecesSideBySideInReadingOrder) {
             EXPECT_FLOAT_EQ(number->Object()->LocalPosition().y, 7) << "heights are left alone";
         }
     Text::sRightToLeft = false;
+}
+
+// A progress bar in a card laid out for reading direction fills from the side reading starts on; one
+// outside such a layout (a timer, a slider-like track) keeps its side in every language.
+TEST_F(FrameTest, ABarInAMirroredLayoutFillsFromTheReadingSide) {
+    auto sprite = Sprite::Shape(Shapes::Panel({255, 255, 255, 255}, {255, 255, 255, 255}, 0));
+    Add<Image>("Dark", {0, 0}, {1920, 1080})->mSprite = Sprite::Shape(Shapes::Panel({0, 0, 0, 255}, {0, 0, 0, 255}, 0));
+    SceneObject* card = Add<Image>("Card", {-300, 0}, {10, 10})->Object();
+    card->SetMirrorsChildren(true);
+    SceneObject* track = Add<Image>("Track", {0, 0}, {10, 10}, card)->Object();
+    Image* mirrored = Add<Image>("Fill", {0, 0}, {400, 40}, track);
+    Image* plain = Add<Image>("Plain", {300, 0}, {400, 40});
+    for (Image* i : {mirrored, plain}) {
+        i->mSprite = sprite;
+        i->mFillMethod = FillMethod::Horizontal;
+        i->mFillOrigin = FillOrigin::Left;
+        i->mFillAmount = 0.25f;
+    }
+    struct Case {
+        bool rtl;
+        bool mirroredFromRight;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(c.rtl ? "right to left" : "left to right");
+        SceneObject::sMirrorLayout = c.rtl;
+        EXPECT_EQ(mirrored->ReadingFillOrigin(), c.mirroredFromRight ? FillOrigin::Right : FillOrigin::Left);
+        EXPECT_EQ(plain->ReadingFillOrigin(), FillOrigin::Left);
+        Engine::Step(1.f / 60);
+        SceneRenderer::RenderFrame(*mDevice);
+        // Canvas x -300 is frame x 660; the bar spans 460..860, a quarter of it is 100 px.
+        const bool leftLit = mDevice->ReadPixel(460 + 20, 540).r > 200, rightLit = mDevice->ReadPixel(860 - 20, 540).r > 200;
+        EXPECT_EQ(leftLit, !c.mirroredFromRight);
+        EXPECT_EQ(rightLit, c.mirroredFromRight);
+        EXPECT_GT(mDevice->ReadPixel(960 + 100 + 20, 540).r, 200) << "the plain bar fills from its left";
+        EXPECT_LT(mDevice->ReadPixel(960 + 500 - 20, 540).r, 100);
+    }
+    SceneObject::sMirrorLayout = false;
 }

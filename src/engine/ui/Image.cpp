@@ -16,6 +16,17 @@ Color Multiply(Color a, Color b) {
 }
 }  // namespace
 
+FillOrigin Image::ReadingFillOrigin() const {
+    if (mFillMethod != FillMethod::Horizontal || !SceneObject::sMirrorLayout || !Object()) return mFillOrigin;
+    for (const SceneObject* o = Object()->Parent(); o; o = o->Parent())
+        if (o->MirrorsChildren()) {
+            if (mFillOrigin == FillOrigin::Left) return FillOrigin::Right;
+            if (mFillOrigin == FillOrigin::Right) return FillOrigin::Left;
+            break;
+        }
+    return mFillOrigin;
+}
+
 void Image::Draw(RenderContext& ctx) {
     SceneObject* o = Object();
     if (!o || mSprite.IsEmpty()) return;
@@ -64,7 +75,7 @@ void Image::Draw(RenderContext& ctx) {
         dev.DrawRadial(r, x0, y0, w, h, mFillAmount, mClockwise, t);
         return;
     }
-    FillGeometry::Rect g = FillGeometry::Linear(mFillMethod, mFillOrigin, mFillAmount);
+    FillGeometry::Rect g = FillGeometry::Linear(mFillMethod, ReadingFillOrigin(), mFillAmount);
     if (g.x1 <= g.x0 || g.y1 <= g.y0) return;
     dev.DrawPart(r, g.x0, g.y0, g.x1, g.y1, x0 + g.x0 * w, y0 + g.y0 * h, (g.x1 - g.x0) * w, (g.y1 - g.y0) * h, t);
 }

@@ -23,4 +23,7 @@ public:
     uint8_t mShadowAlpha = 80;
 
     void Draw(RenderContext& ctx) override;
+    /// The side a horizontal fill grows from as drawn: in a layout mirrored for a right-to-left
+    /// language (an ancestor that mirrors its children) a bar fills from the reading side too.
+    FillOrigin ReadingFillOrigin() const;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/SceneObject.h"
 #include "engine/Singleton.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/Text.h"
@@ -100,6 +101,7 @@ bool LanguageHandler::IsRightToLeft() {
 
 void LanguageHandler::RewriteAll() {
     Text::sRightToLeft = IsRightToLeft();
+    SceneObject::sMirrorLayout = Text::sRightToLeft;
     const auto* langs = Languages();
     TextCache::sCjkFace = langs && !langs->empty() ? LanguageNames::HanVariant((*langs)[size_t(currentLanguageIndex())].name) : 0;
     // Copy: an observer may hide objects (and so unregister others) while it is rewritten.

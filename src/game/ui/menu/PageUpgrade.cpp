@@ -124,9 +124,15 @@ SceneObject* PageUpgrade::Build(SceneObject* canvas, UIManagerMenu* manager,
     Image* ribbon = Panel(pop, "Ribbon", {0, 410}, {900, 140}, Theme::kBlue, Theme::kBlueDark, 66, true, true);
     Label(ribbon->Object(), "Title", TextKey{"KITCHEN UPGRADES"}, {0, 6}, 64, Color::White(), Theme::kBrownDark, 7);
     self->mTextRestaurant = Label(pop, "Restaurant", "", {0, 300}, 44, Theme::kBrown, Theme::kCream, 0);
+    self->mTextRestaurant->mSize = {560, 60};
+    self->mTextRestaurant->mBestFit = true;
+    // The page covers the map's pills, and the player weighs every price against what they hold.
+    self->mTextCoins = MenuWidgets::Balance(pop, "Coins", {-600, 300}, 250, "🪙", TextType::Coins);
+    self->mTextDiamonds = MenuWidgets::Balance(pop, "Diamonds", {600, 300}, 210, "💎", TextType::Diamonds);
     CloseButton(pop, {720, 410}, {110, 110}, [self] { self->FButtons(int(Buttons::Close)); });
     for (size_t r = 0; r < cards.size(); ++r) {
         SceneObject* panel = Node(pop, "Kitchen", {0, 0});
+        panel->SetMirrorsChildren(true);  // the first card on the reading side
         std::vector<ItemDishData*> items;
         const int columns = 7;
         for (size_t i = 0; i < cards[r].size(); ++i) {
@@ -134,6 +140,7 @@ SceneObject* PageUpgrade::Build(SceneObject* canvas, UIManagerMenu* manager,
             const Vec2 pos{-630.0f + 210.0f * float(col), 160.0f - 200.0f * float(row)};
             Button* b = ButtonBox(panel, "Item", "", pos, {190, 184}, Theme::kCream, Theme::kCreamDark, nullptr);
             auto* item = b->Object()->AddComponent<ItemDishData>();
+            b->Object()->SetMirrorsChildren(true);
             const UpgradeDishEntry& e = cards[r][i];
             item->mTableDish = e.mTableDish;
             item->mUpgradeType = e.mUpgradeType;
@@ -210,6 +217,8 @@ SceneObject* PagePurchase::Build(SceneObject* canvas, UIManagerMenu* manager) {
     self->mManager = manager;
     Panel(pop, "Card", {0, 0}, {860, 700}, Theme::kCream, Theme::kCreamDark, 60);
     CloseButton(pop, {390, 300}, {100, 100}, [self] { self->FButtons(int(Buttons::Close)); });
+    // Over the card, where the dimmed page below had its balance: the price is weighed against it.
+    self->mTextCoins = MenuWidgets::Balance(pop, "Coins", {0, 420}, 260, "🪙", TextType::Coins);
     self->mTextName = Label(pop, "Name", "", {0, 270}, 60, Theme::kOrange, Theme::kBrownDark, 6);
     self->mFrame = Panel(pop, "Frame", {0, 100}, {230, 230}, Theme::kCream, Theme::kCreamDark, 40, true, true);
     self->mIcon = Emoji(self->mFrame->Object(), "Icon", "🍔", {0, 0}, 160);

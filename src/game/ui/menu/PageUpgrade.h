@@ -49,6 +49,7 @@ public:
     std::vector<SceneObject*> mUpgrade;                  // one panel per restaurant
     std::vector<std::vector<ItemDishData*>> mItemDishData;
     Text* mTextRestaurant = nullptr;
+    Text *mTextCoins = nullptr, *mTextDiamonds = nullptr;  // the balances, shown while buying
 
 private:
     Sequence FRefreshLater();
@@ -64,6 +65,7 @@ public:
 
     UIManagerMenu* mManager = nullptr;
     Image *mFrame = nullptr, *mIcon = nullptr;
+    Text* mTextCoins = nullptr;  // the balance the price is paid from
     Text *mTextName = nullptr, *mTextCost = nullptr, *mTextPayCurrent = nullptr, *mTextPayUpgrade = nullptr,
          *mTextPayCurrentMax = nullptr, *mTextLevelCurrent = nullptr, *mTextLevelUpgrade = nullptr, *mTextLevelMax = nullptr;
     SceneObject *mPanelPrice = nullptr, *mPanelLevel = nullptr, *mPanelUpgradePrice = nullptr,

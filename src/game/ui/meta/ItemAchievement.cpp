@@ -15,6 +15,7 @@ SceneObject* ItemAchievement::Build(SceneObject* parent, Vec2 pos, int id) {
     Image* face = Panel(parent, "Achievement", pos, kSize, Color::White(), Theme::kCreamDark, 40, false);
     SceneObject* o = face->Object();
     auto* self = o->AddComponent<ItemAchievement>();
+    o->SetMirrorsChildren(true);  // the trophy first, the button last, on the language's side
     // The trophy: an empty cup until a tier is taken, then bronze, silver, gold.
     Image* medal = Circle(o, "Medal", {-530, 10}, 130, Theme::kCreamDark, {230, 200, 160, 255}, false, false);
     const char* cups[] = {"🥉", "🥈", "🥇"};

@@ -35,6 +35,7 @@ SceneObject* ItemTask::Build(SceneObject* parent, Vec2 pos, int slot) {
     Image* face = Panel(parent, "Task", pos, kSize, Color::White(), Theme::kCreamDark, 40);
     SceneObject* o = face->Object();
     auto* self = o->AddComponent<ItemTask>();
+    o->SetMirrorsChildren(true);  // title, bar and buttons read from the language's side
     self->mId = slot;
     self->mTitle = Label(o, "Title", "", {-60, 78}, 44, Theme::kOrangeDark, Theme::kCream, 0);
     self->mTitle->mSize = {480, 56};

@@ -38,11 +38,14 @@ void PageDailyBonus::OnDestroy() {
 SceneObject* PageDailyBonus::Build(SceneObject* canvas) {
     Frame f = PopupFrame(canvas, "DailyBonus", "DAILY BONUS", {1480, 880}, Theme::kOrange, Theme::kOrangeDark);
     auto* self = f.page->AddComponent<PageDailyBonus>();
+    // The week reads in the language's direction, day 1 on the reading side.
+    SceneObject* week = Node(f.card, "Week");
+    week->SetMirrorsChildren(true);
     for (int i = 0; i < 7; ++i) {
         Cell& c = self->mCells[size_t(i)];
         const bool big = i == 6;
         const Vec2 size = big ? Vec2{300, 270} : Vec2{290, 270};
-        SceneObject* root = Node(f.card, "Day", CellSpot(i));
+        SceneObject* root = Node(week, "Day", CellSpot(i));
         c.mRoot = root;
         c.mIconHighlighter = Panel(root, "Glow", {0, 0}, size + Vec2{34, 34}, Theme::kYellow, Theme::kYellowDark, 52,
                                    false, true)->Object();
@@ -59,9 +62,10 @@ SceneObject* PageDailyBonus::Build(SceneObject* canvas) {
         c.mIconTick = Emoji(root, "Tick", "✅", {size.x / 2 - 44, -size.y / 2 + 44}, 78)->Object();
     }
     // The bottom row is one cell shorter: the chef and the week's gift fill its ends.
-    Emoji(f.card, "Chef", "🧑‍🍳", {-600, -150}, 200);
-    Emoji(f.card, "Gift", "🎁", {600, -150}, 170);
+    Emoji(week, "Chef", "🧑‍🍳", {-600, -150}, 200);
+    Emoji(week, "Gift", "🎁", {600, -150}, 170);
     SceneObject* collect = Node(f.card, "CollectButtons", {0, -350});
+    collect->SetMirrorsChildren(true);
     self->mButtonsCollect = collect;
     self->mButtonCollectDB = ButtonBox(collect, "Collect", TextKey{"COLLECT"}, {-190, 0}, {340, 120}, Theme::kGreen,
                                        Theme::kGreenDark, [self] { self->FButtons(int(ButtonsDailyBonus::Collect)); }, 56);
@@ -73,6 +77,7 @@ SceneObject* PageDailyBonus::Build(SceneObject* canvas) {
     SceneObject* close = Node(f.card, "CloseButtons", {0, -350});
     self->mButtonsClose = close;
     Image* timer = Panel(close, "Timer", {0, 0}, {720, 110}, Theme::kBrown, Theme::kBrownDark, 55, false);
+    timer->Object()->SetMirrorsChildren(true);
     Emoji(timer->Object(), "Clock", "⏰", {-300, 0}, 80);
     Text* next = Label(timer->Object(), "Next", TextKey{"NEXT BONUS"}, {-100, 4}, 40, Theme::kCream, Theme::kBrownDark, 3);
     next->mSize = {270, 60};

@@ -17,8 +17,13 @@ using namespace MetaKit;
 SceneObject* PageDailyTasksController::Build(SceneObject* canvas) {
     Frame f = PopupFrame(canvas, "DailyTasks", "DAILY TASKS", {1520, 940}, Theme::kGreen, Theme::kGreenDark);
     auto* self = f.page->AddComponent<PageDailyTasksController>();
+    // The board reads in the language's direction: the bar runs towards the gift, the cards from the
+    // first, on whichever side reading starts.
+    SceneObject* board = Node(f.card, "Board");
+    board->SetMirrorsChildren(true);
     // The bar towards the gift: three steps, one per collected task.
-    SceneObject* bar = Node(f.card, "GiftBar", {-130, 280});
+    SceneObject* bar = Node(board, "GiftBar", {-130, 280});
+    bar->SetMirrorsChildren(true);
     self->mFillTaskBar = Bar(bar, "Fill", {0, 0}, {900, 60}, Theme::kYellow, Theme::kYellowDark);
     const char* labels[] = {"1 TASK", "2 TASKS", "3 TASKS"};
     for (int i = 0; i < DailyTaskBoard::kTargetTasksToComplete; ++i) {
@@ -31,7 +36,7 @@ SceneObject* PageDailyTasksController::Build(SceneObject* canvas) {
         Text* t = Label(bar, "Label", TextKey{labels[i]}, {x - 20, -70}, 32, Theme::kBrown, Theme::kCream, 0);
         self->mTextTasks.push_back(t);
     }
-    Image* giftBack = Circle(f.card, "GiftBack", {560, 280}, 170, Theme::kPurple, Theme::kPurpleDark, true, true);
+    Image* giftBack = Circle(board, "GiftBack", {560, 280}, 170, Theme::kPurple, Theme::kPurpleDark, true, true);
     self->mGiftBox = Emoji(giftBack->Object(), "Gift", "🎁", {0, 4}, 130)->Object();
     self->mButtonGiftBox = giftBack->Object()->AddComponent<Button>();
     self->mButtonGiftBox->mSize = {170, 170};
@@ -40,7 +45,7 @@ SceneObject* PageDailyTasksController::Build(SceneObject* canvas) {
 
     const Vec2 spots[] = {{-345, 10}, {345, 10}, {-345, -270}, {345, -270}};
     for (int s = 0; s < 4; ++s) {
-        SceneObject* card = ItemTask::Build(f.card, spots[s], s);
+        SceneObject* card = ItemTask::Build(board, spots[s], s);
         auto* item = card->GetComponent<ItemTask>();
         item->mOnCollected = [self] {
             self->FTasksBarUpdate();

@@ -79,6 +79,7 @@ SceneObject* PageProfileController::Build(SceneObject* canvas) {
     self->mHeaderAvatar = TabHeader(f.card, "AvatarTab", TextKey{"AVATARS"}, {0, 300}, [self] { self->FPanelAvatarClick(); });
     self->mHeaderAvatarFrame = TabHeader(f.card, "FrameTab", TextKey{"FRAMES"}, {400, 300}, [self] { self->FPanelFramesClick(); });
     SceneObject* avatars = Node(f.card, "Avatars", {270, -90});
+    avatars->SetMirrorsChildren(true);  // the grids start on the reading side
     self->mPanelAvatars = avatars;
     for (int i = 0; i < Modules::mTotalAvatars; ++i) {
         const Vec2 pos{-345.0f + 230.0f * (i % 4), 200.0f - 200.0f * (i / 4)};
@@ -87,6 +88,7 @@ SceneObject* PageProfileController::Build(SceneObject* canvas) {
             [self, i] { self->FAvatarClick(i); }));
     }
     SceneObject* frames = Node(f.card, "Frames", {270, -90});
+    frames->SetMirrorsChildren(true);
     self->mPanelAvatarFrames = frames;
     for (int i = 0; i < Modules::mTotalAvatarFrames; ++i) {
         const Vec2 pos{-280.0f + 280.0f * (i % 3), 110.0f - 270.0f * (i / 3)};

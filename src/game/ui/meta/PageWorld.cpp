@@ -35,6 +35,9 @@ SceneObject* PageWorldController::Build(SceneObject* canvas) {
     const float side = (kView.x - kStep) / 2;
     view->mContentSize = {kStep * Modules::mTotalRestaurants + 2 * side, kView.y};
     self->mScrollbar = view;
+    // The restaurants follow each other in the language's direction: in a right-to-left language the
+    // first stands at the right end and the list opens there.
+    view->mContent->SetMirrorsChildren(true);
     const float left = -view->mContentSize.x / 2 + side + kStep / 2;
     for (int i = 0; i < Modules::mTotalRestaurants; ++i) {
         const RestaurantLook& look = LookOf(static_cast<Restaurant>(i));
@@ -79,7 +82,7 @@ int PageWorldController::FocusOf(float value, int count) {
 
 void PageWorldController::FCallStart() {
     MenuPageActions::ClearGate();
-    if (mScrollbar) mScrollbar->SetNormalizedPosition({0, 0});
+    if (mScrollbar) mScrollbar->SetNormalizedPosition({ScrollOf(0), 0});
     mFocus = -1;
     mLastValue = -1;
     const SaveData& save = Modules::Save();
@@ -106,7 +109,7 @@ void PageWorldController::OnFrame(float) {
 void PageWorldController::FScrolling() {
     if (!mScrollbar) return;
     mLastValue = mScrollbar->NormalizedPosition().x;
-    const int focus = FocusOf(mLastValue, int(mWorldData.size()));
+    const int focus = FocusOf(ScrollOf(mLastValue), int(mWorldData.size()));
     for (size_t i = 0; i < mWorldData.size(); ++i) {
         SceneObject* card = mWorldData[i].mWorld.Get();
         if (!card) continue;
@@ -123,9 +126,17 @@ void PageWorldController::FStep(int delta) {
     MenuPageActions::Click();
     const int count = int(mWorldData.size());
     if (!mScrollbar || count < 2) return;
-    // Card k stands in the middle at k / (count - 1) of the scroll range.
-    const int target = std::clamp(FocusOf(mScrollbar->NormalizedPosition().x, count) + delta, 0, count - 1);
-    mScrollbar->SetNormalizedPosition({float(target) / float(count - 1), 0});
+    // Card k stands in the middle at k / (count - 1) of the reading range. An arrow moves the list the
+    // way it points, so in a right-to-left layout the left one goes on to the next restaurant.
+    const int step = SceneObject::sMirrorLayout ? -delta : delta;
+    const int target = std::clamp(FocusOf(ScrollOf(mScrollbar->NormalizedPosition().x), count) + step, 0, count - 1);
+    mScrollbar->SetNormalizedPosition({ScrollOf(float(target) / float(count - 1)), 0});
+}
+
+float PageWorldController::ScrollOf(float reading) {
+    return SceneObject::sMirrorLayout && mScrollbar && mScrollbar->mContent && mScrollbar->mContent->MirrorsChildren()
+               ? 1.0f - reading
+               : reading;
 }
 
 void PageWorldController::FButtons(int button) {

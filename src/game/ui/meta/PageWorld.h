@@ -34,6 +34,9 @@ public:
     void FStep(int delta);
     // The card in focus for a scrollbar value (0 = first card, 1 = last).
     static int FocusOf(float value, int count);
+    // The scrollbar value for a place in reading order (0 = first card) and back: the two differ where
+    // the list is mirrored for a right-to-left language.
+    float ScrollOf(float reading);
 
     std::vector<WorldData> mWorldData;
     ScrollView* mScrollbar = nullptr;
