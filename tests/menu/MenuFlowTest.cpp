@@ -323,7 +323,7 @@ TEST_F(MenuFlow, MenuBarOpensOnceAndItsShopSellsBoostersForDiamonds) {
     Run(0.6f);
     ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::StorePowerUps));
     EXPECT_FALSE(mUi->mMenuBarOpened);  // any other button folds the bar away at once
-    SceneObject* offer = Page(PagesMenu::StorePowerUps)->Find("Pop/Offer");
+    SceneObject* offer = Page(PagesMenu::StorePowerUps)->Find("Pop/Offers/Offer");
     ASSERT_NE(offer, nullptr);
     auto* item = offer->GetComponent<ItemStorePowersData>();
     const int stock = Modules::FGetPowerUp(item->mPowerUp);

@@ -252,16 +252,28 @@ TEST_F(TextLayout, MenuPagesInFiveLanguages) {
         ui->FClosePage(PagesMenu::Upgrade);
         Engine::RunFrames(30);
         ui->mRestaurant = Restaurant::Burger;
-        // The kitchen's cards in reading order: the first stands on the side reading starts from.
-        ui->FShowPage(PagesMenu::Upgrade);
-        Engine::RunFrames(60);
-        const auto& cards = ui->FPageObject(PagesMenu::Upgrade)->GetComponent<PageUpgrade>()->mItemDishData[0];
-        ASSERT_GE(cards.size(), 2u);
-        const float first = cards[0]->Object()->Position().x, second = cards[1]->Object()->Position().x;
-        if (std::string(language) == "Arabic") EXPECT_GT(first, second) << "the first card on the right";
-        else EXPECT_LT(first, second) << language;
-        ui->FClosePage(PagesMenu::Upgrade);
-        Engine::RunFrames(30);
+        // The kitchen's cards and the booster offers in reading order: the first stands on the side
+        // reading starts from.
+        const bool rtl = std::string(language) == "Arabic";
+        for (PagesMenu page : {PagesMenu::Upgrade, PagesMenu::StorePowerUps}) {
+            ui->FShowPage(page);
+            Engine::RunFrames(60);
+            SceneObject* first = nullptr;
+            SceneObject* second = nullptr;
+            if (page == PagesMenu::Upgrade) {
+                const auto& cards = ui->FPageObject(page)->GetComponent<PageUpgrade>()->mItemDishData[0];
+                ASSERT_GE(cards.size(), 2u);
+                first = cards[0]->Object(), second = cards[1]->Object();
+            } else {
+                SceneObject* offers = ui->FPageObject(page)->Find("Pop/Offers");
+                ASSERT_TRUE(offers && offers->ChildCount() >= 2);
+                first = offers->Child(0), second = offers->Child(1);
+            }
+            if (rtl) EXPECT_GT(first->Position().x, second->Position().x) << ui->mPages[size_t(page)]->Name() << ": the first card on the right";
+            else EXPECT_LT(first->Position().x, second->Position().x) << language << " " << ui->mPages[size_t(page)]->Name();
+            ui->FClosePage(page);
+            Engine::RunFrames(30);
+        }
     }
 
     // A name with emoji reads as typed, beside the portrait and on the profile page; one with a

@@ -70,9 +70,12 @@ SceneObject* PageStorePowerUps::Build(SceneObject* canvas, UIManagerMenu* manage
     Image* ribbon = Panel(pop, "Ribbon", {0, 340}, {760, 140}, Theme::kPurple, Theme::kPurpleDark, 66, true, true);
     Label(ribbon->Object(), "Title", TextKey{"BOOSTER SHOP"}, {0, 6}, 66, Color::White(), Theme::kBrownDark, 7);
     CloseButton(pop, {700, 340}, {110, 110}, [self] { self->FButtons(int(Buttons::Close)); });
+    // The offers follow each other in the language's direction.
+    SceneObject* offers = Node(pop, "Offers");
+    offers->SetMirrorsChildren(true);
     for (size_t i = 0; i < std::size(kOffers); ++i) {
         const Offer& o = kOffers[i];
-        SceneObject* card = Panel(pop, "Offer", {-560.0f + 280.0f * float(i), -20}, {250, 520}, {255, 255, 255, 255},
+        SceneObject* card = Panel(offers, "Offer", {-560.0f + 280.0f * float(i), -20}, {250, 520}, {255, 255, 255, 255},
                                   {244, 234, 220, 255}, 40, true)->Object();
         auto* item = card->AddComponent<ItemStorePowersData>();
         item->mPowerUp = o.mPowerUp;
