@@ -334,6 +334,11 @@ TEST_F(MetaPagesTest, BoardsAndGridsReadFromTheRightInArabic) {
              auto* p = PageOf<PageProfileController>(PagesMenu::Profile);
              return std::make_pair(p->mAvatarData[0].mTile.Get(), p->mAvatarData[1].mTile.Get());
          }},
+        {"a recipe's first ingredient and its dish", PagesMenu::Guide,
+         [this] {
+             SceneObject* row = PageOf<PageGuide>(PagesMenu::Guide)->mEntries[0].mDetail.Get();
+             return std::make_pair(row->Find("Ingredient"), row->Find("DishPicture"));
+         }},
         {"restaurants", PagesMenu::World,
          [this] {
              auto* p = PageOf<PageWorldController>(PagesMenu::World);
@@ -359,6 +364,12 @@ TEST_F(MetaPagesTest, BoardsAndGridsReadFromTheRightInArabic) {
         EXPECT_EQ(tasks->mTasksCreated[0]->mFillData->ReadingFillOrigin(), reading) << language;
         EXPECT_EQ(tasks->mFillTaskBar->ReadingFillOrigin(), reading) << language;
         ui->FClosePage(PagesMenu::DailyTasks);
+        Run(0.5f);
+        Open(PagesMenu::Guide);
+        EXPECT_EQ(PageOf<PageGuide>(PagesMenu::Guide)->mEntries[0].mDetail->Find("Arrow")->GetComponent<Image>()->mSprite.mEmoji,
+                  rtl ? "⬅️" : "➡️")
+            << "the arrow points from the ingredients to the dish";
+        ui->FClosePage(PagesMenu::Guide);
         Run(0.5f);
         Open(PagesMenu::Achievements);
         EXPECT_EQ(achievement()->mFillBar->ReadingFillOrigin(), reading) << language;

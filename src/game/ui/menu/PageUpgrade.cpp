@@ -225,9 +225,10 @@ SceneObject* PagePurchase::Build(SceneObject* canvas, UIManagerMenu* manager) {
 
     auto row = [&](SceneObject* parent, const char* name, Text** a, Text** b, const char* glyph) {
         SceneObject* r = Node(parent, name, {0, -80});
+        r->SetMirrorsChildren(true);  // now, then what the upgrade makes of it, in reading order
         if (glyph) Emoji(r, "IconA", glyph, {-210, 0}, 60);
         *a = Label(r, "A", "", {-110, 0}, 56, Theme::kBrown, Theme::kCream, 0);
-        Emoji(r, "Arrow", "➡️", {20, 0}, 64);  // a picture: the type faces have no arrow of this weight
+        ForwardArrow(r, "Arrow", {20, 0}, 64);  // a picture: the type faces have no arrow of this weight
         if (glyph) Emoji(r, "IconB", glyph, {130, 0}, 60);
         *b = Label(r, "B", "", {230, 0}, 56, Theme::kGreenDark, Theme::kCream, 0);
         return r;

@@ -27,6 +27,7 @@ bool Open(Restaurant r) {
 // The recipe row: each ingredient on a plate, a plus between them, an arrow to the dish.
 SceneObject* BuildRecipe(SceneObject* parent, const GuideDetails& e) {
     SceneObject* row = Node(parent, "Recipe", {0, 40});
+    row->SetMirrorsChildren(true);  // ingredients first on the reading side, the dish at the end
     const int n = int(e.mIngredients.size());
     // Long recipes draw their plates a little smaller so the row keeps inside the panel.
     const float plate = n >= 5 ? 108 : 130, step = plate + 24, width = step * float(n) + 250;
@@ -37,7 +38,7 @@ SceneObject* BuildRecipe(SceneObject* parent, const GuideDetails& e) {
         if (k + 1 < n) Label(row, "Plus", "+", {x + step / 2, 0}, 60, Theme::kOrange, Theme::kBrownDark, 4);
         x += step;
     }
-    Emoji(row, "Arrow", "➡️", {x - 10, 0}, 80);
+    ForwardArrow(row, "Arrow", {x - 10, 0}, 80);
     Circle(row, "Glow", {x + 130, 0}, 200, Theme::kYellow, Theme::kYellowDark, true, true);
     Emoji(row, "DishPicture", e.mDish, {x + 130, 6}, 150);
     row->SetActive(false);

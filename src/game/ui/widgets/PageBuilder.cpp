@@ -65,6 +65,12 @@ Image* Emoji(SceneObject* parent, const char* name, const std::string& glyph, Ve
     return o->AddComponent<Image>(Sprite::Emoji(glyph), Vec2{size, size});
 }
 
+Image* ForwardArrow(SceneObject* parent, const char* name, Vec2 pos, float size) {
+    Image* arrow = Emoji(parent, name, "➡️", pos, size);
+    ActionObserver::Attach(arrow->Object(), [arrow] { arrow->mSprite = Sprite::Emoji(SceneObject::sMirrorLayout ? "⬅️" : "➡️"); });
+    return arrow;
+}
+
 Text* Label(SceneObject* parent, const char* name, const std::string& text, Vec2 pos, int fontSize, Color colour,
             Color outline, int outlineWidth) {
     SceneObject* o = Node(parent, name, pos);

@@ -59,6 +59,9 @@ Image* Circle(SceneObject* parent, const char* name, Vec2 pos, float diameter, C
               bool shadow = false, bool gloss = true);
 Image* Ring(SceneObject* parent, const char* name, Vec2 pos, float diameter, Color colour, float thickness);
 Image* Emoji(SceneObject* parent, const char* name, const std::string& glyph, Vec2 pos, float size);
+// An arrow from what is to what comes of it (ingredients to a dish, a price to the next): it points
+// the way the language reads, for a row that mirrors with it.
+Image* ForwardArrow(SceneObject* parent, const char* name, Vec2 pos, float size);
 // Outlined label in the game font.
 Text* Label(SceneObject* parent, const char* name, const std::string& text, Vec2 pos, int fontSize,
             Color colour = Color::White(), Color outline = Theme::kInk, int outlineWidth = 4);
