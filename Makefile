@@ -6,7 +6,7 @@ TEST_BUILD ?= build-test
 CTEST_ARGS ?=
 TEST_ENV = SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-.PHONY: play test deps build build-test build-release test-sanitize test-release bench clean
+.PHONY: play test deps build build-test build-release test-sanitize test-release bench install package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -40,6 +40,16 @@ test-release: build-release
 
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done
+
+# The optimised game installed as a desktop game (programs, content, sounds, desktop entry, icons,
+# metainfo) under PREFIX, e.g. make install PREFIX=$$HOME/.local; and the same files as a Debian package
+# in build/.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD)

@@ -10,6 +10,7 @@ packages=(
   mono-mcs mono-runtime
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev
   libpng-dev libjpeg62-turbo-dev
+  appstream desktop-file-utils dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -16,6 +16,7 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/FrontEnd.h"
@@ -27,6 +28,7 @@
 #include "platform/net/MainThreadQueue.h"
 #include "platform/net/WebClient.h"
 #include "scenes/MenuScript.h"
+#include "services/bridge/AppIdentity.h"
 
 namespace {
 // settings.json: 1 while the player keeps the game over the whole screen.
@@ -90,6 +92,7 @@ int App::Run(int argc, const char* const* argv) {
     gCurrent = this;
     CommandLine& cl = mOptions;
     cl.AddFlag("help", "show this help");
+    cl.AddFlag("version", "print the name and version and exit");
     cl.AddFlag("headless", "no window and no sound; fixed 1/60 s frames, as fast as possible");
     cl.AddOption("screenshot", "FILE", "write the frame as a PNG (at --at seconds) and exit");
     cl.AddOption("at", "SECONDS", "game time of the screenshot (default 0: the first frame)");
@@ -111,6 +114,10 @@ int App::Run(int argc, const char* const* argv) {
     }
     if (cl.Has("help")) {
         std::printf("%s", cl.Usage().c_str());
+        return 0;
+    }
+    if (cl.Has("version")) {
+        std::printf("%s %s\n", AppIdentity::kProductName, AppIdentity::kVersion);
         return 0;
     }
     double at = 0;
@@ -138,7 +145,7 @@ int App::Run(int argc, const char* const* argv) {
     } signalsBack;
     mHeadless = cl.Has("headless");
     mDataDir = cl.Get("data-dir");
-    mContentDir = cl.Get("content-dir", SIZZLE_CONTENT_DIR);
+    mContentDir = cl.Get("content-dir", AppInfo::ContentDir());
     // Settled before any scene is registered, so every save and settings file lands in the chosen folder.
     if (!mDataDir.empty()) AppInfo::SetDataPath(mDataDir);
     const std::string shot = cl.Get("screenshot");
@@ -156,6 +163,7 @@ int App::Run(int argc, const char* const* argv) {
     FrontEnd front;
     FrontEndOptions fo;
     fo.mHeadless = mHeadless;
+    fo.mAssetDir = AppInfo::AssetDir();
     const std::string renderer = cl.Get("renderer", "auto");
     if (renderer == "auto" && !GraphicsDevice::MayBePresent()) fo.mWindowDrawing = RenderDevice::WindowDrawing::Soft;
     else if (renderer == "gpu") fo.mWindowDrawing = RenderDevice::WindowDrawing::Gpu;
@@ -170,6 +178,13 @@ int App::Run(int argc, const char* const* argv) {
     if (!front.Open(fo)) {
         std::fprintf(stderr, "sizzle: cannot open the display: %s\n", front.Error().c_str());
         return 1;
+    }
+    {
+        // Said once, beside the content's folder: which files an installed game took is plain in its log.
+        std::error_code ec;
+        const std::string& sounds = AudioLibrary::Directory();
+        if (std::filesystem::is_directory(sounds, ec)) Log::Info("sounds from %s", sounds.c_str());
+        else Log::Error("sound folder %s is missing: the game plays without sound", sounds.c_str());
     }
     if (timing) Timing("front end open");
     if (timing && !mHeadless)

@@ -55,6 +55,41 @@ std::string AppInfo::DataPath() {
     return path;
 }
 
+namespace {
+// Resolved once: the program does not move while it runs, and every scene asks.
+const std::string& Installed() {
+    static const std::string dir = [] {
+        std::error_code ec;
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        return ec ? std::string() : AppInfo::InstalledDataDir(exe.string());
+    }();
+    return dir;
+}
+}  // namespace
+
+std::string AppInfo::InstalledDataDir(const std::string& exePath) {
+    namespace fs = std::filesystem;
+    if (exePath.empty()) return {};
+    const fs::path dir = (fs::path(exePath).parent_path() / ".." / "share" / "sizzle-street").lexically_normal();
+    std::error_code ec;
+    // The content folder is what makes it ours: a share/sizzle-street left over without it (or a
+    // stray folder of that name) must not take the build tree's place.
+    if (!fs::is_directory(dir / "content", ec)) return {};
+    std::string s = dir.string();
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+
+std::string AppInfo::ContentDir() {
+    const std::string& installed = Installed();
+    return installed.empty() ? std::string(SIZZLE_CONTENT_DIR) : installed + "/content";
+}
+
+std::string AppInfo::AssetDir() {
+    const std::string& installed = Installed();
+    return installed.empty() ? std::string(SIZZLE_ASSET_DIR) : installed;
+}
+
 void AppInfo::SetDataPath(const std::string& path) {
     std::lock_guard lock(gMutex);
     gOverride = path;

@@ -13,6 +13,7 @@
 #include "game/ui/framework/UIManagerLoad.h"
 #include "game/ui/widgets/PageBuilder.h"
 #include "game/ui/widgets/ToastController.h"
+#include "platform/AppInfo.h"
 #include "scenes/art/TouchMarkerArt.h"
 
 void EnsureRunServices(const std::string& contentDir) {
@@ -21,7 +22,7 @@ void EnsureRunServices(const std::string& contentDir) {
     if (!Localization::TextReader::Instance()) {
         SceneObject* o = SceneObject::Create("TextReader");
         auto* reader = o->AddComponent<Localization::TextReader>();
-        reader->LoadResource(contentDir.empty() ? std::string(SIZZLE_CONTENT_DIR) : contentDir);
+        reader->LoadResource(contentDir.empty() ? AppInfo::ContentDir() : contentDir);
     }
     if (!AudioManager::Instance()) SceneObject::Create("AudioManager")->AddComponent<AudioManager>();
     if (!ToastController::Instance()) {

@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "game/data/ContentError.h"
 #include "game/data/JsonNumbers.h"
+#include "platform/AppInfo.h"
 #include "platform/FileStore.h"
 #include "services/ads/HouseAdPlayer.h"
 #include "services/ads/PromotionCreatives.h"
@@ -127,7 +128,7 @@ bool CheckHouseAdsFile(const std::string& contentDir, std::string& error) {
 HouseAds::HouseAds(std::vector<HouseAdCreative> creatives) : mCreatives(std::move(creatives)) {
     if (mCreatives.empty()) {
         const ServerDataHandler* s = ServerDataHandler::Instance();
-        const std::string dir = s && !s->mContentDir.empty() ? s->mContentDir : std::string(SIZZLE_CONTENT_DIR);
+        const std::string dir = s && !s->mContentDir.empty() ? s->mContentDir : AppInfo::ContentDir();
         mCreatives = LoadHouseAdCreatives(dir + "/" + kHouseAdsFile);
     }
 }

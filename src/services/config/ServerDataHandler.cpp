@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "platform/AppInfo.h"
 #include "platform/FileStore.h"
 #include "platform/Settings.h"
 #include "services/bridge/PluginManager.h"
@@ -33,7 +34,7 @@ void ServerDataHandler::OnCreate() {
 }
 
 std::string ServerDataHandler::PathOf(const std::string& baseName) const {
-    const std::string dir = mContentDir.empty() ? std::string(SIZZLE_CONTENT_DIR) : mContentDir;
+    const std::string dir = mContentDir.empty() ? AppInfo::ContentDir() : mContentDir;
     return dir + "/" + baseName + ".json";
 }
 

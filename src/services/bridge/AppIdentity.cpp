@@ -1,0 +1,3 @@
+#include "services/bridge/AppIdentity.h"
+
+const char* const AppIdentity::kVersion = SIZZLE_VERSION;
