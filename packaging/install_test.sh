@@ -98,17 +98,31 @@ deb)
   [ "$(dpkg-deb -f "$deb" Package)" = sizzle-street ] || fail "package name"
   [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
   depends=$(dpkg-deb -f "$deb" Depends)
-  # What the program links (found by dpkg-shlibdeps) and what it opens by path or at run time.
-  for pkg in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0 libcurl4 libpng16-16 \
-             libjpeg62-turbo zlib1g libstdc++6 libc6 libavformat libavcodec libavutil libswscale libswresample \
-             fonts-quicksand fonts-noto-color-emoji fonts-noto-core fonts-noto-cjk; do
-    [[ "$depends" =~ (^|, )"$pkg" ]] || fail "Depends lacks $pkg: $depends"
+  dpkg-deb -x "$deb" "$tmp/root"
+  # Every library the programs link, by the package that holds it here, and what they open by path or
+  # at run time, which no tool sees in the programs: the fonts and FFmpeg (any version of it).
+  needs=(fonts-quicksand fonts-noto-color-emoji fonts-noto-core fonts-noto-cjk)
+  for bin in "$tmp/root/usr/bin/sizzle" "$tmp/root/usr/bin/sizzle-save"; do
+    for lib in $(objdump -p "$bin" | awk '$1 == "NEEDED" { print $2 }'); do
+      path=$(ldd "$bin" | awk -v l="$lib" '$1 == l && $2 == "=>" { print $3 }')
+      owner=""
+      for c in "$path" "$(realpath "$path" 2>/dev/null)" "/usr$path" "${path#/usr}"; do
+        owner=$(dpkg -S "$c" 2>/dev/null | head -1) && [ -n "$owner" ] && break
+      done
+      [ -n "$owner" ] || { fail "no package holds $lib ($path), which ${bin##*/} links"; continue; }
+      needs+=("${owner%%:*}")
+    done
+  done
+  for pkg in $(printf '%s\n' "${needs[@]}" | sort -u); do
+    [[ "$depends" =~ (^|, )"$pkg"( |,|$) ]] || fail "Depends lacks $pkg: $depends"
+  done
+  for pkg in libavformat libavcodec libavutil libswscale libswresample; do
+    [[ "$depends" =~ (^|, )"$pkg"[0-9]+(,|$) ]] || fail "Depends lacks $pkg: $depends"
   done
   # Every package named must exist here (checked against the machine it was built on).
   for pkg in $(echo "$depends" | tr ',' '\n' | sed 's/(.*//; s/|.*//' | tr -d ' '); do
     dpkg-query -W "$pkg" > /dev/null 2>&1 || fail "Depends names $pkg, which is not installed here"
   done
-  dpkg-deb -x "$deb" "$tmp/root"
   check_tree "$tmp/root/usr"
   [ -z "$(find "$tmp/root" -path '*/usr/local*' -print -quit)" ] || fail "the package installs under /usr/local"
   check_runs "$tmp/root/usr"
