@@ -339,6 +339,16 @@ TEST_F(MetaPagesTest, BoardsAndGridsReadFromTheRightInArabic) {
              SceneObject* row = PageOf<PageGuide>(PagesMenu::Guide)->mEntries[0].mDetail.Get();
              return std::make_pair(row->Find("Ingredient"), row->Find("DishPicture"));
          }},
+        {"cupcake storage levels", PagesMenu::CupCake,
+         [this] {
+             auto* p = PageOf<PageCupCake>(PagesMenu::CupCake);
+             return std::make_pair(p->mStorageLevel[0].Get(), p->mStorageLevel[1].Get());
+         }},
+        {"the storage now and after its upgrade", PagesMenu::CupCake,
+         [this] {
+             auto* p = PageOf<PageCupCake>(PagesMenu::CupCake);
+             return std::make_pair(p->mTextStorageCurrent->Object(), p->mTextStorageUpdate->Object());
+         }},
         {"restaurants", PagesMenu::World,
          [this] {
              auto* p = PageOf<PageWorldController>(PagesMenu::World);

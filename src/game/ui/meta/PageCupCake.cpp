@@ -27,6 +27,7 @@ SceneObject* PageCupCake::Build(SceneObject* canvas) {
     Emoji(box->Object(), "Cupcake", "🧁", {0, 76}, 200);
     self->mTextTotalCupCakes = Label(box->Object(), "Stock", "0/5", {0, -85}, 80, Color::White(), Theme::kBrownDark, 7);
     Image* timer = Panel(box->Object(), "Timer", {0, -170}, {360, 74}, Theme::kBrown, Theme::kBrownDark, 37, false);
+    timer->Object()->SetMirrorsChildren(true);
     Emoji(timer->Object(), "Clock", "⏰", {-140, 0}, 56);
     self->mTextTimerCupCakes = Label(timer->Object(), "Time", "04:00:00", {30, 3}, 44, Theme::kYellow, Theme::kBrownDark, 4);
     self->mTimer = timer->Object();
@@ -42,6 +43,7 @@ SceneObject* PageCupCake::Build(SceneObject* canvas) {
 
     // Right: the storage levels, one marker a level, the current one labelled.
     Image* storage = Panel(f.card, "Storage", {330, 60}, {560, 440}, Color::White(), Theme::kCreamDark, 44);
+    storage->Object()->SetMirrorsChildren(true);  // the levels fill from the reading side
     Label(storage->Object(), "Heading", TextKey{"STORAGE"}, {0, 170}, 48, Theme::kOrangeDark, Theme::kCream, 0);
     for (int l = 0; l < Modules::mTotalCupCakeLevels; ++l) {
         const Vec2 at{-200.0f + 80.0f * l, 40};
@@ -58,9 +60,10 @@ SceneObject* PageCupCake::Build(SceneObject* canvas) {
     self->mTextLevelCupCakes->mBestFit = true;
 
     SceneObject* update = Node(storage->Object(), "UpdateStorage", {0, -70});
+    update->SetMirrorsChildren(true);
     self->mPanelUpdateStorage = update;
     self->mTextStorageCurrent = Label(update, "Current", "5", {-120, 0}, 72, Theme::kYellow, Theme::kBrownDark, 6);
-    Emoji(update, "Arrow", "➡️", {0, 0}, 80);
+    ForwardArrow(update, "Arrow", {0, 0}, 80);
     self->mTextStorageUpdate = Label(update, "Next", "10", {120, 0}, 72, Theme::kYellow, Theme::kBrownDark, 6);
     Label(update, "Note", TextKey{"MORE SPACE"}, {0, -80}, 36, Theme::kBrown, Theme::kCream, 0);
 
