@@ -5,6 +5,7 @@
 #include "engine/Body1D.h"
 #include "engine/ui/CachedLayer.h"
 #include "engine/SceneManager.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
 #include "engine/render/Camera.h"
@@ -18,6 +19,7 @@
 #include "game/level/stations/ItemPowerCollect.h"
 #include "game/presentation/LanguageHandler.h"
 #include "game/ui/framework/LoadingPage.h"
+#include "game/ui/framework/PageBackHandler.h"
 #include "game/ui/framework/UIManagerMenu.h"
 #include "game/ui/level/PowerUpArt.h"
 #include "game/ui/menu/ButtonUpgradeController.h"
@@ -253,6 +255,12 @@ SceneObject* BuildLevelSelection(SceneObject* canvas, UIManagerMenu* ui) {
     ui->mMenuBarButtons = MenuEntryButtons::MenuBar(menuBar->Object(), ui);
     MenuEntryButtons::MapSide(hud, ui);
     ui->mPanelMenuBar = menuBar->Object();
+    // The folded-out bar is a popup the player sees over the map: back folds it, rather than asking to
+    // leave the game over it.
+    Ref<UIManagerMenu> uiRef(ui);
+    menuBar->Object()->AddComponent<PageBackHandler>([uiRef] {
+        if (UIManagerMenu* m = uiRef.Get()) m->FBackMenuBar();
+    });
     menuBar->Object()->SetActive(false);
     ShiftOrder(hud, 100);
     ui->mHud = hud;

@@ -486,6 +486,30 @@ TEST_F(MenuSession, BackClosesThePageOnTopOfTheMap) {
     }
 }
 
+// The menu bar folded out over the map is a popup too: back folds it; only then does back ask to leave.
+TEST_F(MenuSession, BackFoldsTheMenuBar) {
+    ExitCounter exits;
+    Modules::Save().mIsFirstVisit = false;
+    Modules::mOpenSpecialPageMenu = true;
+    Modules::mOpenMenuPage = int(PagesMenu::LevelSelection);
+    SceneManager::Load(SceneName::mGameMenu);
+    Engine::Step(0);
+    Play("wait 3\ntap DailyBonus/Collect\nwait 2.5\ntap Hud/Menu\nwait 1.2");
+    UIManagerMenu* ui = UIManagerMenu::Instance();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(ui->mPanelMenuBar->ActiveSelf());
+    Play("back\nwait 1.2");
+    EXPECT_FALSE(ui->mPanelMenuBar->ActiveSelf());
+    EXPECT_EQ(exits.mCount, 0);
+    // Folded by back, it opens again from its button, and a page from it still closes on back.
+    Play("tap Hud/Menu\nwait 1.2\ntap MenuBar/Mail\nwait 0.8\nback\nwait 0.8");
+    EXPECT_FALSE(ui->FIsPageOpen(PagesMenu::Mail));
+    EXPECT_FALSE(ui->mPanelMenuBar->ActiveSelf());
+    EXPECT_EQ(exits.mCount, 0);
+    Play("back\nwait 0.2");
+    EXPECT_EQ(exits.mCount, 1);
+}
+
 // A booster's info card lies over the shop: back closes the card and leaves the shop, a second back the shop.
 TEST_F(MenuSession, BackClosesABoostersCardBeforeTheShop) {
     ExitCounter exits;

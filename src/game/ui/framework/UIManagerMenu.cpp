@@ -245,6 +245,12 @@ void UIManagerMenu::FPopInMenuBarButtons() {
     StartSequence(FMenuButton(float(mMenuBarButtons.size()) * 0.15f));
 }
 
+void UIManagerMenu::FBackMenuBar() {
+    // While the bar still unfolds or folds its button waits, and so does the key.
+    if (mMenuBarOpened && mButtonMenu && mButtonMenu->mInteractable)
+        FButtonsLevelSelection(int(ButtonsLevelSelection::Menu));
+}
+
 Sequence UIManagerMenu::FMenuButton(float delay) {
     co_await Wait(delay);
     if (mButtonMenu) mButtonMenu->mInteractable = true;

@@ -61,6 +61,8 @@ public:
     int mButtonsCount = 0;
     void FPopInMenuBarButtons();
     Sequence FPopOutMenuBarButtons();
+    // The back key while the menu bar is folded out over the map: it folds back, as its button does.
+    void FBackMenuBar();
     Sequence FPopOutButtons();
     Sequence FMenuButton(float delay);
 
