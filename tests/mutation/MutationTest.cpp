@@ -1,8 +1,12 @@
-// 20,000 mutated inputs for each reader of outside input: a value or the reader's own error, never a
-// crash (the sanitizer build turns any memory fault or undefined behaviour into a failure).
-// tools/mutation-soak runs the same inputs by the million.
+// Mutated inputs for each reader of outside input: a value or the reader's own error, never a crash.
+// The optimised build runs the deep 20,000 a reader; the sanitizer build, where an input costs ten times
+// as much, runs the first SIZZLE_MUTATION_INPUTS (2,000, set in CMakeLists.txt) of the same seed's
+// inputs and turns any memory fault or undefined behaviour among them into a failure. Input i is the
+// same input in both, so an index either run names rebuilds with sizzle-soak, which runs the same inputs
+// by the million.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <tuple>
@@ -13,12 +17,20 @@
 
 namespace {
 
-constexpr uint64_t kInputs = 20000;
+#ifndef SIZZLE_MUTATION_INPUTS
+#define SIZZLE_MUTATION_INPUTS 20000
+#endif
+constexpr uint64_t kInputs = SIZZLE_MUTATION_INPUTS;
 constexpr uint64_t kSeed = 20261223;
-// Each reader's inputs run in parts side by side: two, and eight for the room layouts, whose reader is
-// the slowest by far (the sanitizer build's longest test otherwise). Every part must see inputs both
-// read and refused, which parts of the other readers this small would not all do.
-uint64_t ShardsOf(const std::string& name) { return name == "rooms.json" ? 8 : 2; }
+// Each reader's inputs run in parts side by side: two, and for the room layouts, whose reader is the
+// slowest by far (the sanitizer build's longest test otherwise), parts of 2,500 where there are more
+// inputs than two parts of that. Part k runs the k-th slice of the first kInputs, so a shorter run's
+// parts together are the deep run's first inputs. Every part must see inputs both read and refused:
+// about one room layout input in 200 is read, so its parts are never smaller than 1,000 (the shorter
+// run's two).
+uint64_t ShardsOf(const std::string& name) {
+    return name == "rooms.json" ? std::max<uint64_t>(2, kInputs / 2500) : 2;
+}
 
 class MutationRun : public ::testing::TestWithParam<std::tuple<std::string, uint64_t>> {};
 
