@@ -2,7 +2,8 @@
 // long, Arabic reads from the right, Japanese and Hindi need their own fonts): every shown text has a
 // font for each of its characters (a name with emoji too), stays inside the box it is fitted to, and
 // covers no other text or icon of its page; a page that takes coins for something shows the coins the
-// player holds; in Arabic a grid of cards starts on the right. The boxes are the ones the pages draw
+// player holds; a control shown faded carries its padlock; in Arabic a grid of cards starts on the
+// right. The level's HUD is walked with its pages. The boxes are the ones the pages draw
 // (Text::DrawnBox), at 1920x1080 canvas pixels.
 // SIZZLE_SHOTS=DIR also writes a picture of each page in each language there.
 #include <gtest/gtest.h>
@@ -141,6 +142,14 @@ protected:
         const std::vector<Shown> shown = Collect(root);
         const std::vector<Shown> panels = Panels(root);
         TextCache& texts = mFront->Device().Texts();
+        // A control shown faded is locked, and says so with a padlock: faded alone reads as out of stock.
+        for (Image* i : const_cast<SceneObject*>(root)->GetComponentsInChildren<Image>()) {
+            if (!Visible(i) || i->mColor.a == 0 || i->mColor.a >= 200 || !i->Object()->GetComponent<Button>()) continue;
+            bool padlock = false;
+            for (Image* l : i->Object()->GetComponentsInChildren<Image>())
+                padlock = padlock || (Visible(l) && l->mSprite.mKind == Sprite::Kind::Emoji && l->mSprite.mEmoji == "🔒");
+            if (!padlock) faults.push_back(where + ": " + PathOf(i->Object()) + " is faded with no padlock");
+        }
         // A coin price on something the player can tap (a card to buy, a buy button) stands with the
         // coins they hold in view: a page that covers the map's pills brings its own.
         if (overlaps && !HasBalance(root)) {
@@ -315,6 +324,8 @@ TEST_F(TextLayout, LevelPagesInFiveLanguages) {
     for (const char* language : kLanguages) {
         LanguageHandler::SetLanguageIndex(language);
         Engine::RunFrames(2);
+        // The HUD over play, at level 4 with the pudding and the cupcake still locked.
+        for (const std::string& f : Faults(ui->FPageObject(PagesMain::GamePlay), std::string(language) + " HUD")) ADD_FAILURE() << f;
         for (int p = int(PagesMain::LevelTarget); p < int(PagesMain::Loading); ++p) {
             const auto page = PagesMain(p);
             if (size_t(p) >= ui->mPages.size() || !ui->mPages[size_t(p)].Get()) continue;
