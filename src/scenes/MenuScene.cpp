@@ -149,7 +149,7 @@ SceneObject* BuildLevelSelection(SceneObject* canvas, UIManagerMenu* ui) {
     for (size_t r = 0; r < map.mEnvironments.size(); ++r) {
         const MapEnvironment& e = map.mEnvironments[r];
         SceneObject* env = Node(strip, "Environment", {map.mLength * float(r) * MapArt::kUnit, 0});
-        MapArt::Environment(env, e);
+        MapArt::Environment(env, e, true, r > 0 ? &map.mEnvironments[r - 1] : nullptr);
         // What stands on the ground draws over every environment's backdrop: the next one's sky
         // would otherwise cover this one's locker at the seam.
         SceneObject* front = Node(env, "Front");

@@ -50,7 +50,7 @@ void Landmark(SceneObject* env, const MapEnvironment& e) {
 }
 }  // namespace
 
-void Environment(SceneObject* parent, const MapEnvironment& e, bool withProps) {
+void Environment(SceneObject* parent, const MapEnvironment& e, bool withProps, const MapEnvironment* before) {
     // Nothing in the backdrop moves on its own: it is kept as one prepared picture, and a scrolling
     // map copies that picture instead of composing the sky, hills, ground and scenery every frame.
     SceneObject* env = PageBuilder::Node(parent, "Backdrop", {0, 0});
@@ -67,6 +67,26 @@ void Environment(SceneObject* parent, const MapEnvironment& e, bool withProps) {
     for (int i = 0; i < 4; ++i)
         Circle(hills, "Hill", {-580.0f + 386.0f * float(i), -280 - 30.0f * float(i % 2)}, 760, hill, e.mGroundTop, false, false);
     Panel(env, "Ground", {0, -220}, {1930, 640}, e.mGroundTop, e.mGroundBottom, 0, false);
+    if (before) {
+        // The left neighbour's sky and ground laid over this one's start in narrow strips, each less
+        // opaque than the one before: the seam becomes a blend (drawn once, into the prepared picture).
+        constexpr int kStrips = 24;
+        constexpr float kBlend = 360, kLeft = -965;
+        const float w = kBlend / kStrips;
+        auto fade = [](Color c, float a) {
+            c.a = uint8_t(std::lround(255.0f * a));
+            return c;
+        };
+        SceneObject* blend = PageBuilder::Node(env, "Blend", {0, 0});
+        for (int i = 0; i < kStrips; ++i) {
+            const float t = (float(i) + 0.5f) / kStrips;
+            const float a = 1.0f - t * t * (3 - 2 * t);
+            const float x = kLeft + w * (float(i) + 0.5f);
+            Panel(blend, "Sky", {x, 310}, {w + 1, 460}, fade(before->mSkyTop, a),
+                  fade(Mix(before->mSkyTop, before->mSkyBottom, 0.9f), a), 0, false);
+            Panel(blend, "Ground", {x, -220}, {w + 1, 640}, fade(before->mGroundTop, a), fade(before->mGroundBottom, a), 0, false);
+        }
+    }
     Landmark(env, e);
     if (!withProps) return;
     for (const MapProp& p : e.mProps) Emoji(env, "Prop", p.mGlyph, Px(p.mPos), p.mSize * kUnit);

@@ -15,7 +15,10 @@ constexpr float kUnit = 100.0f;
 
 // The backdrop of one environment (sky, hills, ground, landmark, props) as the child "Backdrop" of
 // `parent`, centred on it: one cached layer.
-void Environment(SceneObject* parent, const MapEnvironment& layout, bool withProps = true);
+// `before`, when given, is the environment to the left: this one's backdrop fades in from its sky
+// and ground over its first few hundred pixels, so the seam between two places is not a hard edge.
+void Environment(SceneObject* parent, const MapEnvironment& layout, bool withProps = true,
+                 const MapEnvironment* before = nullptr);
 // The path from a to b (local units).
 void PathSegment(SceneObject* parent, Vec2 a, Vec2 b, Color colour);
 // A level node at pos: returns the node object (its controller is added by the caller's builder).
