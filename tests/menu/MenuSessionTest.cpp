@@ -475,7 +475,7 @@ TEST_F(MenuSession, BackClosesThePageOnTopOfTheMap) {
         Play("back\nwait 0.8");
         EXPECT_FALSE(ui->FIsPageOpen(c.mPage));
         for (int p = 0; p < int(PagesMenu::Loading); ++p)
-            if (UIManagerMenu::FIsPopup(PagesMenu(p))) EXPECT_FALSE(ui->FIsPageOpen(PagesMenu(p))) << "left open: " << p;
+            if (UIManagerMenu::FIsPopup(PagesMenu(p))) { EXPECT_FALSE(ui->FIsPageOpen(PagesMenu(p))) << "left open: " << p; }
         EXPECT_EQ(exits.mCount, 0) << "the exit question came up";
         EXPECT_TRUE(Modules::mInputLevelSelection);
         // The map takes the next tap; the back key on the bare map is the game's exit question.

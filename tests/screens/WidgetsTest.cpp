@@ -1,12 +1,12 @@
 #include "ScreensFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/level/VerticalLayoutController.h"
 #include "game/ui/widgets/DialogBoxController.h"
 #include "game/ui/widgets/EffectFillAmount.h"
 #include "game/ui/widgets/EffectTextCount.h"
 #include "game/ui/widgets/ToastController.h"
 #include "game/ui/widgets/UpdateData.h"
-#include "game/ui/widgets/VerticalLayoutController.h"
 
 TEST_F(ScreensTest, CountersEndOnTheTargetWithTheirTag) {
     SceneObject* o = SceneObject::Create("Count");

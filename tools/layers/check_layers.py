@@ -82,7 +82,6 @@ EXCEPTIONS = [
     # interface in game/level that UIManagerMain implements.
     ("game/level/GameManager.cpp", "game/ui", "the level session shows its pages"),
     ("game/level/stations/PayAddingController.cpp", "game/ui", "the coins fly to the HUD"),
-    ("game/level/CustomerController.cpp", "game/ui", "the order bubble lays out with a UI widget"),
     # The service hub creates and calls the social and telemetry handlers, which in turn read the hub's
     # configuration and call it back. Undone by hooks in services that social and telemetry fill.
     ("services/bridge/ServiceLayer.cpp", "social", "the service layer creates the social handlers"),

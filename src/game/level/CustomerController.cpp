@@ -9,8 +9,8 @@
 #include "game/level/CustomerOrderData.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelCounters.h"
+#include "game/level/VerticalLayoutController.h"
 #include "game/presentation/AudioManager.h"
-#include "game/ui/widgets/VerticalLayoutController.h"
 
 // The reward flight pool is built beside the customers; without it a served customer's pay is still
 // counted, only the icons do not fly.

@@ -1,4 +1,4 @@
-#include "game/ui/widgets/VerticalLayoutController.h"
+#include "game/level/VerticalLayoutController.h"
 
 #include "engine/SceneObject.h"
 
