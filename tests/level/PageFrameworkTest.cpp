@@ -8,6 +8,9 @@
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "game/data/meta/StoredTime.h"
 #include "game/data/Modules.h"
 #include "game/ui/framework/AttentionController.h"
@@ -225,6 +228,52 @@ TEST_F(PageFrameworkTest, AClosePendingFromBeforeAPageOpensAgainGivesWay) {
         Run(0.5f);
         EXPECT_TRUE(menu->FIsPageOpen(P::Profile));
     }
+}
+
+// A page on its way out takes no more taps (a second Buy or Collect there would act again), and it
+// takes them again once shown, however its pop-out ended.
+TEST_F(PageFrameworkTest, APagePoppingOutTakesNoTaps) {
+    SceneObject* root = SceneObject::Create("Menu");
+    root->AddComponent<Canvas>();
+    auto* menu = root->AddComponent<UIManagerMenu>();
+    menu->FSetPages(MakePages(root, int(PagesMenu::Loading) + 1, true));
+    SceneObject* page = menu->FPageObject(PagesMenu::Purchase);
+    auto* buy = SceneObject::Create("Buy", page->Find("Pop"))->AddComponent<Button>();
+    buy->mSize = {200, 100};
+    int bought = 0;
+    buy->mOnClick.Subscribe([&] { ++bought; });
+    auto tap = [] {
+        UIInput::PointerDownCanvas({0, 0});
+        Engine::Step(kDt);
+        UIInput::PointerUpCanvas({0, 0});
+        Engine::Step(kDt);
+    };
+    menu->FShowPage(PagesMenu::Purchase);
+    Run(0.5f);
+    tap();
+    EXPECT_EQ(bought, 1);
+    menu->FClosePage(PagesMenu::Purchase);
+    Engine::Step(kDt);
+    ASSERT_TRUE(menu->FIsPageOpen(PagesMenu::Purchase)) << "still popping out";
+    tap();
+    EXPECT_EQ(bought, 1) << "a tap on the page popping out acted";
+    Run(0.5f);
+    EXPECT_FALSE(menu->FIsPageOpen(PagesMenu::Purchase));
+
+    menu->FShowPage(PagesMenu::Purchase);
+    Run(0.5f);
+    tap();
+    EXPECT_EQ(bought, 2) << "shown again, the page takes taps";
+
+    // Hidden at once while it popped out, then shown without its animation: it takes taps.
+    menu->FClosePage(PagesMenu::Purchase);
+    Engine::Step(kDt);
+    page->SetActive(false);
+    menu->FShowPage(PagesMenu::Purchase, 0.0f, false);
+    Run(0.5f);
+    ASSERT_TRUE(menu->FIsPageOpen(PagesMenu::Purchase));
+    tap();
+    EXPECT_EQ(bought, 3);
 }
 
 TEST_F(PageFrameworkTest, BackKeyRunsTheNewestActionOfAPageStillShown) {

@@ -19,4 +19,16 @@ public:
     void CloseAnimation();
     // End of the closing animation: the panel back at scale 1, the page object hidden.
     void ClosePopUp();
+    // A page shown without its animation: a pop-out still running from before stops here, or it would
+    // hide the page just shown.
+    void ShowAtOnce();
+    // A page on its way out takes no more taps: its buttons already did what closed it, and a second
+    // Buy, Collect or pick there would act again on a page that is going (twice paid, or picked for a
+    // Continue that already ran). A cover over the whole page takes the taps while it pops out.
+    bool FIsClosing() const;
+    void OnHidden() override;
+
+private:
+    void FCover(bool on);
+    Ref<SceneObject> mCover;
 };

@@ -6,9 +6,9 @@
 //
 // Show: wait (game time), show the page object, start its PopUpAnimation if it has one and animations
 // are wanted, then run the page's fill step. Close: wait, pop out (the animation hides the page at its
-// end) or hide at once, then run the close hook straight away. Sequences are independent, so a page
-// asked to show and to close in one frame ends as the later finishes; but a close whose page was asked
-// to show again while it waited gives way to that showing.
+// end) or hide at once, then run the close hook straight away. The latest request for a page wins: a
+// show or close that waits out its delay does nothing when the page was asked to show or close again
+// meanwhile (so a page asked to show and to close in one frame ends as the later asked).
 // Derived managers override FFillStep / FCloseHook to run their own named steps.
 #pragma once
 
@@ -65,11 +65,10 @@ protected:
     }
 
     void StartShow(PageEnum page, float delay, bool showAni) {
-        ++ShowRequests(page);
-        this->StartSequence(ShowSequence(page, delay, showAni));
+        this->StartSequence(ShowSequence(page, delay, showAni, ++Requests(page)));
     }
     void StartClose(PageEnum page, float delay, bool showAni) {
-        this->StartSequence(CloseSequence(page, delay, showAni, ShowRequests(page)));
+        this->StartSequence(CloseSequence(page, delay, showAni, ++Requests(page)));
     }
 
 private:
@@ -79,30 +78,34 @@ private:
         return p;
     }
 
-    Sequence ShowSequence(PageEnum page, float delay, bool showAni) {
+    // Shows and closes asked for so far, per page. A request waits out its delay and then gives way to
+    // any asked for after it: a close left over from before (a page that closes itself a moment after a
+    // tap, reopened in that moment) would hide the page under the player's eyes and leave it on the
+    // menu's list of open pages, the map shut behind it; a show left over (the day's bonus the map asks
+    // for half a second after it opens, opened and closed by the player meanwhile) would bring back a
+    // page the player closed. Asked for in one frame, the later wins as before.
+    unsigned& Requests(PageEnum page) {
+        const size_t i = size_t(static_cast<int>(page));
+        if (mRequests.size() <= i) mRequests.resize(i + 1, 0);
+        return mRequests[i];
+    }
+
+    Sequence ShowSequence(PageEnum page, float delay, bool showAni, unsigned request) {
         co_await Wait(delay);
+        if (Requests(page) != request) co_return;
         SceneObject* p = CheckedPage(page);
         if (!p) co_return;
         p->SetActive(true);
-        if (showAni)
-            if (auto* pop = p->GetComponent<PopUpAnimation>()) pop->ShowAnimation();
+        if (auto* pop = p->GetComponent<PopUpAnimation>()) {
+            if (showAni) pop->ShowAnimation();
+            else pop->ShowAtOnce();
+        }
         FFillStep(page);
     }
 
-    // Shows asked for so far, per page: a close waits out its delay and then finds whether the page was
-    // asked for again meanwhile.
-    unsigned& ShowRequests(PageEnum page) {
-        const size_t i = size_t(static_cast<int>(page));
-        if (mShowRequests.size() <= i) mShowRequests.resize(i + 1, 0);
-        return mShowRequests[i];
-    }
-
-    Sequence CloseSequence(PageEnum page, float delay, bool showAni, unsigned showsBefore) {
+    Sequence CloseSequence(PageEnum page, float delay, bool showAni, unsigned request) {
         co_await Wait(delay);
-        // A page shown again after this close was asked for belongs to that later showing: a close left over
-        // from before (a page that closes itself a moment after a tap, reopened in that moment) would hide
-        // it under the player's eyes and leave it on the menu's list of open pages, the map shut behind it.
-        if (ShowRequests(page) != showsBefore) co_return;
+        if (Requests(page) != request) co_return;
         SceneObject* p = CheckedPage(page);
         if (!p) co_return;
         auto* pop = showAni ? p->GetComponent<PopUpAnimation>() : nullptr;
@@ -113,5 +116,5 @@ private:
         FCloseHook(page);
     }
 
-    std::vector<unsigned> mShowRequests;
+    std::vector<unsigned> mRequests;
 };
