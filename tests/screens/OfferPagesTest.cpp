@@ -1,4 +1,6 @@
 // The level's offers, pause page and exit question on the real pages of a small headless level.
+#include <algorithm>
+
 #include "LevelScreensFixture.h"
 #include "engine/ui/UIInput.h"
 #include "game/data/SceneName.h"
@@ -291,7 +293,17 @@ TEST_F(OfferPagesTest, PowerUpsPickedOnPauseWorkFromContinueAndCostOnlyThen) {
 
     ui->FButtonsPause(int(PagePause::Buttons::Continue));
     ui->FButtonsPause(int(PagePause::Buttons::Continue));  // a second press on the closing page
+    // Taps on the page while it pops out pick nothing and drop nothing: a new pick would never be
+    // activated nor paid, yet be revealed at the level's start; a dropped one was already paid.
+    mSave.mPowerUpsAvailable[size_t(PowerUp::InstantCook)] = 2;
+    pick(PowerUp::InstantCook)->FButtonPower();
+    pick(PowerUp::DoublePay)->FButtonPower();
+    EXPECT_TRUE(Modules::mPowerUpsAdded.empty());
+    EXPECT_EQ(std::count(Modules::mPowerUpsSelected.begin(), Modules::mPowerUpsSelected.end(), PowerUp::InstantCook), 0);
+    EXPECT_EQ(std::count(Modules::mPowerUpsSelected.begin(), Modules::mPowerUpsSelected.end(), PowerUp::DoublePay), 1);
     RunFor(1.5f);
+    EXPECT_FALSE(gm->FIsPowerUp(PowerUp::InstantCook));
+    EXPECT_EQ(mSave.mPowerUpsAvailable[size_t(PowerUp::InstantCook)], 2);
     EXPECT_TRUE(gm->FIsPowerUp(PowerUp::DoublePay));
     EXPECT_TRUE(gm->FIsPowerUp(PowerUp::ComboExtender));
     EXPECT_EQ(mSave.mPowerUpsAvailable[size_t(PowerUp::DoublePay)], stockAtStart[size_t(PowerUp::DoublePay)] - 1);

@@ -30,6 +30,7 @@ void ItemPausePowerData::FCallStart() {
     Show(mIconCount, true);
     mIsActive = false;
     mIsSelected = false;
+    mPicksClosed = false;
     if (mIconPowerUp) mIconPowerUp->mColor = Color::White();
     if (mTextCount) mTextCount->mText = std::to_string(Modules::FGetPowerUp(mPowerUp));
     if (!MUnlocked()) {
@@ -44,7 +45,7 @@ void ItemPausePowerData::FCallStart() {
 }
 
 void ItemPausePowerData::FButtonPower() {
-    if (mIsActive || !MUnlocked()) return;
+    if (mIsActive || mPicksClosed || !MUnlocked()) return;
     if (mIsSelected) {
         Show(mSelection, false);
         mIsSelected = false;

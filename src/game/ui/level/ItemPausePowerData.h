@@ -19,6 +19,10 @@ public:
     Text* mTextCount = nullptr;
     bool mIsActive = false;
     bool mIsSelected = false;
+    // Set when play continues: the picks were activated then, and the page is only popping out. A pick
+    // after that would wait in the selection for a Continue that never comes, and the level's start would
+    // reveal a power-up that was never laid out nor paid.
+    bool mPicksClosed = false;
     Color mColorAlpha{255, 255, 255, 100};
     int mId = 0;
 

@@ -188,7 +188,9 @@ void PagePause::FButtons(int button) {
 }
 
 void PagePause::FActivataAddedPowerUps() {
-    // Read once: a second Continue while the page pops out must not add them again.
+    // Read once: a second Continue while the page pops out must not add them again, and no pick made
+    // while it pops out is left waiting.
+    for (ItemPausePowerData* item : mPowerUps) item->mPicksClosed = true;
     const std::vector<PowerUp> added = std::exchange(Modules::mPowerUpsAdded, {});
     GameManager* gm = GameManager::Instance();
     auto& stock = Modules::Save().mPowerUpsAvailable;
