@@ -541,15 +541,35 @@ Sequence Autoplayer::FGesture(std::vector<std::pair<int, Vec2>> steps, float hol
     mBusy = false;
 }
 
+bool Autoplayer::FSuggest(GameManager& gm, float dt, Gesture& out) {
+    mElapsed += dt;
+    mSuggestion = &out;
+    const bool chose = FDecide(gm);
+    mSuggestion = nullptr;
+    return chose;
+}
+
 void Autoplayer::FTap(Vec2 world) {
+    if (mSuggestion) {
+        *mSuggestion = {Gesture::Kind::Tap, world, world, 0};
+        return;
+    }
     if (Trace()) std::printf("  %.2f tap %.2f %.2f -> %s\n", mElapsed, world.x, world.y,
                              [&] { SceneObject* o = Engine::HitTest(world); return o ? o->Name().c_str() : "-"; }()); StartSequence(FGesture({{kDown, world}, {kUp, world}}, 0)); }
 
 void Autoplayer::FDoubleTap(Vec2 world) {
+    if (mSuggestion) {
+        *mSuggestion = {Gesture::Kind::DoubleTap, world, world, 0};
+        return;
+    }
     StartSequence(FGesture({{kDown, world}, {kUp, world}, {kDown, world}, {kUp, world}}, 0));
 }
 
 void Autoplayer::FDrag(Vec2 from, Vec2 to, float hold) {
+    if (mSuggestion) {
+        *mSuggestion = {Gesture::Kind::Drag, from, to, hold};
+        return;
+    }
     if (Trace()) std::printf("  %.2f drag %.2f %.2f -> %.2f %.2f\n", mElapsed, from.x, from.y, to.x, to.y);
     std::vector<std::pair<int, Vec2>> steps{{kDown, from}};
     for (int i = 1; i <= 6; ++i) steps.push_back({kMove, Lerp(from, to, i / 6.0f)});

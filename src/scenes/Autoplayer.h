@@ -67,6 +67,17 @@ public:
 
     void OnFrame(float dt) override;
 
+    // A gesture the player chose, in world units: a tap, a double tap, or a drag held a moment at its end.
+    struct Gesture {
+        enum class Kind { Tap, DoubleTap, Drag } mKind = Kind::Tap;
+        Vec2 mFrom, mTo;
+        float mHold = 0;
+    };
+    // An adviser: a player never added to a scene that only says what it would do, for a caller that
+    // plays the gesture through its own input (the explorer, whose input is recorded). `dt` is the game
+    // time since the last question. False when nothing is worth doing now.
+    bool FSuggest(GameManager& gm, float dt, Gesture& out);
+
     // When set, each sub-level is opened through the menu (map, target page, Play) by this call instead
     // of loading the level scene directly; the menu driver calls FLevelOpened once the level scene runs.
     std::function<void(int level)> mOpenThroughMenu;
@@ -128,4 +139,5 @@ private:
     uint64_t mFrameEndToken = 0;
     // Since when each plate has held food that no open order can use.
     std::map<const DishServeController*, float> mUnclaimed;
+    Gesture* mSuggestion = nullptr;  // set while FSuggest asks: the gesture goes there, not to the pointer
 };

@@ -33,6 +33,7 @@
 #include "game/data/SaveData.h"
 #include "game/data/SceneName.h"
 #include "engine/ui/Image.h"
+#include "game/level/GameManager.h"
 #include "game/ui/framework/UIManagerMain.h"
 #include "game/ui/menu/LevelSelectionController.h"
 #include "game/ui/menu/MapTouchSurface.h"
@@ -41,6 +42,7 @@
 #include "platform/FileStore.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/social/ScriptedSocialNetwork.h"
+#include "scenes/Autoplayer.h"
 #include "services/ads/IronSourceHandler.h"
 #include "services/bridge/PluginManager.h"
 #include "social/FacebookHandler_Torvane.h"
@@ -337,13 +339,37 @@ ExplorerChecks::Held ExplorerChecks::HeldNow() {
     return {s.mTotalCoins, s.mTotalDiamonds, s.mTotalEnergy, s.mTotalTickets};
 }
 
-void ExplorerChecks::FocusLost() { mHeldAtFocusLoss = HeldNow(); }
+std::string ExplorerChecks::FocusSaveFault(const SaveData& disk) {
+    const Held held = HeldNow();
+    if (disk.mTotalCoins == held.mCoins && disk.mTotalDiamonds == held.mDiamonds && disk.mTotalEnergy == held.mEnergy &&
+        disk.mTotalTickets == held.mTickets)
+        return "";
+    return "the save written on focus loss holds " + std::to_string(disk.mTotalCoins) + " coins, " +
+           std::to_string(disk.mTotalDiamonds) + " diamonds, " + std::to_string(disk.mTotalEnergy) + " energy, " +
+           std::to_string(disk.mTotalTickets) + " tickets; the game held " + std::to_string(held.mCoins) + ", " +
+           std::to_string(held.mDiamonds) + ", " + std::to_string(held.mEnergy) + ", " + std::to_string(held.mTickets);
+}
+
+void ExplorerChecks::FocusLost() {
+    // Read at once: the frames until the step's check may change what the game holds (a refill on the map)
+    // or write the file again (a level's result).
+    mFocusLossFault = "";
+    const std::string path = AppInfo::SaveDataPath();
+    if (!FileStore::Exists(path)) return;
+    auto bytes = FileStore::ReadAll(path, nullptr);
+    if (!bytes) return;  // the step's own read reports it
+    try {
+        mFocusLossFault = FocusSaveFault(DeserializeSaveData(*bytes));
+    } catch (const std::exception&) {
+        // The step's own read reports it.
+    }
+}
 
 std::string ExplorerChecks::AfterStep(bool afterFocusLoss) {
     struct ForgetFocusLoss {
-        std::optional<Held>& mHeld;
-        ~ForgetFocusLoss() { mHeld.reset(); }
-    } forget{mHeldAtFocusLoss};
+        std::optional<std::string>& mFault;
+        ~ForgetFocusLoss() { mFault.reset(); }
+    } forget{mFocusLossFault};
     if (!mErrors.empty()) {
         std::string e = "error in the log: " + mErrors.front();
         mErrors.clear();
@@ -415,14 +441,8 @@ std::string ExplorerChecks::AfterStep(bool afterFocusLoss) {
             return std::string("the save on disk does not read back: ") + e.what();
         }
         if (afterFocusLoss) {
-            const Held held = mHeldAtFocusLoss.value_or(HeldNow());
-            if (disk.mTotalCoins != held.mCoins || disk.mTotalDiamonds != held.mDiamonds ||
-                disk.mTotalEnergy != held.mEnergy || disk.mTotalTickets != held.mTickets)
-                return "the save written on focus loss holds " + std::to_string(disk.mTotalCoins) + " coins, " +
-                       std::to_string(disk.mTotalDiamonds) + " diamonds, " + std::to_string(disk.mTotalEnergy) +
-                       " energy, " + std::to_string(disk.mTotalTickets) + " tickets; the game held " +
-                       std::to_string(held.mCoins) + ", " + std::to_string(held.mDiamonds) + ", " +
-                       std::to_string(held.mEnergy) + ", " + std::to_string(held.mTickets);
+            const std::string fault = mFocusLossFault ? *mFocusLossFault : FocusSaveFault(disk);
+            if (!fault.empty()) return fault;
         }
     }
     // The map in front takes taps: a map that shows no page over it yet ignores its nodes is a dead end,
@@ -457,19 +477,54 @@ std::string ExplorerChecks::AfterStep(bool afterFocusLoss) {
 
 Explorer::Explorer(Options o) : mOptions(o), mRandom(o.mSeed), mTrace(std::getenv("SIZZLE_EXPLORE_TRACE") != nullptr) {}
 
+Explorer::~Explorer() = default;
+
 void Explorer::FPlanTap(Vec2 at, int holdFrames) {
     mPlan.push_back({0, TapeEvent::Of(TapeEvent::Kind::Down, at.x, at.y)});
     mPlan.push_back({std::max(1, holdFrames), TapeEvent::Of(TapeEvent::Kind::Up, at.x, at.y)});
 }
 
-void Explorer::FPlanDrag(Vec2 from, Vec2 to, int frames) {
+void Explorer::FPlanDrag(Vec2 from, Vec2 to, int frames, int holdFrames) {
     mPlan.push_back({0, TapeEvent::Of(TapeEvent::Kind::Down, from.x, from.y)});
     const int n = std::max(2, frames);
     for (int i = 1; i <= n; ++i) {
         const Vec2 p = Lerp(from, to, float(i) / float(n));
         mPlan.push_back({1, TapeEvent::Of(TapeEvent::Kind::Move, p.x, p.y)});
     }
-    mPlan.push_back({1, TapeEvent::Of(TapeEvent::Kind::Up, to.x, to.y)});
+    mPlan.push_back({std::max(1, holdFrames), TapeEvent::Of(TapeEvent::Kind::Up, to.x, to.y)});
+}
+
+bool Explorer::FPlanAdvice() {
+    GameManager* gm = GameManager::Instance();
+    Camera* cam = Camera::Main();
+    // Only while the kitchen runs: a paused level or an offer over it is played like any other page.
+    if (!gm || !cam || !mAdviser || !gm->mIsPlay || gm->mLevelEnded || Time::TimeScale() <= 0) return false;
+    Autoplayer::Gesture g;
+    const bool chose = mAdviser->FSuggest(*gm, mAdviceDt, g);
+    mAdviceDt = 0;
+    if (!chose) {
+        FWait(6 + mRandom.Below(12));  // nothing to do but watch the grill
+        ++mSeen["kitchen watched"];
+        return true;
+    }
+    const Vec2 from = cam->WorldToCanvas(g.mFrom), to = cam->WorldToCanvas(g.mTo);
+    // A page or dialog over the kitchen takes the tap: that player looks at what covers it first.
+    if (UIInput::HitTest(from)) return false;
+    switch (g.mKind) {
+        case Autoplayer::Gesture::Kind::Tap: FPlanTap(from, 1); break;
+        case Autoplayer::Gesture::Kind::DoubleTap:
+            FPlanTap(from, 1);
+            FPlanTap(from, 1);
+            break;
+        case Autoplayer::Gesture::Kind::Drag: FPlanDrag(from, to, 6, int(g.mHold * 60) + 1); break;
+    }
+    ++mSeen["kitchen played"];
+    // The trace only reads: asking the engine what lies under the point would change the walk it traces.
+    if (mTrace)
+        std::printf("explore: step %lld kitchen %s at %.0f %.0f\n", mStep,
+                    g.mKind == Autoplayer::Gesture::Kind::Tap ? "tap" : g.mKind == Autoplayer::Gesture::Kind::Drag ? "drag" : "double tap",
+                    from.x, from.y);
+    return true;
 }
 
 bool Explorer::FTapControl() {
@@ -540,6 +595,17 @@ void Explorer::FNoteScene() {
         }
     mOpenPages = std::move(open);
     if (scene == SceneName::mGameMain) mHighestLevel = std::max(mHighestLevel, Modules::mLevelNoCurrent + 1);
+    // A new level: who plays it, a player who knows the kitchen or one who taps about.
+    const GameManager* gm = scene == SceneName::mGameMain ? GameManager::Instance() : nullptr;
+    if (gm != mLevelMet) {
+        mLevelMet = gm;
+        mAdviser.reset();
+        if (gm) {
+            mSkilled = mRandom.Chance(0.5f);
+            if (mSkilled) mAdviser = std::make_unique<Autoplayer>();
+            mAdviceDt = 0;
+        }
+    }
 }
 
 std::vector<std::string> Explorer::Coverage() const {
@@ -569,7 +635,9 @@ void Explorer::FPlanNext() {
     const bool inLevel = SceneManager::ActiveSceneName() == SceneName::mGameMain;
     Vec2 anywhere{(mRandom.Unit() * 2 - 1) * (kHalfW - 10), (mRandom.Unit() * 2 - 1) * (kHalfH - 10)};
     const int roll = mRandom.Below(100);
-    if (InputField* f = InputField::Focused(); f && roll < 30) {
+    if (inLevel && mSkilled && roll < 75 && InputField::Focused() == nullptr && FPlanAdvice()) {
+        // The kitchen as a player who knows it plays it.
+    } else if (InputField* f = InputField::Focused(); f && roll < 30) {
         // Type a few characters, now and then one no font may draw, or edit what is there.
         static const char* pieces[] = {"a", "Z", "7", " ", "é", "ß", "Ж", "م", "😀", "漢", "-", "_"};
         TapeEvent t = TapeEvent::Of(TapeEvent::Kind::Text);
@@ -643,8 +711,9 @@ void Explorer::BeforeFrame(long long) {
     }
 }
 
-void Explorer::AfterFrame(long long, float) {
+void Explorer::AfterFrame(long long, float dt) {
     if (mFinished || !mStarted) return;
+    if (mAdviser) mAdviceDt += dt * Time::TimeScale();
     if (mPlanAt < mPlan.size()) return;
     if (mWaitFrames > 0) {
         --mWaitFrames;

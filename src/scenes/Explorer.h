@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -32,6 +33,10 @@
 
 #include "engine/InputTape.h"
 #include "engine/Math.h"
+
+class Autoplayer;
+class GameManager;
+struct SaveData;
 
 // A small random source of the explorer's own: the game's Random must draw exactly what it would in a
 // replay, where no explorer runs.
@@ -63,8 +68,8 @@ public:
     std::string AfterStep(bool afterFocusLoss);
     // True when some shown control would take a tap now.
     static bool SomeControlAnswers();
-    // The game has just lost focus and written its save: what it held then is what the file must hold
-    // at the step's check, whatever the frames after it (a refill, a countdown) changed since.
+    // The game has just lost focus and written its save: the file is compared with what the game holds
+    // now, and the step's check reports the outcome, whatever the frames between changed or wrote since.
     void FocusLost();
     // The wall clock moved back: the day's bonus may legitimately be due again on a date seen before.
     void ClockMovedBack() { mBonusDates.clear(); }
@@ -79,7 +84,9 @@ private:
         int mCoins = 0, mDiamonds = 0, mEnergy = 0, mTickets = 0;
     };
     static Held HeldNow();
-    std::optional<Held> mHeldAtFocusLoss;
+    // Empty when the file holds what the game holds now.
+    static std::string FocusSaveFault(const SaveData& disk);
+    std::optional<std::string> mFocusLossFault;  // read at the focus loss, reported at the step's end
     bool mBegun = false;
     int mBonusDay = -1;
     int mBonusWeeks = -1;
@@ -130,6 +137,7 @@ public:
     static int QuitRequests();
 
     explicit Explorer(Options o);
+    ~Explorer();
 
     // Called by the frame driver. `mark` notes a finished step on the recording.
     void BeforeFrame(long long frame);
@@ -154,7 +162,8 @@ private:
     };
     void FPlanNext();
     void FPlanTap(Vec2 canvas, int holdFrames);
-    void FPlanDrag(Vec2 from, Vec2 to, int frames);
+    void FPlanDrag(Vec2 from, Vec2 to, int frames, int holdFrames = 1);
+    bool FPlanAdvice();
     void FWait(int frames) { mWaitFrames += frames; }
     bool FTapControl();
     bool FTapWorld();
@@ -176,5 +185,11 @@ private:
     std::set<std::string> mOpenPages;
     std::set<std::string> mAllPages;  // every page of the scenes met, as scene/page
     int mHighestLevel = 0;            // 1-based
+    // Half the levels are played by a player who knows the kitchen (the autoplayer's choices, sent as
+    // the explorer's own recorded input, between the random steps), or a walk would hardly ever win one.
+    const GameManager* mLevelMet = nullptr;
+    bool mSkilled = false;
+    float mAdviceDt = 0;
+    std::unique_ptr<Autoplayer> mAdviser;
     bool mTrace = false;  // SIZZLE_EXPLORE_TRACE: a line for each tap, scene and page
 };

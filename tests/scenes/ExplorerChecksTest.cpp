@@ -136,12 +136,20 @@ TEST_F(ExplorerChecksTest, EachFaultIsReportedAndASoundStepIsNot) {
         {"a save written on focus loss that holds it all",
          [](SaveData& s, ExplorerChecks&, ExplorerChecksTest& t) { t.WriteSave(s); }, nullptr, true},
         // The frames between the focus loss and the step's check may change what the game holds (energy
-        // refilled on the map): the file must hold what the game held when it wrote.
+        // refilled on the map) or write the file again: the file must hold what the game held when it wrote.
         {"energy refilled after the save was written on focus loss",
          [](SaveData& s, ExplorerChecks& c, ExplorerChecksTest& t) {
              t.WriteSave(s);
              c.FocusLost();
              s.mTotalEnergy += 1;
+         },
+         nullptr, true},
+        {"the save written again after the focus loss, by a level's result",
+         [](SaveData& s, ExplorerChecks& c, ExplorerChecksTest& t) {
+             t.WriteSave(s);
+             c.FocusLost();
+             s.mTotalCoins += 20;
+             t.WriteSave(s);
          },
          nullptr, true},
         {"a focus loss whose save missed what the game held then",
