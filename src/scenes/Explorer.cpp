@@ -230,6 +230,19 @@ bool MapUncovered() {
     return dynamic_cast<MapTouchSurface*>(UIInput::HitTest({0, -60})) != nullptr;
 }
 
+// A pick-up the map waits for is on screen and a tap reaches it through the map's sheet.
+bool PickupPressable(LevelSelectionController* map) {
+    for (SceneObject* o : map->mPowerUps) {
+        if (!o || !o->ActiveInHierarchy()) continue;
+        auto* img = o->GetComponent<Image>();
+        if (!img) continue;
+        const Vec2 at = img->CanvasCenter();
+        if (std::fabs(at.x) > kHalfW - 4 || std::fabs(at.y) > kHalfH - 4) continue;
+        if (dynamic_cast<MapTouchSurface*>(UIInput::HitTest(at))) return true;
+    }
+    return false;
+}
+
 // What a player sees as "the screen": the scene and the pages open in it.
 std::string ScreenSignature() {
     std::string sig = SceneManager::ActiveSceneName();
@@ -449,7 +462,8 @@ std::string ExplorerChecks::AfterStep(bool afterFocusLoss) {
     // whatever else still answers around it.
     if (MapUncovered()) {
         auto* map = LevelSelectionController::Instance();
-        const bool takes = Modules::mInputLevelSelection && !map->FIsAwaitingPickup();
+        // Waiting for a pick-up the player can press is the map asking for that press, not a dead end.
+        const bool takes = map->FIsAwaitingPickup() ? PickupPressable(map) : Modules::mInputLevelSelection;
         if (!takes) {
             if (mMapDeadSince < 0) mMapDeadSince = Time::RealTimeExact();
             if (Time::RealTimeExact() - mMapDeadSince > kMapDeadSeconds)
