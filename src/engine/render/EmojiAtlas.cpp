@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 #include <thread>
 
 #include "engine/render/TextCache.h"
@@ -11,6 +12,12 @@
 EmojiAtlas::EmojiAtlas(RenderDevice& device) : mDevice(device) {}
 
 EmojiAtlas::~EmojiAtlas() {
+    // The workers read the fonts closed below: they finish first, and what they drew is dropped.
+    for (std::thread& t : mWorkers) t.join();
+    mWorkers.clear();
+    for (TTF_Font* f : mWorkerFonts) TTF_CloseFont(f);
+    for (SDL_Surface* s : mPending)
+        if (s) SDL_FreeSurface(s);
     for (SDL_Texture* t : mPages) mDevice.DestroyTexture(t);
     for (SDL_Texture* t : mHalfPages) mDevice.DestroyTexture(t);
     if (mFont) TTF_CloseFont(mFont);
@@ -74,25 +81,36 @@ bool EmojiAtlas::Open(const std::string& fontPath) {
     mFont = TTF_OpenFont(fontPath.c_str(), 109);
     if (!mFont) return false;
     // The common set is rendered on a few threads, each with its own copy of the font (a font is not
-    // safe to share), because decoding the colour bitmaps dominates the start-up time.
+    // safe to share), because decoding the colour bitmaps is slow. They run while the first scene is
+    // built and its first shapes are drawn; the first emoji on screen waits for what is left. Every
+    // font is opened here, on this thread, so the font engine never opens two faces at once.
     const std::vector<std::string>& set = CommonSet();
     const int workers = 4;
-    std::vector<TTF_Font*> fonts{mFont};
-    for (int i = 1; i < workers; ++i)
-        if (TTF_Font* f = TTF_OpenFont(fontPath.c_str(), 109)) fonts.push_back(f);
-    std::vector<SDL_Surface*> cells(set.size(), nullptr);
-    std::vector<std::thread> threads;
-    for (size_t w = 0; w < fonts.size(); ++w)
-        threads.emplace_back([&, w] {
-            for (size_t i = w; i < set.size(); i += fonts.size()) cells[i] = RenderCell(fonts[w], set[i]);
+    for (int i = 0; i < workers; ++i)
+        if (TTF_Font* f = TTF_OpenFont(fontPath.c_str(), 109)) mWorkerFonts.push_back(f);
+    mPending.assign(set.size(), nullptr);
+    const size_t n = mWorkerFonts.size();
+    for (size_t w = 0; w < n; ++w)
+        mWorkers.emplace_back([this, &set, w, n, font = mWorkerFonts[w]] {
+            for (size_t i = w; i < set.size(); i += n) mPending[i] = RenderCell(font, set[i]);
         });
-    for (std::thread& t : threads) t.join();
-    for (size_t i = 1; i < fonts.size(); ++i) TTF_CloseFont(fonts[i]);
-    for (size_t i = 0; i < set.size(); ++i) Place(set[i], cells[i]);
     return true;
 }
 
+void EmojiAtlas::Settle() {
+    if (mWorkers.empty() && mPending.empty()) return;
+    for (std::thread& t : mWorkers) t.join();
+    mWorkers.clear();
+    for (TTF_Font* f : mWorkerFonts) TTF_CloseFont(f);
+    mWorkerFonts.clear();
+    std::vector<SDL_Surface*> cells = std::move(mPending);
+    mPending.clear();
+    const std::vector<std::string>& set = CommonSet();
+    for (size_t i = 0; i < set.size() && i < cells.size(); ++i) Place(set[i], cells[i]);
+}
+
 TextureRegion EmojiAtlas::Get(const std::string& glyph) {
+    Settle();
     auto it = mCells.find(glyph);
     if (it != mCells.end()) return it->second;
     if (!mFont) return {};
@@ -147,8 +165,16 @@ TextureRegion EmojiAtlas::PlaceIn(std::vector<SDL_Texture*>& pages, int& next, i
         const int width = kPage + kPadColumns;
         SDL_Texture* t = mDevice.NewTexture(width, kPage);
         if (!t) return {};
-        std::vector<uint32_t> clear(size_t(width) * kPage, 0);
-        SDL_UpdateTexture(t, nullptr, clear.data(), width * 4);
+        void* texels = nullptr;
+        int pitch = 0;
+        if (mDevice.IsSoft() && SDL_LockTexture(t, nullptr, &texels, &pitch) == 0) {
+            // Plain memory under the compositor: cleared in place, without a page-sized upload.
+            for (int y = 0; y < kPage; ++y) std::memset(static_cast<uint8_t*>(texels) + size_t(y) * size_t(pitch), 0, size_t(width) * 4);
+            SDL_UnlockTexture(t);
+        } else {
+            std::vector<uint32_t> clear(size_t(width) * kPage, 0);
+            SDL_UpdateTexture(t, nullptr, clear.data(), width * 4);
+        }
         pages.push_back(t);
     }
     ++next;

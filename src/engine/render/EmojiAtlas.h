@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 #include "engine/render/RenderDevice.h"
@@ -22,18 +23,24 @@ public:
     EmojiAtlas(const EmojiAtlas&) = delete;
     EmojiAtlas& operator=(const EmojiAtlas&) = delete;
 
-    /// Opens the emoji font and renders the common set. False if the font cannot be opened; Get then
-    /// returns empty regions.
+    /// Opens the emoji font and starts rendering the common set on worker threads; the first Get puts
+    /// it into the atlas. False if the font cannot be opened; Get then returns empty regions.
     bool Open(const std::string& fontPath);
     /// The picture of one emoji (a UTF-8 sequence, ZWJ and skin-tone sequences included).
     TextureRegion Get(const std::string& glyph);
-    size_t Count() const { return mCells.size(); }
+    size_t Count() {
+        Settle();
+        return mCells.size();
+    }
 
     /// The glyphs rendered at start: the foods, the customers and the UI icons.
     static const std::vector<std::string>& CommonSet();
 
 private:
     TextureRegion Add(const std::string& glyph);
+    /// Waits for the common set's workers and places their pictures, in the set's order, so the atlas
+    /// holds the same cells wherever the first question came from.
+    void Settle();
     /// Puts a prepared picture (trimmed and fitted to a cell, or null) into the next free cell.
     TextureRegion Place(const std::string& glyph, SDL_Surface* cell);
     RenderDevice& mDevice;
@@ -46,4 +53,9 @@ private:
     std::vector<SDL_Texture*> mHalfPages;  // half-size copies for the headless frame's small emoji
     int mHalfNext = 0;
     std::unordered_map<std::string, TextureRegion> mCells;
+    // The common set while it is being rendered: the workers, their own copies of the font, and the
+    // cells they fill (each worker writes only its own slots).
+    std::vector<std::thread> mWorkers;
+    std::vector<TTF_Font*> mWorkerFonts;
+    std::vector<SDL_Surface*> mPending;
 };
