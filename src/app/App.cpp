@@ -83,6 +83,12 @@ void App::AddOptions(OptionAdder a) { Adders().push_back(std::move(a)); }
 void App::AddPreparer(Preparer p) { Preparers().push_back(std::move(p)); }
 App* App::Current() { return gCurrent; }
 
+void App::RunLateWork() {
+    auto work = std::move(mLateWork);
+    mLateWork.clear();
+    for (auto& w : work) w(*this);
+}
+
 void App::RequestQuit(int exitCode) {
     mQuit = true;
     mExitCode = exitCode;
@@ -158,7 +164,10 @@ int App::Run(int argc, const char* const* argv) {
     if (timing) Timing("options read");
     for (auto& r : Registrars()) r(*this);
     if (timing) Timing("scenes registered");
-    if (cl.Has("showcase")) mFirstScene = Showcase::kSceneName;
+    if (cl.Has("showcase")) SetFirstScene(Showcase::kSceneName);
+    // What the first screen does not need waits until it is drawn, in a run nobody scripts or drives.
+    const bool lateWorkWaits = mFirstSceneShowsBeforeContent && mDrivers.empty() && !cl.Has("script");
+    if (!lateWorkWaits) RunLateWork();
 
     FrontEnd front;
     FrontEndOptions fo;
@@ -199,6 +208,10 @@ int App::Run(int argc, const char* const* argv) {
 
     // Every way out of a run ends here, with the save written and every worker joined.
     auto leave = [&](int exitCode) {
+        // A run that ends before its first frame still finishes (and reports) what was left for later.
+        const bool quitBefore = mQuit;
+        RunLateWork();
+        if (mQuit && !quitBefore) exitCode = mExitCode;
         // Leaving the program is the desktop's last loss of focus: the save record is written on focus
         // loss, so without this everything since the last focus change would be gone.
         Engine::SetFocus(false);
@@ -269,6 +282,10 @@ int App::Run(int argc, const char* const* argv) {
         // Headless runs draw only what someone will look at: the first frame and the screenshot.
         if (!mHeadless || frame == 1 || shotDue) front.Render();
         if (frame == 1 && timing) Timing("first frame drawn");
+        if (frame == 1 && !mLateWork.empty()) {
+            RunLateWork();
+            if (timing) Timing("content read");
+        }
         if (!mHeadless) {
             // Never faster than the display shows: spare frames only heat the processor.
             const double wait = pacer.AfterFrame(front.Seconds());

@@ -46,11 +46,20 @@ public:
     int Run(int argc, const char* const* argv);
 
     const CommandLine& Options() const { return mOptions; }
-    void SetFirstScene(const std::string& name) { mFirstScene = name; }
+    /// `showsBeforeContent`: the scene's first frame needs none of the work registrars left for later
+    /// (AddLateWork), so an ordinary run draws that frame first.
+    void SetFirstScene(const std::string& name, bool showsBeforeContent = false) {
+        mFirstScene = name;
+        mFirstSceneShowsBeforeContent = showsBeforeContent;
+    }
     const std::string& FirstScene() const { return mFirstScene; }
     bool Headless() const { return mHeadless; }
     /// Drivers run in the order added; the app does not own them.
     void AddDriver(FrameDriver* d) { mDrivers.push_back(d); }
+    /// Work a registrar leaves for later (settling content read on a worker). It runs once: after the
+    /// first frame is drawn when the first scene shows before content and nothing else drives the run
+    /// (no script, no driver), otherwise as soon as the registrars are done. It may RequestQuit.
+    void AddLateWork(std::function<void(App&)> work) { mLateWork.push_back(std::move(work)); }
     /// Ends the run after the current frame (autoplayer done, quit button).
     void RequestQuit(int exitCode = 0);
     /// Where the game keeps its files and reads its content; empty = the defaults.
@@ -61,6 +70,9 @@ private:
     CommandLine mOptions;
     std::vector<FrameDriver*> mDrivers;
     std::string mFirstScene = "Showcase";
+    bool mFirstSceneShowsBeforeContent = false;
+    std::vector<std::function<void(App&)>> mLateWork;
+    void RunLateWork();
     std::string mDataDir;
     std::string mContentDir;
     bool mHeadless = false;

@@ -43,12 +43,24 @@ const bool kRegistered = [] {
     App::AddSceneRegistrar([](App& app) {
         const std::string& content = app.ContentDir();
         std::string error;
-        if (!Modules::mDataLoaded && !LoadDataHandler::LoadAll(content, error)) {
+        // The autoplayer's first scene plays levels: it reads them now. Any other start reads them on a
+        // worker while its first screen is built and drawn, and stops with the same line if they are bad.
+        const bool readLater = !Modules::mDataLoaded && !app.Options().Has("autoplay");
+        if (readLater) {
+            LoadDataHandler::StartLoading(content);
+            app.AddLateWork([](App& a) {
+                std::string why;
+                if (!LoadDataHandler::SettleLoading(why) || !CheckLevelsInRooms(why)) {
+                    std::fprintf(stderr, "sizzle: %s\n", why.c_str());
+                    a.RequestQuit(1);
+                }
+            });
+        } else if (!Modules::mDataLoaded && !LoadDataHandler::LoadAll(content, error)) {
             std::fprintf(stderr, "sizzle: %s\n", error.c_str());
             app.RequestQuit(1);
             return;
         }
-        if (!RegisterGameScene(content, error)) {
+        if (!RegisterGameScene(content, error, !readLater)) {
             std::fprintf(stderr, "sizzle: %s\n", error.c_str());
             app.RequestQuit(1);
             return;

@@ -51,7 +51,7 @@ const bool kRegistered = [] {
         if (app.Options().Has("service-preview")) ServicePreview::Arm(app.Options().Get("service-preview"));
         if (!app.Options().Has("autoplay") && !app.Options().Has("showcase") && !app.Options().Has("page") &&
             !app.Options().Has("login-scene") && !app.Options().Has("games-demo"))
-            app.SetFirstScene(kStartSceneName);
+            app.SetFirstScene(kStartSceneName, true);  // the login or loading page: no level shows yet
     });
     return true;
 }();

@@ -81,6 +81,9 @@ private:
     bool mEnabled = true;
     bool mShown = false;     // OnShown delivered, OnHidden not yet
     bool mStarted = false;   // OnFirstFrame delivered
+    // The class has an OnFrame of its own. Most components (pictures, texts, colliders) have none: once
+    // their first frame is past, the frame loop need not visit them at all.
+    bool mFrameHook = true;
     bool mDestroyed = false;
     bool mDestroyHooksRun = false;
     size_t mRegistryIndex = 0;  // slot in the engine's creation-order list

@@ -59,7 +59,7 @@ EngineState::~EngineState() {
 void EngineState::Register(Component* c) {
     c->mRegistryIndex = mComponents.size();
     mComponents.push_back(c);
-    mShownFlags.push_back(c->mShown ? 1 : 0);
+    mShownFlags.push_back(FrameFlag(c));
     ++mComponentAdditions;
 }
 
@@ -85,7 +85,7 @@ void EngineState::UpdateShown(Component* c) {
 void EngineState::SetShown(Component* c, bool shown) {
     c->mShown = shown;
     if (c->mRegistryIndex < mComponents.size() && mComponents[c->mRegistryIndex] == c)
-        mShownFlags[c->mRegistryIndex] = shown ? 1 : 0;
+        mShownFlags[c->mRegistryIndex] = FrameFlag(c);
 }
 
 size_t EngineState::NextShown(size_t from, size_t end) const {
@@ -271,9 +271,10 @@ void Engine::Step(float dt) {
     // 2. per-frame hooks
     const size_t n = e.mComponents.size();
 #ifndef NDEBUG
-    // Checked builds prove the shown flags never miss a component that should run.
+    // Checked builds prove the flags never miss a component that should run.
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = e.mComponents[i]; c && c->IsActiveAndEnabled() && !e.mShownFlags[i]) {
+        if (Component* c = e.mComponents[i];
+            c && c->IsActiveAndEnabled() && (c->mFrameHook || !c->mStarted) && !e.mShownFlags[i]) {
             Log::Error("'%s' is active but not marked shown", c->Object()->Name().c_str());
             std::abort();
         }
@@ -283,10 +284,11 @@ void Engine::Step(float dt) {
         if (!c || !c->IsActiveAndEnabled()) continue;
         if (!c->mStarted) {
             c->mStarted = true;
+            if (!c->mFrameHook) e.mShownFlags[i] = 0;  // nothing more to do here, ever
             c->OnFirstFrame();
             if (e.mComponents[i] != c || !c->IsActiveAndEnabled()) continue;
         }
-        c->OnFrame(gameDt);
+        if (c->mFrameHook) c->OnFrame(gameDt);
     }
 
     // 3. bodies
@@ -402,7 +404,7 @@ void Engine::Step(float dt) {
         e.mShownFlags.resize(e.mComponents.size());
         for (size_t i = 0; i < e.mComponents.size(); ++i) {
             e.mComponents[i]->mRegistryIndex = i;
-            e.mShownFlags[i] = e.mComponents[i]->mShown ? 1 : 0;
+            e.mShownFlags[i] = EngineState::FrameFlag(e.mComponents[i]);
         }
         e.mComponentsHaveHoles = false;
     }

@@ -44,9 +44,10 @@ struct EngineState {
 
     // Every live component in creation order; a deleted one leaves a null until the end of the frame.
     std::vector<Component*> mComponents;
-    // Beside each slot of mComponents, its component's mShown. Only a shown component can be active and
-    // enabled, and a scene holds thousands of hidden ones: the frame loop reads these bytes instead of
-    // visiting every component.
+    // Beside each slot of mComponents, whether the frame loop must visit it: shown, and either not yet
+    // past its first frame or with an OnFrame of its own. Only a shown component can be active and
+    // enabled, a scene holds thousands of hidden ones and most shown ones have no per-frame work: the
+    // frame loop reads these bytes instead of visiting every component.
     std::vector<uint8_t> mShownFlags;
     bool mComponentsHaveHoles = false;
     uint64_t mComponentAdditions = 0;
@@ -86,6 +87,8 @@ struct EngineState {
     void Unregister(Component* c);
     void UpdateShown(Component* c);
     void SetShown(Component* c, bool shown);
+    // The byte mShownFlags keeps for c.
+    static uint8_t FrameFlag(const Component* c) { return c->mShown && (c->mFrameHook || !c->mStarted) ? 1 : 0; }
     // Index of the first shown slot at or after `from`, or `end` when there is none before it.
     size_t NextShown(size_t from, size_t end) const;
     void StopSequences(Component* owner);

@@ -179,6 +179,8 @@ T* SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    // Name lookup finds the class that last declared OnFrame: Component itself means the empty hook.
+    raw->mFrameHook = !std::is_same_v<decltype(&T::OnFrame), void (Component::*)(float)>;
     Attach(std::move(c));
     return raw;
 }

@@ -69,10 +69,8 @@ void AddPayFlights(SceneObject* root) {
 
 }  // namespace
 
-bool RegisterGameScene(const std::string& contentDir, std::string& error) {
-    std::vector<RoomLayout> rooms;
-    if (!LoadRoomLayouts(contentDir + "/rooms.json", rooms, error)) return false;
-    // Levels that ask a room for what it cannot make stop the game here, not in the middle of play.
+namespace {
+bool LevelsFitRooms(const std::vector<RoomLayout>& rooms, const std::string& contentDir, std::string& error) {
     std::vector<RoomFacts> facts;
     for (const RoomLayout& room : rooms) facts.push_back(room.Facts());
     const std::vector<ContentError> problems = ContentValidator::ValidateLevelsInRooms(Modules::mLevelData, facts, contentDir);
@@ -80,11 +78,22 @@ bool RegisterGameScene(const std::string& contentDir, std::string& error) {
         error = problems.front().what();
         return false;
     }
+    return true;
+}
+}  // namespace
+
+bool RegisterGameScene(const std::string& contentDir, std::string& error, bool checkLevels) {
+    std::vector<RoomLayout> rooms;
+    if (!LoadRoomLayouts(contentDir + "/rooms.json", rooms, error)) return false;
+    // Levels that ask a room for what it cannot make stop the game here, not in the middle of play.
+    if (checkLevels && !LevelsFitRooms(rooms, contentDir, error)) return false;
     RoomStore() = std::move(rooms);
     ContentDir() = contentDir;
     SceneManager::Register(SceneName::mGameMain, [](Scene& s) { GameScene::Build(s); });
     return true;
 }
+
+bool CheckLevelsInRooms(std::string& error) { return LevelsFitRooms(RoomStore(), ContentDir(), error); }
 
 namespace GameScene {
 

@@ -20,7 +20,11 @@ class Scene;
 class SceneObject;
 class UIManagerMain;
 
-bool RegisterGameScene(const std::string& contentDir, std::string& error);
+// With checkLevels false the levels are not checked against the rooms yet (they are still being read):
+// CheckLevelsInRooms does it once they are in.
+bool RegisterGameScene(const std::string& contentDir, std::string& error, bool checkLevels = true);
+// Levels that ask a room for what it cannot make: false with the first such problem in `error`.
+bool CheckLevelsInRooms(std::string& error);
 
 namespace GameScene {
 // The rooms registration read (empty before).

@@ -257,6 +257,42 @@ TEST_F(ContentDirTest, AMissingOrBrokenFileStopsWithOneLineAndLoadsNothing) {
     EXPECT_TRUE(Modules::mDishPay.empty());
 }
 
+// Read on a worker and settled later: the same tables and the same one-line error as LoadAll, nothing in
+// Modules before the settling, and LoadAll meanwhile takes over the pending read instead of a second one.
+TEST_F(ContentDirTest, ALoadReadOnAWorkerSettlesIntoTheSameTablesOrTheSameError) {
+    std::string error;
+    EXPECT_TRUE(LoadDataHandler::SettleLoading(error)) << "nothing pending is nothing to report";
+
+    Write("levels.json", ReadText(FixturePath("levels_small.json")));
+    LoadDataHandler::StartLoading(mDir.string());
+    EXPECT_TRUE(LoadDataHandler::LoadingPending());
+    EXPECT_FALSE(Modules::mDataLoaded);
+    ASSERT_TRUE(LoadDataHandler::SettleLoading(error)) << error;
+    EXPECT_FALSE(LoadDataHandler::LoadingPending());
+    EXPECT_TRUE(Modules::mDataLoaded);
+    EXPECT_EQ(Modules::mLevelData.size(), 2u);
+    EXPECT_EQ(LoadDataHandler::LoadedContent().mLevelData.size(), 2u);
+    EXPECT_FALSE(Modules::mDishPay.empty());
+
+    Modules::ResetState();
+    Write("levels.json", "{\"mLevelData\": [");
+    std::string direct;
+    EXPECT_FALSE(LoadDataHandler::LoadAll(mDir.string(), direct));
+    LoadDataHandler::StartLoading(mDir.string());
+    EXPECT_FALSE(LoadDataHandler::SettleLoading(error));
+    EXPECT_EQ(error, direct);
+    EXPECT_NE(error.find("levels.json"), std::string::npos) << error;
+    EXPECT_FALSE(Modules::mDataLoaded);
+    EXPECT_TRUE(Modules::mDishPay.empty());
+
+    // LoadAll on the folder being read settles that read (and gives its answer).
+    Write("levels.json", ReadText(FixturePath("levels_small.json")));
+    LoadDataHandler::StartLoading(mDir.string());
+    ASSERT_TRUE(LoadDataHandler::LoadAll(mDir.string(), error)) << error;
+    EXPECT_FALSE(LoadDataHandler::LoadingPending());
+    EXPECT_EQ(Modules::mLevelData.size(), 2u);
+}
+
 }  // namespace
 
 // A value of any length quoted from a damaged file (a 10 MB name, a 10 MB key) leaves a line of a few

@@ -269,3 +269,46 @@ TEST_F(EngineTest, ComponentLookupsByClassGiveTheSameAnswersAgainAndAgain) {
     EXPECT_EQ(all->GetComponentsInChildren<Station>().size(), 2u);
     EXPECT_EQ(all->GetComponentInChildren<Grill>(), g);
 }
+
+namespace {
+// Has a first-frame hook but no per-frame work of its own: the frame loop may stop visiting it.
+class FirstFrameOnly : public Component {
+public:
+    explicit FirstFrameOnly(std::vector<std::string>* log) : mLog(log) {}
+    void OnFirstFrame() override { mLog->push_back("first"); }
+    std::vector<std::string>* mLog;
+};
+// OnFrame comes from a base class between it and Component.
+class InheritsFrame : public Recorder {
+public:
+    using Recorder::Recorder;
+    void OnFirstFrame() override { mLog->push_back("inherit.first"); }
+};
+}  // namespace
+
+TEST_F(EngineTest, ComponentsWithoutOwnFrameHookStillGetTheirFirstFrameOnceAndInheritedFramesRun) {
+    SceneObject* o = SceneObject::Create("o");
+    SceneObject* late = SceneObject::Create("late");
+    late->SetActive(false);
+    o->AddComponent<FirstFrameOnly>(&log);
+    late->AddComponent<FirstFrameOnly>(&log);
+    auto* inherits = o->AddComponent<InheritsFrame>(&log, "in");
+    Engine::Step(0.1f);
+    Engine::Step(0.1f);
+    EXPECT_EQ(log, (Log_{"in.create", "in.shown", "first", "inherit.first", "in.frame", "in.frame"}))
+        << "the first frame: each once; an inherited OnFrame still runs";
+    log.clear();
+
+    // Shown for the first time later: its first frame comes then. Hidden and shown again: never again.
+    late->SetActive(true);
+    Engine::Step(0.1f);
+    o->SetActive(false);
+    Engine::Step(0.1f);
+    o->SetActive(true);
+    Engine::Step(0.1f);
+    inherits->SetEnabled(false);
+    Engine::Step(0.1f);
+    inherits->SetEnabled(true);
+    Engine::Step(0.1f);
+    EXPECT_EQ(log, (Log_{"first", "in.frame", "in.hidden", "in.shown", "in.frame", "in.hidden", "in.shown", "in.frame"}));
+}

@@ -1,6 +1,8 @@
 #include "game/data/LoadDataHandler.h"
 
 #include <exception>
+#include <memory>
+#include <thread>
 
 #include "engine/Log.h"
 #include "game/data/ContentError.h"
@@ -13,6 +15,43 @@ namespace {
 GameContent& Loaded() {
     static GameContent content;
     return content;
+}
+
+// Reads and checks without touching anything shared: safe on a worker thread.
+bool ReadAndCheck(const std::string& dir, GameContent& content, std::string& error) {
+    try {
+        content = ContentLoader::LoadDirectory(dir);
+    } catch (const ContentError& e) {
+        error = e.what();
+        return false;
+    } catch (const std::exception& e) {
+        // Anything else (out of memory, a file system error) still ends in one readable line.
+        error = dir + ": content could not be read: " + e.what();
+        return false;
+    }
+    const std::vector<ContentError> problems = ContentValidator::Validate(content);
+    if (!problems.empty()) {
+        error = problems.front().what();
+        if (problems.size() > 1) error += " (and " + std::to_string(problems.size() - 1) + " more problems)";
+        return false;
+    }
+    return true;
+}
+
+struct PendingLoad {
+    std::string mDir;
+    GameContent mContent;
+    std::string mError;
+    bool mOk = false;
+    std::thread mThread;
+    ~PendingLoad() {
+        if (mThread.joinable()) mThread.join();
+    }
+};
+
+std::unique_ptr<PendingLoad>& Pending() {
+    static std::unique_ptr<PendingLoad> pending;
+    return pending;
 }
 
 }  // namespace
@@ -66,27 +105,43 @@ void LoadDataHandler::ApplyOnce(const GameContent& content) {
 }
 
 bool LoadDataHandler::LoadAll(const std::string& dir, std::string& error) {
+    if (Pending()) {
+        if (Pending()->mDir == dir) return SettleLoading(error);
+        std::string dropped;
+        SettleLoading(dropped);  // another folder's load: waited for, then read over by this one
+    }
     GameContent content;
-    try {
-        content = ContentLoader::LoadDirectory(dir);
-    } catch (const ContentError& e) {
-        error = e.what();
-        return false;
-    } catch (const std::exception& e) {
-        // Anything else (out of memory, a file system error) still ends in one readable line.
-        error = dir + ": content could not be read: " + e.what();
-        return false;
-    }
-    const std::vector<ContentError> problems = ContentValidator::Validate(content);
-    if (!problems.empty()) {
-        error = problems.front().what();
-        if (problems.size() > 1) error += " (and " + std::to_string(problems.size() - 1) + " more problems)";
-        return false;
-    }
+    if (!ReadAndCheck(dir, content, error)) return false;
     Loaded() = content;
     ApplyOnce(content);
     Log::Info("content: %zu levels, %zu items loaded from %s", content.mLevelData.size(), content.mItemDetails.size(),
               dir.c_str());
+    return true;
+}
+
+void LoadDataHandler::StartLoading(const std::string& dir) {
+    if (Pending()) return;
+    auto p = std::make_unique<PendingLoad>();
+    p->mDir = dir;
+    PendingLoad* raw = p.get();
+    p->mThread = std::thread([raw] { raw->mOk = ReadAndCheck(raw->mDir, raw->mContent, raw->mError); });
+    Pending() = std::move(p);
+}
+
+bool LoadDataHandler::LoadingPending() { return Pending() != nullptr; }
+
+bool LoadDataHandler::SettleLoading(std::string& error) {
+    std::unique_ptr<PendingLoad> p = std::move(Pending());
+    if (!p) return true;
+    p->mThread.join();
+    if (!p->mOk) {
+        error = p->mError;
+        return false;
+    }
+    Loaded() = std::move(p->mContent);
+    ApplyOnce(Loaded());
+    Log::Info("content: %zu levels, %zu items loaded from %s", Loaded().mLevelData.size(), Loaded().mItemDetails.size(),
+              p->mDir.c_str());
     return true;
 }
 

@@ -45,6 +45,15 @@ public:
     // The content read by the last successful LoadAll (empty before).
     static const GameContent& LoadedContent();
 
+    // LoadAll in two halves, for a start whose first screens need no content: the reading and checking
+    // run on a worker thread from StartLoading on, and SettleLoading waits for them and then does what
+    // LoadAll does with the result (the same error, the same tables). Until then Modules holds nothing.
+    // LoadAll on the same folder meanwhile settles the pending load instead of reading it again.
+    static void StartLoading(const std::string& dir);
+    static bool LoadingPending();
+    // True, doing nothing, when no load is pending.
+    static bool SettleLoading(std::string& error);
+
 private:
     static void ApplyOnce(const GameContent& content);
 };
