@@ -257,6 +257,54 @@ TEST_F(ContentDirTest, AMissingOrBrokenFileStopsWithOneLineAndLoadsNothing) {
     EXPECT_TRUE(Modules::mDishPay.empty());
 }
 
+// The real levels file is read level by level (its document never whole in memory); a file that is not in
+// the usual shape (here the list given twice, of which JSON keeps the last) is read whole. Both readings
+// must give the same levels.
+TEST(ContentLoader, LevelByLevelReadingGivesWhatTheWholeDocumentGives) {
+    const std::string real = ReadText(std::string(SIZZLE_CONTENT_DIR) + "/levels.json");
+    GameContent byLevel, whole;
+    ContentLoader::ParseLevels(real, "levels.json", byLevel);
+    const size_t list = real.find("\"mLevelData\"");
+    ASSERT_NE(list, std::string::npos);
+    std::string twice = real;
+    twice.insert(list, "\"mLevelData\": [{\"mLevelNo\": \"decoy\"}], ");
+    ContentLoader::ParseLevels(twice, "levels.json", whole);
+    ASSERT_EQ(byLevel.mLevelData.size(), 200u);
+    ASSERT_EQ(whole.mLevelData.size(), byLevel.mLevelData.size());
+    for (size_t i = 0; i < whole.mLevelData.size(); ++i) {
+        const LevelData &a = byLevel.mLevelData[i], &b = whole.mLevelData[i];
+        SCOPED_TRACE(a.mLevelNo);
+        EXPECT_EQ(a.mLevelNo, b.mLevelNo);
+        EXPECT_EQ(a.mRestaurant, b.mRestaurant);
+        EXPECT_EQ(a.mRestaurantItemsList, b.mRestaurantItemsList);
+        EXPECT_EQ(a.mDefaultPower, b.mDefaultPower);
+        ASSERT_EQ(a.mSubLevelData.size(), b.mSubLevelData.size());
+        for (size_t j = 0; j < a.mSubLevelData.size(); ++j) {
+            const SubLevelData &x = a.mSubLevelData[j], &y = b.mSubLevelData[j];
+            EXPECT_EQ(x.mSubLevelNo, y.mSubLevelNo);
+            EXPECT_EQ(x.mTarget, y.mTarget);
+            EXPECT_EQ(x.mTimeToServe, y.mTimeToServe);
+            EXPECT_EQ(x.mCondition, y.mCondition);
+            EXPECT_EQ(x.mCustomerData.size(), y.mCustomerData.size());
+            EXPECT_EQ(x.mIntro.mIntroSteps.size(), y.mIntro.mIntroSteps.size());
+        }
+    }
+    // A level broken half way down the file names that level, whichever way it was read.
+    std::string broken = real;
+    const std::string bbq = "\"mRestaurant\": \"BBQ\"";
+    const size_t at = broken.find(bbq);
+    ASSERT_NE(at, std::string::npos);
+    broken.replace(at, bbq.size(), "\"mRestaurant\": \"BBQQ\"");
+    GameContent none;
+    try {
+        ContentLoader::ParseLevels(broken, "levels.json", none);
+        ADD_FAILURE() << "a broken level was read";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("mLevelData[15]"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("mRestaurant"), std::string::npos) << e.what();
+    }
+}
+
 // Read on a worker and settled later: the same tables and the same one-line error as LoadAll, nothing in
 // Modules before the settling, and LoadAll meanwhile takes over the pending read instead of a second one.
 TEST_F(ContentDirTest, ALoadReadOnAWorkerSettlesIntoTheSameTablesOrTheSameError) {

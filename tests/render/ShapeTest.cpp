@@ -32,6 +32,39 @@ TEST(ShapeRaster, FastRowFillsGiveExactlyThePixelsOfPerPixelShading) {
     }
 }
 
+// Written straight into texels (a row wider than the shape, holding junk beforehand), a shape is the
+// premultiplied copy of its straight picture: every texel of its area, clear ones included, and none
+// beyond it.
+TEST(ShapeRaster, TexelsWrittenInPlaceArePremultipliedPicturePixelsAndNothingElse) {
+    std::vector<ShapeStyle> styles = {Style(ShapeKind::RoundedRect, 121, 64), Style(ShapeKind::RoundedRect, 640, 400, Trim::Gold),
+                                      Style(ShapeKind::Circle, 97, 97, Trim::Silver), Style(ShapeKind::Ring, 64, 64),
+                                      Shapes::Shadow(30, 12)};
+    styles[0].mGloss = true;
+    styles[0].mTop.a = 140;  // half-clear pixels inside as well as on the edges
+    styles[4].mWidth = 500;  // split over threads
+    styles[4].mHeight = 420;
+    for (const ShapeStyle& s : styles) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(s.mKind) << " " << s.mWidth << "x" << s.mHeight);
+        const PixelBuffer picture = ShapeRaster::Render(s);
+        const int pitch = s.mWidth + 3;
+        const uint32_t junk = 0xDEADBEEF;
+        std::vector<uint32_t> texels(size_t(pitch) * size_t(s.mHeight), junk);
+        ShapeRaster::RenderPremultiplied(s, texels.data(), pitch);
+        size_t wrong = 0, outside = 0;
+        for (int y = 0; y < s.mHeight; ++y)
+            for (int x = 0; x < pitch; ++x) {
+                const uint32_t t = texels[size_t(y) * size_t(pitch) + size_t(x)];
+                if (x >= s.mWidth) outside += t != junk;
+                else wrong += t != ShapeRaster::Premultiplied(picture.At(x, y));
+            }
+        EXPECT_EQ(wrong, 0u);
+        EXPECT_EQ(outside, 0u);
+    }
+    EXPECT_EQ(ShapeRaster::Premultiplied(Rgba8{200, 100, 50, 0}), 0u) << "a clear texel keeps no colour";
+    EXPECT_EQ(ShapeRaster::Premultiplied(Rgba8{200, 100, 50, 255}), 0xFFC86432u);
+    EXPECT_EQ(ShapeRaster::Premultiplied(Rgba8{200, 100, 50, 128}), 0x80643219u);
+}
+
 TEST(ShapeRaster, EdgesAreSoftCornersEmptyAndTrimsChangeOnlyTheRim) {
     PixelBuffer plain = ShapeRaster::Render(Style(ShapeKind::RoundedRect, 200, 100, Trim::Plain));
     PixelBuffer silver = ShapeRaster::Render(Style(ShapeKind::RoundedRect, 200, 100, Trim::Silver));

@@ -982,15 +982,22 @@ Rgba8 RenderDevice::ReadPixel(int x, int y) {
     return {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)};
 }
 
-namespace {
-// What the compositor reads: colour premultiplied by alpha.
-inline uint32_t PremultipliedArgb(uint32_t p) {
-    const uint32_t a = p >> 24;
-    if (a == 255 || a == 0) return a ? p : 0;  // a clear texel keeps no colour, so filtering cannot bleed it in
-    auto mul = [a](uint32_t c) { const uint32_t v = c * a + 128; return (v + (v >> 8)) >> 8; };
-    return a << 24 | mul((p >> 16) & 0xFF) << 16 | mul((p >> 8) & 0xFF) << 8 | mul(p & 0xFF);
+TextureRegion RenderDevice::CreateShapeTexture(const ShapeStyle& style) {
+    if (!mRenderer || style.mWidth <= 0 || style.mHeight <= 0) return {};
+    if (!mSoft) return CreateTexture(ShapeRaster::Render(style));
+    // The rasteriser writes the compositor's texels in place: no picture-sized buffer beside them.
+    SDL_Texture* t = NewTexture(style.mWidth, style.mHeight);
+    if (!t) return {};
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &texels, &pitch) != 0) {
+        DestroyTexture(t);
+        return CreateTexture(ShapeRaster::Render(style));
+    }
+    ShapeRaster::RenderPremultiplied(style, static_cast<uint32_t*>(texels), pitch / 4);
+    SDL_UnlockTexture(t);
+    return {t, 0, 0, style.mWidth, style.mHeight};
 }
-}  // namespace
 
 TextureRegion RenderDevice::CreateTexture(const PixelBuffer& pixels) {
     if (!mRenderer || pixels.mWidth <= 0 || pixels.mHeight <= 0) return {};
@@ -1007,8 +1014,7 @@ TextureRegion RenderDevice::CreateTexture(const PixelBuffer& pixels) {
             const Rgba8* in = pixels.mPixels.data() + size_t(y) * size_t(pixels.mWidth);
             uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(texels) + size_t(y) * size_t(pitch));
             for (int x = 0; x < pixels.mWidth; ++x)
-                out[x] = PremultipliedArgb(uint32_t(in[x].a) << 24 | uint32_t(in[x].r) << 16 | uint32_t(in[x].g) << 8 |
-                                           uint32_t(in[x].b));
+                out[x] = ShapeRaster::Premultiplied(in[x]);
         }
         SDL_UnlockTexture(t);
         return {t, 0, 0, pixels.mWidth, pixels.mHeight};
@@ -1053,7 +1059,7 @@ void RenderDevice::UpdateTexture(SDL_Texture* t, const SDL_Rect* area, const voi
     for (int y = 0; y < h; ++y) {
         const uint32_t* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) + size_t(y) * size_t(pitchBytes));
         uint32_t* out = pre.data() + size_t(y) * size_t(w);
-        for (int x = 0; x < w; ++x) out[x] = PremultipliedArgb(in[x]);
+        for (int x = 0; x < w; ++x) out[x] = ShapeRaster::Premultiplied(in[x]);
     }
     SDL_UpdateTexture(t, area, pre.data(), w * 4);
     SDL_SetTextureUserData(t, reinterpret_cast<void*>(uintptr_t(++mTextureSerial)));

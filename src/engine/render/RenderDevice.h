@@ -129,6 +129,8 @@ public:
     Rgba8 ReadPixel(int x, int y);
 
     TextureRegion CreateTexture(const PixelBuffer& pixels);
+    /// The texture of one procedural shape at its own pixel size (sizes above zero).
+    TextureRegion CreateShapeTexture(const ShapeStyle& style);
     /// An empty ARGB texture the caches fill with UpdateTexture (readable by the headless compositor).
     SDL_Texture* NewTexture(int w, int h);
     /// Fills (part of) a texture from straight-alpha ARGB pixels. Textures our compositor reads keep their

@@ -23,7 +23,7 @@ TextureRegion ShapeCache::Get(const ShapeStyle& style) {
     ShapeStyle clamped = style;
     clamped.mWidth = std::clamp(style.mWidth, 1, RenderDevice::kWidth * 2);
     clamped.mHeight = std::clamp(style.mHeight, 1, RenderDevice::kHeight * 2);
-    TextureRegion region = mDevice.CreateTexture(ShapeRaster::Render(clamped));
+    TextureRegion region = mDevice.CreateShapeTexture(clamped);
     ++mRasterised;
     if (!region) return region;
     while (mMap.size() >= mCapacity) {

@@ -73,11 +73,52 @@ float ShapeRaster::RoundedBoxDistance(float px, float py, float hx, float hy, fl
     return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - r;
 }
 
+namespace {
+// Where the rasteriser's pixels go: straight RGBA (cleared beforehand) or premultiplied texels.
+struct StraightPixels {
+    int mWidth, mHeight;
+    Rgba8* mPixels;
+    void Set(int x, int y, Rgba8 c) { mPixels[size_t(y) * size_t(mWidth) + size_t(x)] = c; }
+    void Clear(int, int) {}
+    void Flat(int y, int left, int right) {
+        Rgba8* row = mPixels + size_t(y) * size_t(mWidth);
+        std::fill(row + left + 1, row + right + 1, row[left]);
+    }
+};
+struct PremultipliedTexels {
+    int mWidth, mHeight;
+    uint32_t* mTexels;
+    int mPitch;
+    void Set(int x, int y, Rgba8 c) { mTexels[size_t(y) * size_t(mPitch) + size_t(x)] = ShapeRaster::Premultiplied(c); }
+    void Clear(int x, int y) { mTexels[size_t(y) * size_t(mPitch) + size_t(x)] = 0; }
+    void Flat(int y, int left, int right) {
+        uint32_t* row = mTexels + size_t(y) * size_t(mPitch);
+        std::fill(row + left + 1, row + right + 1, row[left]);
+    }
+};
+
+template <class Out>
+void Raster(const ShapeStyle& s, bool flatSpans, Out& out);
+}  // namespace
+
 PixelBuffer ShapeRaster::Render(const ShapeStyle& s, bool flatSpans) {
-    PixelBuffer out;
-    out.mWidth = std::max(1, s.mWidth);
-    out.mHeight = std::max(1, s.mHeight);
-    out.mPixels.assign(size_t(out.mWidth) * size_t(out.mHeight), Rgba8{0, 0, 0, 0});
+    PixelBuffer buffer;
+    buffer.mWidth = std::max(1, s.mWidth);
+    buffer.mHeight = std::max(1, s.mHeight);
+    buffer.mPixels.assign(size_t(buffer.mWidth) * size_t(buffer.mHeight), Rgba8{0, 0, 0, 0});
+    StraightPixels out{buffer.mWidth, buffer.mHeight, buffer.mPixels.data()};
+    Raster(s, flatSpans, out);
+    return buffer;
+}
+
+void ShapeRaster::RenderPremultiplied(const ShapeStyle& s, uint32_t* texels, int pitch, bool flatSpans) {
+    PremultipliedTexels out{std::max(1, s.mWidth), std::max(1, s.mHeight), texels, pitch};
+    Raster(s, flatSpans, out);
+}
+
+namespace {
+template <class Out>
+void Raster(const ShapeStyle& s, bool flatSpans, Out& out) {
     const float hx = out.mWidth * 0.5f, hy = out.mHeight * 0.5f;
     const Rgbaf top = ToF(s.mTop), bottom = ToF(s.mBottom), outline = ToF(s.mOutline);
     const float minHalf = std::min(hx, hy);
@@ -91,10 +132,10 @@ PixelBuffer ShapeRaster::Render(const ShapeStyle& s, bool flatSpans) {
                                    s.mKind == ShapeKind::Shadow ? std::max(1.f, s.mBlur) * 2 + 1.f : 0.f});
     auto distanceAt = [&](float px, float py) {
         switch (s.mKind) {
-            case ShapeKind::RoundedRect: return RoundedBoxDistance(px, py, hx - 0.5f, hy - 0.5f, s.mRadius);
+            case ShapeKind::RoundedRect: return ShapeRaster::RoundedBoxDistance(px, py, hx - 0.5f, hy - 0.5f, s.mRadius);
             case ShapeKind::Shadow: {
                 float blur = std::max(1.f, s.mBlur);
-                return RoundedBoxDistance(px, py, hx - blur, hy - blur, s.mRadius) - blur;
+                return ShapeRaster::RoundedBoxDistance(px, py, hx - blur, hy - blur, s.mRadius) - blur;
             }
             case ShapeKind::Circle: {
                 float nx = px / (hx - 0.5f), ny = py / (hy - 0.5f);
@@ -112,13 +153,13 @@ PixelBuffer ShapeRaster::Render(const ShapeStyle& s, bool flatSpans) {
             float inner = -1e9f;  // for rings: distance to the hole (positive inside the hole)
             switch (s.mKind) {
                 case ShapeKind::RoundedRect:
-                    d = RoundedBoxDistance(px, py, hx - 0.5f, hy - 0.5f, s.mRadius);
+                    d = ShapeRaster::RoundedBoxDistance(px, py, hx - 0.5f, hy - 0.5f, s.mRadius);
                     break;
                 case ShapeKind::Shadow: {
                     float blur = std::max(1.f, s.mBlur);
-                    float dd = RoundedBoxDistance(px, py, hx - blur, hy - blur, s.mRadius);
+                    float dd = ShapeRaster::RoundedBoxDistance(px, py, hx - blur, hy - blur, s.mRadius);
                     float a = 1 - Smooth(-blur, blur, dd);
-                    out.mPixels[size_t(y) * out.mWidth + x] = Rgba8{0, 0, 0, uint8_t(std::lround(a * s.mTop.a))};
+                    out.Set(x, y, Rgba8{0, 0, 0, uint8_t(std::lround(a * s.mTop.a))});
                     return;
                 }
                 case ShapeKind::Circle:
@@ -134,7 +175,10 @@ PixelBuffer ShapeRaster::Render(const ShapeStyle& s, bool flatSpans) {
             }
             float cover = Clamp01(0.5f - d);
             if (s.mKind == ShapeKind::Ring) cover *= Clamp01(0.5f - inner);
-            if (cover <= 0) return;
+            if (cover <= 0) {
+                out.Clear(x, y);
+                return;
+            }
 
             Rgbaf c = Lerp(top, bottom, v);
             if (s.mGloss) {
@@ -162,9 +206,8 @@ PixelBuffer ShapeRaster::Render(const ShapeStyle& s, bool flatSpans) {
                 if (c.a < outline.a * o) c.a = outline.a * o;
             }
             c.a *= cover;
-            out.mPixels[size_t(y) * out.mWidth + x] =
-                Rgba8{uint8_t(std::lround(Clamp01(c.r) * 255)), uint8_t(std::lround(Clamp01(c.g) * 255)),
-                      uint8_t(std::lround(Clamp01(c.b) * 255)), uint8_t(std::lround(Clamp01(c.a) * 255))};
+            out.Set(x, y, Rgba8{uint8_t(std::lround(Clamp01(c.r) * 255)), uint8_t(std::lround(Clamp01(c.g) * 255)),
+                                uint8_t(std::lround(Clamp01(c.b) * 255)), uint8_t(std::lround(Clamp01(c.a) * 255))});
 
         }
     };
@@ -189,8 +232,7 @@ PixelBuffer ShapeRaster::Render(const ShapeStyle& s, bool flatSpans) {
         }
         for (int x = 0; x < left; ++x) shade(x, y);
         shade(left, y);
-        const Rgba8 flat = out.mPixels[size_t(y) * out.mWidth + left];
-        std::fill(out.mPixels.begin() + std::ptrdiff_t(size_t(y) * out.mWidth + left), out.mPixels.begin() + std::ptrdiff_t(size_t(y) * out.mWidth + right + 1), flat);
+        out.Flat(y, left, right);
         for (int x = right + 1; x < out.mWidth; ++x) shade(x, y);
     }
     };
@@ -205,5 +247,5 @@ PixelBuffer ShapeRaster::Render(const ShapeStyle& s, bool flatSpans) {
         rows(0, out.mHeight / parts);
         for (std::thread& t : threads) t.join();
     }
-    return out;
 }
+}  // namespace

@@ -323,22 +323,66 @@ void ContentLoader::ParseUnlocks(const std::string& text, const std::string& fil
     into.mAvatarFrameUnlockLevels = r.IntList(doc, "mAvatarFrameUnlockLevels", "(top level)", true);
 }
 
+namespace {
+LevelData ReadLevel(const Reader& r, const json& o, const std::string& entry) {
+    r.CheckKeys(o, entry, {"mLevelNo", "mRestaurant", "mRestaurantItemsList", "mDefaultPower", "mSubLevelData"});
+    LevelData level;
+    level.mLevelNo = r.String(o, "mLevelNo", entry, false);
+    level.mRestaurant = r.Enum<Restaurant>(*r.Field(o, "mRestaurant", entry, true), entry, "mRestaurant");
+    level.mRestaurantItemsList = r.EnumList<TableDishes>(o, "mRestaurantItemsList", entry, true);
+    level.mDefaultPower = r.EnumList<PowerUp>(o, "mDefaultPower", entry, false);
+    r.Records(o, "mSubLevelData", entry, true, [&](const json& s, const std::string& se) {
+        level.mSubLevelData.push_back(ReadSubLevel(r, s, se));
+    });
+    return level;
+}
+
+// The usual shape of the file, read level by level: each level becomes a LevelData as soon as the parser
+// has it, and its part of the document is dropped, so the document of the whole 2 MB file never exists
+// at once. False, with `into` untouched, for anything unusual (the list missing or not a list of
+// objects, the list twice) and on any error: the whole-document reading then gives the file's one error.
+bool ReadLevelsOneByOne(const std::string& text, const std::string& file, GameContent& into) {
+    using Event = json::parse_event_t;
+    Reader r(file);
+    std::vector<LevelData> levels;
+    std::string key;
+    int lists = 0;
+    bool inList = false, unusual = false;
+    json::parser_callback_t each = [&](int depth, Event event, json& parsed) -> bool {
+        if (depth == 1 && event == Event::key) key = parsed.is_string() ? parsed.get<std::string>() : std::string();
+        if (key != "mLevelData" || unusual) return true;
+        if (depth == 1 && event == Event::array_start) inList = true, ++lists;
+        else if (depth == 1 && event == Event::array_end) inList = false;
+        else if (depth == 1 && (event == Event::object_start || event == Event::value)) unusual = true;
+        else if (inList && depth == 2 && (event == Event::array_start || event == Event::value)) unusual = true;
+        else if (inList && depth == 2 && event == Event::object_end) {
+            levels.push_back(ReadLevel(r, parsed, Reader::Indexed("mLevelData", levels.size())));
+            return false;  // done with: out of the document
+        }
+        return true;
+    };
+    try {
+        const json doc = json::parse(text, each);
+        if (unusual || lists != 1) return false;
+        r.Root(doc, {"mLevelData"});
+    } catch (const ContentError&) {
+        return false;
+    } catch (const json::exception&) {
+        return false;
+    }
+    into.mLevelData = std::move(levels);
+    return true;
+}
+}  // namespace
+
 void ContentLoader::ParseLevels(const std::string& text, const std::string& file, GameContent& into) {
+    if (ReadLevelsOneByOne(text, file, into)) return;
     Reader r(file);
     const json doc = r.Parse(text);
     r.Root(doc, {"mLevelData"});
     into.mLevelData.clear();
     r.Records(doc, "mLevelData", "", true, [&](const json& o, const std::string& entry) {
-        r.CheckKeys(o, entry, {"mLevelNo", "mRestaurant", "mRestaurantItemsList", "mDefaultPower", "mSubLevelData"});
-        LevelData level;
-        level.mLevelNo = r.String(o, "mLevelNo", entry, false);
-        level.mRestaurant = r.Enum<Restaurant>(*r.Field(o, "mRestaurant", entry, true), entry, "mRestaurant");
-        level.mRestaurantItemsList = r.EnumList<TableDishes>(o, "mRestaurantItemsList", entry, true);
-        level.mDefaultPower = r.EnumList<PowerUp>(o, "mDefaultPower", entry, false);
-        r.Records(o, "mSubLevelData", entry, true, [&](const json& s, const std::string& se) {
-            level.mSubLevelData.push_back(ReadSubLevel(r, s, se));
-        });
-        into.mLevelData.push_back(std::move(level));
+        into.mLevelData.push_back(ReadLevel(r, o, entry));
     });
 }
 
