@@ -1,7 +1,9 @@
 #include "mutation/MutationHarness.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -142,90 +144,114 @@ std::string Compact(const std::string& text, size_t keepEntries = SIZE_MAX) {
 
 std::string MutationTarget::Input(uint64_t seed, uint64_t index) const { return Mutator(*this, seed, index).Make(); }
 
-std::vector<MutationTarget> MutationTargets(const std::string& dir) {
+std::vector<MutationTarget> MutationTargets(const std::string& dir, const std::string& only) {
     std::vector<MutationTarget> out;
+    auto wanted = [&](const std::string& name) { return only.empty() || only == name; };
 
-    MutationTarget save;
-    save.mName = "save";
-    save.mText = false;
-    for (const char* which : {"first", "played"}) save.mSeeds.push_back(Bytes(SerializeSaveData(MakeInteropRecord(which))));
-    save.mRead = [](const std::string& bytes) {
-        SaveData d;
-        try {
-            d = DeserializeSaveData(std::vector<uint8_t>(bytes.begin(), bytes.end()));
-        } catch (const NrbfError&) {
-            return false;
-        }
-        // What the game does next with a record it read: show it (the tool) and write it back.
-        SaveDataToJson(d);
-        DeserializeSaveData(SerializeSaveData(d));
-        return true;
-    };
-    out.push_back(std::move(save));
+    if (wanted("save")) {
+        MutationTarget save;
+        save.mName = "save";
+        save.mText = false;
+        for (const char* which : {"first", "played"})
+            save.mSeeds.push_back(Bytes(SerializeSaveData(MakeInteropRecord(which))));
+        save.mRead = [](const std::string& bytes) {
+            SaveData d;
+            try {
+                d = DeserializeSaveData(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+            } catch (const NrbfError&) {
+                return false;
+            }
+            // What the game does next with a record it read: show it (the tool) and write it back.
+            SaveDataToJson(d);
+            DeserializeSaveData(SerializeSaveData(d));
+            return true;
+        };
+        out.push_back(std::move(save));
+    }
 
-    MutationTarget saveJson;
-    saveJson.mName = "save-json";
-    saveJson.mSeeds = {SaveDataToJson(MakeInteropRecord("first")), SaveDataToJson(MakeInteropRecord("played"), -1)};
-    saveJson.mRead = [](const std::string& text) {
-        SaveData d;
-        try {
-            d = SaveDataFromJson(text);
-        } catch (const std::runtime_error&) {
-            return false;
-        }
-        DeserializeSaveData(SerializeSaveData(d));
-        return true;
-    };
-    out.push_back(std::move(saveJson));
+    if (wanted("save-json")) {
+        MutationTarget saveJson;
+        saveJson.mName = "save-json";
+        saveJson.mSeeds = {SaveDataToJson(MakeInteropRecord("first")), SaveDataToJson(MakeInteropRecord("played"), -1)};
+        saveJson.mRead = [](const std::string& text) {
+            SaveData d;
+            try {
+                d = SaveDataFromJson(text);
+            } catch (const std::runtime_error&) {
+                return false;
+            }
+            DeserializeSaveData(SerializeSaveData(d));
+            return true;
+        };
+        out.push_back(std::move(saveJson));
+    }
 
-    // The shipped content, cut to the levels the levels seed keeps: validation then checks a small
-    // whole instead of every authored level on each accepted input.
-    constexpr size_t kLevelsKept = 1;
-    GameContent base = ContentLoader::LoadDirectory(dir);
-    if (base.mLevelData.size() > kLevelsKept) base.mLevelData.resize(kLevelsKept);
     const std::string root = dir + "/";
     auto content = [&](const char* file) { return Compact(ReadFile(root + file)); };
-    out.push_back(ContentTarget(base, ContentLoader::kItemsFile, &ContentLoader::ParseItems, content(ContentLoader::kItemsFile)));
-    out.push_back(ContentTarget(base, ContentLoader::kAchievementsFile, &ContentLoader::ParseAchievements,
-                                content(ContentLoader::kAchievementsFile)));
-    out.push_back(ContentTarget(base, ContentLoader::kDailyTasksFile, &ContentLoader::ParseDailyTasks,
-                                content(ContentLoader::kDailyTasksFile)));
-    out.push_back(ContentTarget(base, ContentLoader::kUnlocksFile, &ContentLoader::ParseUnlocks, content(ContentLoader::kUnlocksFile)));
-    out.push_back(ContentTarget(base, ContentLoader::kLevelsFile, &ContentLoader::ParseLevels,
-                                Compact(ReadFile(root + ContentLoader::kLevelsFile), kLevelsKept)));
+    // The shipped content, cut to the levels the levels seed keeps: validation then checks a small
+    // whole instead of every authored level on each accepted input. Loaded only when a content file's
+    // reader is wanted: under the sanitizers loading it costs more than a short run of another reader.
+    const char* const contentFiles[] = {ContentLoader::kItemsFile, ContentLoader::kAchievementsFile,
+                                        ContentLoader::kDailyTasksFile, ContentLoader::kUnlocksFile,
+                                        ContentLoader::kLevelsFile};
+    if (std::any_of(std::begin(contentFiles), std::end(contentFiles), wanted)) {
+        constexpr size_t kLevelsKept = 1;
+        GameContent base = ContentLoader::LoadDirectory(dir);
+        if (base.mLevelData.size() > kLevelsKept) base.mLevelData.resize(kLevelsKept);
+        if (wanted(ContentLoader::kItemsFile))
+            out.push_back(ContentTarget(base, ContentLoader::kItemsFile, &ContentLoader::ParseItems,
+                                        content(ContentLoader::kItemsFile)));
+        if (wanted(ContentLoader::kAchievementsFile))
+            out.push_back(ContentTarget(base, ContentLoader::kAchievementsFile, &ContentLoader::ParseAchievements,
+                                        content(ContentLoader::kAchievementsFile)));
+        if (wanted(ContentLoader::kDailyTasksFile))
+            out.push_back(ContentTarget(base, ContentLoader::kDailyTasksFile, &ContentLoader::ParseDailyTasks,
+                                        content(ContentLoader::kDailyTasksFile)));
+        if (wanted(ContentLoader::kUnlocksFile))
+            out.push_back(ContentTarget(base, ContentLoader::kUnlocksFile, &ContentLoader::ParseUnlocks,
+                                        content(ContentLoader::kUnlocksFile)));
+        if (wanted(ContentLoader::kLevelsFile))
+            out.push_back(ContentTarget(base, ContentLoader::kLevelsFile, &ContentLoader::ParseLevels,
+                                        Compact(ReadFile(root + ContentLoader::kLevelsFile), kLevelsKept)));
+    }
 
-    MutationTarget rooms;
-    rooms.mName = "rooms.json";
-    rooms.mSeeds = {content("rooms.json")};
-    rooms.mRead = [](const std::string& text) {
-        std::vector<RoomLayout> layouts;
-        std::string error;
-        return ParseRoomLayouts(text, "rooms.json", layouts, error);
-    };
-    out.push_back(std::move(rooms));
+    if (wanted("rooms.json")) {
+        MutationTarget rooms;
+        rooms.mName = "rooms.json";
+        rooms.mSeeds = {content("rooms.json")};
+        rooms.mRead = [](const std::string& text) {
+            std::vector<RoomLayout> layouts;
+            std::string error;
+            return ParseRoomLayouts(text, "rooms.json", layouts, error);
+        };
+        out.push_back(std::move(rooms));
+    }
 
-    MutationTarget houseAds;
-    houseAds.mName = "house_ads.json";
-    houseAds.mSeeds = {content("house_ads.json")};
-    houseAds.mRead = [](const std::string& text) {
-        try {
-            ParseHouseAdCreatives(text, "house_ads.json");
-        } catch (const ContentError&) {
-            return false;
-        }
-        return true;
-    };
-    out.push_back(std::move(houseAds));
+    if (wanted("house_ads.json")) {
+        MutationTarget houseAds;
+        houseAds.mName = "house_ads.json";
+        houseAds.mSeeds = {content("house_ads.json")};
+        houseAds.mRead = [](const std::string& text) {
+            try {
+                ParseHouseAdCreatives(text, "house_ads.json");
+            } catch (const ContentError&) {
+                return false;
+            }
+            return true;
+        };
+        out.push_back(std::move(houseAds));
+    }
 
-    MutationTarget language;
-    language.mName = "language";
-    // The header and the first rows of the real table, every language and script of it: the reader
-    // treats each row alike, so the whole table would only make each input slower to read.
-    {
-        const std::string table = ReadFile(root + "MultiLanguageData.tsv");
-        size_t cut = 0;
-        for (int row = 0; row < 24 && cut != std::string::npos; ++row) cut = table.find('\n', cut + 1);
-        language.mSeeds = {table.substr(0, cut == std::string::npos ? table.size() : cut + 1)};
+    if (wanted("language")) {
+        MutationTarget language;
+        language.mName = "language";
+        // The header and the first rows of the real table, every language and script of it: the reader
+        // treats each row alike, so the whole table would only make each input slower to read.
+        {
+            const std::string table = ReadFile(root + "MultiLanguageData.tsv");
+            size_t cut = 0;
+            for (int row = 0; row < 24 && cut != std::string::npos; ++row) cut = table.find('\n', cut + 1);
+            language.mSeeds = {table.substr(0, cut == std::string::npos ? table.size() : cut + 1)};
     }
     language.mRead = [](const std::string& text) {
         Localization::TextReader reader;
@@ -238,6 +264,7 @@ std::vector<MutationTarget> MutationTargets(const std::string& dir) {
         return ok;
     };
     out.push_back(std::move(language));
+    }
     return out;
 }
 

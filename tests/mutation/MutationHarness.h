@@ -34,8 +34,9 @@ struct MutationReport {
     uint64_t mUnexpectedIndex = 0;
 };
 
-// Every target, its seeds read from the content folder (and built from the save record).
-std::vector<MutationTarget> MutationTargets(const std::string& contentDir);
+// Every target, its seeds read from the content folder (and built from the save record); only the one
+// named `only` when that is not empty (none when no target has that name).
+std::vector<MutationTarget> MutationTargets(const std::string& contentDir, const std::string& only = "");
 
 // Runs inputs [first, first + count) of `target` with `seed`; stops at the first unexpected exception.
 // `progress`, if set, is called every 100,000 inputs.

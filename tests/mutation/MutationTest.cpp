@@ -46,7 +46,7 @@ TEST_P(MutationRun, EveryInputGivesAValueOrAnError) {
     const auto& [name, shard] = GetParam();
     const uint64_t count = kInputs / ShardsOf(name);
     Log::SetSink([](Log::Level, const std::string&) {});
-    for (const MutationTarget& t : MutationTargets(SIZZLE_CONTENT_DIR)) {
+    for (const MutationTarget& t : MutationTargets(SIZZLE_CONTENT_DIR, name)) {
         if (t.mName != name) continue;
         const MutationReport r = RunMutations(t, count, kSeed, shard * count);
         EXPECT_EQ(r.mUnexpected, "") << t.mName << " input " << r.mUnexpectedIndex << " (seed " << kSeed
