@@ -110,6 +110,37 @@ TEST_F(CupCakeStoreTest, EnlargingAFullBoxStartsItsRefillPeriodThen) {
     }
 }
 
+// A clock set back leaves the stored due time far ahead: the refill still comes one period later, not
+// after the whole time the clock went back (the countdown sat at its full four hours meanwhile).
+TEST_F(CupCakeStoreTest, AClockSetBackWaitsOnePeriodNotTheTimeItWentBack) {
+    struct Case {
+        const char* name;
+        bool pageOpenDuringTheMove;
+    };
+    for (const Case& c : {Case{"set back while the game was closed", false}, Case{"set back with the page open", true}}) {
+        SCOPED_TRACE(c.name);
+        mSave = NewSave();
+        SetLocal(kStart);
+        mSave.mPowerUpsAvailable[kCake] = CupCakeStore::Capacity();
+        Modules::FDeductPowerUp(PowerUp::CupCake, 1);  // due in four hours
+        if (c.pageOpenDuringTheMove) {
+            ASSERT_TRUE(CupCakeStore::FPageOpen());
+        }
+        Move(hours(1));
+        Move(-days(1));
+        if (c.pageOpenDuringTheMove) {
+            EXPECT_FALSE(CupCakeStore::FRefillDue());
+        } else {
+            ASSERT_TRUE(CupCakeStore::FPageOpen());
+        }
+        EXPECT_EQ(CupCakeStore::SecondsToRefill(), CupCakeStore::kRefillSeconds);
+        Move(hours(4) - seconds(1));
+        EXPECT_FALSE(CupCakeStore::FRefillDue());
+        Move(seconds(1));
+        EXPECT_TRUE(CupCakeStore::FRefillDue());
+    }
+}
+
 TEST_F(CupCakeStoreTest, AMissingRefillTimeStartsAPeriodInsteadOfNeverComingDue) {
     mSave.mPowerUpsAvailable[kCake] = 1;
     mSave.mCupCakeTime.reset();  // a file from before the store had a clock

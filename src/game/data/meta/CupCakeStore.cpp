@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "game/data/Modules.h"
+#include "engine/Clock.h"
 #include "game/data/meta/StoredTime.h"
+#include "platform/DateTimeText.h"
 
 bool CupCakeStore::Unlocked() {
     const auto& list = Modules::Save().mPowerUpsUnlocked;
@@ -31,15 +33,29 @@ int CupCakeStore::UpgradeCost() {
     return AtTopLevel() ? 0 : Modules::mCostCupCake[static_cast<size_t>(Level())];
 }
 
+namespace {
+// A due time more than one period ahead means the clock was set back since it was stored: the
+// countdown would sit at its full four hours for as long as the clock went back. The period restarts
+// now, so no refill waits longer than one period.
+void RestartADueTimeFromTheFuture() {
+    auto due = StoredTime::Read(Modules::Save().mCupCakeTime, "mCupCakeTime");
+    if (due && DateTimeText::SecondsBetween(Clock::LocalNow(), *due) > CupCakeStore::kRefillSeconds)
+        Modules::Save().mCupCakeTime = StoredTime::FromNow(CupCakeStore::kRefillSeconds);
+}
+}  // namespace
+
 bool CupCakeStore::FPageOpen() {
     if (!BelowCapacity()) return false;
     if (!StoredTime::Read(Modules::Save().mCupCakeTime, "mCupCakeTime"))
         Modules::Save().mCupCakeTime = StoredTime::FromNow(kRefillSeconds);
+    RestartADueTimeFromTheFuture();
     return true;
 }
 
 bool CupCakeStore::FRefillDue() {
-    return BelowCapacity() && SecondsToRefill() <= 0 && StoredTime::Read(Modules::Save().mCupCakeTime, "mCupCakeTime");
+    if (!BelowCapacity()) return false;
+    RestartADueTimeFromTheFuture();  // the clock may be set back while the page is open, too
+    return SecondsToRefill() <= 0 && StoredTime::Read(Modules::Save().mCupCakeTime, "mCupCakeTime");
 }
 
 int64_t CupCakeStore::SecondsToRefill() {
