@@ -8,6 +8,10 @@
 // full; then N seconds (default 10) of frames as the game runs them: events, update, draw, present,
 // paced to the display's rate. Target: 60 fps at no more than one core and 150 MB.
 //
+//   ... bench_window --paused
+//       the same level once the back key has paused it: the pause page over a still level (target: far
+//       below the busy level's processor time)
+//
 //   ... bench_window --round-trips N [--headless]
 //       instead: N times the map, then a level, then the map again, drawn as fast as they come (by the
 //       headless compositor with --headless); resident memory every tenth trip (target: no growth
@@ -31,6 +35,7 @@
 #include "game/data/SaveData.h"
 #include "game/data/SceneName.h"
 #include "game/level/GameManager.h"
+#include "game/ui/framework/BackButtonHandler.h"
 #include "game/level/LevelHandOver.h"
 #include "platform/AppInfo.h"
 #include "platform/GraphicsDevice.h"
@@ -46,10 +51,13 @@ int main(int argc, char** argv) {
     int roundTrips = 0;
     bool headless = false;  // the round trips drawn by the headless compositor instead, to compare
     int windowW = 1280, windowH = 720;
-    for (int i = 1; i < argc; ++i)
+    bool paused = false;
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--headless") == 0) headless = true;
+        if (std::strcmp(argv[i], "--paused") == 0) paused = true;
+    }
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--headless") == 0) {
+        if (std::strcmp(argv[i], "--headless") == 0 || std::strcmp(argv[i], "--paused") == 0) {
             --i;  // a flag without a value
             continue;
         }
@@ -128,7 +136,7 @@ int main(int argc, char** argv) {
     const int busyLevel = 13;  // level 14: every Burger item in play
     save.mSubLevelCompleted[busyLevel] = 1;  // its second sub-level: a customers level with a long line
     bool ended = false;
-    Autoplayer::Start({busyLevel + 1, busyLevel + 1}, [&](int) { ended = true; });
+    Autoplayer* player = Autoplayer::Start({busyLevel + 1, busyLevel + 1}, [&](int) { ended = true; });
     // Fast-forward, undrawn, until the counter is full and the kitchen is working.
     for (int i = 0; i < 60 * 40; ++i) {
         Engine::Step(1.0f / 60.0f);
@@ -136,6 +144,13 @@ int main(int argc, char** argv) {
         if (i > 60 * 20 && gm && gm->mCustomersOnBoardId.size() >= 4) break;
     }
 
+    if (paused) {
+        // The player stops, presses the back key and leaves the pause page open.
+        if (player) player->Object()->Destroy();
+        Engine::Step(1.0f / 60.0f);
+        BackButtonHandler::FPressBack();
+        for (int i = 0; i < 90; ++i) Engine::Step(1.0f / 60.0f);
+    }
     FramePacer pacer(front.Device().RefreshRate());
     FrameStats stats(seconds);
     double last = front.Seconds();
@@ -152,9 +167,9 @@ int main(int argc, char** argv) {
     int w = 0, h = 0;
     front.Device().WindowSize(w, h);
     GameManager* gm = GameManager::Instance();
-    std::printf("window %dx%d drawn by %s, busy level (%zu customers%s): %s, %.0f MB resident "
+    std::printf("window %dx%d drawn by %s, %s level (%zu customers%s): %s, %.0f MB resident "
                 "(target 60 fps, <= 100 %% of one core, <= 150 MB)\n",
-                w, h, front.Device().DrawingName().c_str(), gm ? gm->mCustomersOnBoardId.size() : 0,
+                w, h, front.Device().DrawingName().c_str(), paused ? "paused" : "busy", gm ? gm->mCustomersOnBoardId.size() : 0,
                 ended ? ", level ended" : "", stats.Report().c_str(), ProcessUsage::ResidentMegabytes());
     Engine::Reset();
     front.Close();
