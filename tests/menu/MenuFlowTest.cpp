@@ -167,6 +167,41 @@ TEST_F(MenuFlow, BackFromALevelTheMapOpensAndTheFrontierTargetPageFollows) {
     EXPECT_NEAR(map->MapX(), std::clamp(-map->NodeX(2), map->mFinalPos, 0.0f), 0.01f);
 }
 
+// Home from a lost level: the next target page marks one booster the player holds (thumb ring), never
+// one that is out of stock or locked, and only on that first opening.
+TEST_F(MenuFlow, HomeFromALostLevelTheTargetPageRecommendsOneBoosterInStock) {
+    SaveData& save = Modules::Save();
+    save.mLevelsCompleted = 2;
+    save.mSubLevelCompleted[0] = 3;
+    save.mSubLevelCompleted[1] = 3;
+    for (int i = 0; i < 6; ++i) {
+        save.mPowerUpsUnlocked[size_t(i)] = i < 3;  // 3 to 5 locked, with stock
+        save.mPowerUpsAvailable[size_t(i)] = i == 0 ? 0 : 3;  // 0 open but none left
+    }
+    Modules::mOpenLevelTarget = true;
+    Modules::mShowRecommendedPowerUp = true;  // as the fail page's Home leaves it
+    OpenMenu(true);
+    Run(2.5f);
+    CollectBonus();
+    ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::LevelTarget));
+    auto* target = Page(PagesMenu::LevelTarget)->GetComponent<PageLevelTargetMenu>();
+    auto ringed = [target] {
+        std::vector<int> out;
+        for (ItemPowerData* item : target->mItemPowerData)
+            if (item->mPanelRecommended->ActiveSelf()) out.push_back(ToInt(item->mPowerUp));
+        return out;
+    };
+    const std::vector<int> first = ringed();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_TRUE(first[0] == 1 || first[0] == 2) << "ringed booster " << first[0];
+    TapButton(Page(PagesMenu::LevelTarget), "Pop/Close");
+    Run(0.6f);
+    TapNode(2);
+    Run(1.0f);
+    ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::LevelTarget));
+    EXPECT_TRUE(ringed().empty()) << "the recommendation shows once";
+}
+
 // The booster is picked up first and the day's bonus follows it; after both the map answers again.
 TEST_F(MenuFlow, AWaitingBoosterHoldsTheMapUntilItIsCollectedThenTheBonusFollows) {
     Modules::Save().mLevelsCompleted = 2;
@@ -337,6 +372,15 @@ TEST_F(MenuFlow, MenuBarOpensOnceAndItsShopSellsBoostersForDiamonds) {
     TapButton(Page(PagesMenu::StorePowerUps), "Pop/Close");
     Run(0.5f);
     EXPECT_TRUE(Modules::mInputLevelSelection);
+
+    // The offer's shine is drawn anew at each showing, about one in two.
+    int shone = 0;
+    for (int i = 0; i < 200; ++i) {
+        item->OnShown();
+        shone += item->mShineButton->ActiveSelf();
+    }
+    EXPECT_GT(shone, 60);
+    EXPECT_LT(shone, 140);
 }
 
 // The target page that follows the day's bonus opens while the bonus is still popping out: the bonus
@@ -607,6 +651,11 @@ TEST_F(MenuFlow, FirstTargetPageAfterFiveLevelsGoesThroughTheKitchen) {
     Tap(cheese->Object()->GetComponent<Button>()->CanvasCenter());
     Run(0.6f);
     ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::Purchase));
+    // Buy names the price it takes.
+    SceneObject* price = Page(PagesMenu::Purchase)->Find("Pop/Buy/Purchase");
+    ASSERT_NE(price, nullptr);
+    EXPECT_TRUE(price->ActiveInHierarchy());
+    EXPECT_EQ(price->Find("Cost")->GetComponent<Text>()->mText, "150");
     TapButton(Page(PagesMenu::Purchase), "Pop/Buy");
     Run(0.8f);
     EXPECT_EQ(Modules::FTotalCoins(), 0);

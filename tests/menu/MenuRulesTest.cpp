@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "engine/Clock.h"
 #include "game/data/Modules.h"
 #include "game/ui/menu/EnergyClock.h"
+#include "game/ui/menu/MenuArt.h"
 #include "game/ui/menu/MapProgress.h"
 #include "game/ui/menu/UpgradeRules.h"
 #include "platform/DateTimeText.h"
@@ -144,6 +146,21 @@ TEST_F(MenuRules, ABadSaveIsReadClampedAndLeftAsStored) {
 
 LocalDateTime Now() { return {2026, 12, 23, 11, 0, 0}; }
 LocalDateTime MinutesAgo(int m) { return DateTimeText::Add(Now(), std::chrono::seconds(-60 * m)); }
+
+// Six restaurants, six pictures and names that tell them apart; a number past either end (a damaged
+// save) reads as the nearest restaurant rather than as memory past the table.
+TEST(MenuArtTest, EachRestaurantHasItsOwnGlyphAndName) {
+    std::set<std::string> glyphs, names;
+    for (int r = 0; r < 6; ++r) {
+        glyphs.insert(MenuArt::RestaurantGlyph(Restaurant(r)));
+        names.insert(MenuArt::RestaurantName(Restaurant(r)));
+    }
+    EXPECT_EQ(glyphs.size(), 6u);
+    EXPECT_EQ(names.size(), 6u);
+    EXPECT_STREQ(MenuArt::RestaurantGlyph(Restaurant(-1)), MenuArt::RestaurantGlyph(Restaurant(0)));
+    EXPECT_STREQ(MenuArt::RestaurantGlyph(Restaurant(9)), MenuArt::RestaurantGlyph(Restaurant(5)));
+    EXPECT_STREQ(MenuArt::RestaurantName(Restaurant(9)), MenuArt::RestaurantName(Restaurant(5)));
+}
 
 TEST(EnergyClockTest, CatchUpOnEnteringTheMap) {
     struct Case { int energy; int minutesAgo; int want; bool countdown; int startMovedMinutes; std::string text; };

@@ -20,6 +20,16 @@ TEST_F(DailyBonusTest, NewSaveGrantsDayOneOnceAndCountsAPlayDay) {
     EXPECT_EQ(mSave.mDailyBonusDay, 1);
 }
 
+// A record whose counters stop short of the play-day counter (written before it existed) grows to hold
+// it rather than writing past its end.
+TEST_F(DailyBonusTest, AShortCounterListGrowsToHoldThePlayDay) {
+    mSave.mAchievementsCollectedData.assign(3, 7);
+    ASSERT_TRUE(DailyBonus::FIsDailyBonus());
+    ASSERT_GT(mSave.mAchievementsCollectedData.size(), size_t(kPlayDays));
+    EXPECT_EQ(mSave.mAchievementsCollectedData[kPlayDays], 1);
+    EXPECT_EQ(mSave.mAchievementsCollectedData[2], 7) << "the counters it had are kept";
+}
+
 TEST_F(DailyBonusTest, TimeAwayAndClockChangesAdvanceAtMostOneDay) {
     struct Case {
         const char* name;

@@ -57,15 +57,17 @@ TEST_F(DailyTaskBoardTest, ATaskCountsOnlyOnceStartedAndPaysWhenCollected) {
     DailyTaskBoard::FButtonSwitch(0);  // a ready task cannot be switched away
     EXPECT_EQ(DailyTaskBoard::FSlot(0).mTask, 0);
 
+    // Another task runs beside it; collecting the first stops its type counting, not the other's.
+    DailyTaskBoard::FButtonStart(1);
     Modules::mRewardPageReward = 0;
     EXPECT_EQ(DailyTaskBoard::FButtonStart(0), DailyTaskBoard::Press::Collected);
     EXPECT_EQ(Modules::mRewardPageReward, 1);
     EXPECT_EQ(DailyTaskBoard::FSlot(0).mStatus, Status::Achieved);
     EXPECT_FALSE(DailyTaskBoard::IsActivated(DailyTasksType::CompleteLevels));
+    EXPECT_TRUE(DailyTaskBoard::IsActivated(DailyTasksType::Achieve3Star));
     // Collected is final: a second press pays nothing.
     EXPECT_EQ(DailyTaskBoard::FButtonStart(0), DailyTaskBoard::Press::Nothing);
     // The start survives a new run: the saved list is what the save component copies back at load.
-    DailyTaskBoard::FButtonStart(1);
     EXPECT_EQ(mSave.mDailyTasksActivated, (std::vector<int32_t>{int32_t(DailyTasksType::Achieve3Star)}));
 }
 

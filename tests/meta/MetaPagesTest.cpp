@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
@@ -14,6 +15,7 @@
 #include "game/data/EnumNames.h"
 #include "game/data/LoadDataHandler.h"
 #include "game/data/meta/DailyBonus.h"
+#include "game/data/meta/ProfileUnlocks.h"
 #include "game/data/meta/StoredTime.h"
 #include "game/ui/meta/ItemAchievement.h"
 #include "game/ui/meta/ItemTask.h"
@@ -142,8 +144,10 @@ TEST_F(MetaPagesTest, ATaskStartedCountedAndCollectedPaysThroughTheRewardPageOnc
     ASSERT_EQ(board->mTasksCreated.size(), 4u);
     ItemTask* card = board->mTasksCreated[0];
     EXPECT_EQ(card->mTextStatus->mText, "START");
+    EXPECT_TRUE(card->mButtonSwitch->Object()->ActiveSelf());
     card->mButtonStart->Click();
     EXPECT_EQ(card->mTextStatus->mText, "ACTIVE");
+    EXPECT_TRUE(card->mButtonSwitch->Object()->ActiveSelf()) << "a running task may still be switched";
     Modules::FDailyTask(DailyTasksType::CompleteLevels, 3);  // level play raises it
     Open(PagesMenu::DailyTasks);                              // the board is read again on opening
     EXPECT_EQ(card->mTextStatus->mText, "COLLECT");
@@ -158,6 +162,7 @@ TEST_F(MetaPagesTest, ATaskStartedCountedAndCollectedPaysThroughTheRewardPageOnc
     Run(1.0f);
     EXPECT_FALSE(IsOpen(PagesMenu::Reward));
     EXPECT_EQ(card->mTextStatus->mText, "ACHIEVED");
+    EXPECT_FALSE(card->mButtonSwitch->Object()->ActiveSelf()) << "a paid task offers no switch";
     EXPECT_FALSE(board->mButtonGiftBox->mInteractable);
 }
 
@@ -402,6 +407,23 @@ TEST_F(MetaPagesTest, BoardsAndGridsReadFromTheRightInArabic) {
     }
 }
 
+// A frame is taken as soon as it is tapped (no Save needed); a locked one is only tried on in the preview.
+TEST_F(MetaPagesTest, AnOpenFrameIsTakenAtOnceALockedOneOnlyPreviewed) {
+    mSave.mLevelsCompleted = 15;
+    ProfileUnlocks::FUnlockByProgress();
+    Open(PagesMenu::Profile);
+    auto* page = PageOf<PageProfileController>(PagesMenu::Profile);
+    EXPECT_TRUE(page->mAvatarFramesData[0].mTick->ActiveSelf());
+    page->FFrameClick(1);
+    EXPECT_EQ(mSave.mAvatarFrame, 1);
+    EXPECT_TRUE(page->mAvatarFramesData[1].mTick->ActiveSelf());
+    EXPECT_FALSE(page->mAvatarFramesData[0].mTick->ActiveSelf());
+    page->FFrameClick(2);
+    EXPECT_EQ(mSave.mAvatarFrame, 1) << "frame 2 opens at level 40";
+    EXPECT_TRUE(page->mAvatarFramesData[1].mTick->ActiveSelf());
+    EXPECT_EQ(page->mPreviewFrame, 2);
+}
+
 // ---------------------------------------------------------------- world and guide
 
 TEST_F(MetaPagesTest, WorldCardsShowProgressAndTheCardInFocusGrows) {
@@ -435,6 +457,17 @@ TEST_F(MetaPagesTest, WorldCardsShowProgressAndTheCardInFocusGrows) {
     for (int i = 0; i < 6; ++i) page->FStep(-1);
     Run(0.5f);
     EXPECT_EQ(page->mFocus, 0);
+    // At either end of the strip its end card stands in the middle of the view.
+    auto offCentre = [page](int card) {
+        Image* face = page->mWorldData[size_t(card)].mWorld->Find("Face")->GetComponent<Image>();
+        return face->CanvasCenter().x - page->mScrollbar->CanvasCenter().x;
+    };
+    page->mScrollbar->SetNormalizedPosition({0, 0});
+    Run(0.1f);
+    EXPECT_NEAR(offCentre(0), 0, 1);
+    page->mScrollbar->SetNormalizedPosition({1, 0});
+    Run(0.1f);
+    EXPECT_NEAR(offCentre(5), 0, 1);
     struct Case { float value; int focus; };
     for (Case c : {Case{0, 0}, Case{0.16f, 0}, Case{0.17f, 1}, Case{0.99f, 5}, Case{1, 5}})
         EXPECT_EQ(PageWorldController::FocusOf(c.value, 6), c.focus) << c.value;
@@ -450,6 +483,16 @@ TEST_F(MetaPagesTest, GuideEntriesOfALockedRestaurantAreHiddenAndIgnored) {
     EXPECT_EQ(page->mTitleGuide->mText, "Hot Dog");
     page->FButtons(1 + 4);
     EXPECT_EQ(page->mShown, 1) << "a locked restaurant's entry does nothing";
+    // The open entries fill the list from its top edge to its bottom edge, no gap above the first.
+    std::vector<float> ys;
+    for (const auto& e : page->mEntries)
+        if (e.mItem->ActiveSelf()) ys.push_back(e.mItem->LocalPosition().y);
+    ASSERT_GE(ys.size(), 2u);
+    const float row = ys[0] - ys[1];
+    const float height = page->mEntries[0].mItem->Parent()->Parent()->GetComponent<ScrollView>()->mContentSize.y;
+    EXPECT_GT(row, 0);
+    EXPECT_NEAR(ys.front() + row / 2, height / 2, 1);
+    EXPECT_NEAR(ys.back() - row / 2, -height / 2, 1);
 }
 
 // The guide against the shipped levels: every dish a level orders has an entry under the restaurant
@@ -494,12 +537,18 @@ TEST_F(MetaPagesTest, SettingsWriteTheSaveAsTheyChangeAndTheBackKeyClosesOnce) {
     page->mToggleVibration->SetIsOn(false);
     EXPECT_FALSE(mSave.mVibrationStatus);
     EXPECT_FALSE(page->mLoginButton->ActiveSelf()) << "no social layer yet";
+    EXPECT_EQ(page->mTextLanguage->mText, "English");
     ASSERT_EQ(BackActions(), 1u);
     BackButtonHandler::FPressBack();
     Run(0.5f);
     EXPECT_FALSE(IsOpen(PagesMenu::Settings));
     EXPECT_EQ(BackActions(), 0u);
     EXPECT_TRUE(Modules::mInputLevelSelection);
+    // The language changed elsewhere (the login page's own picker): the next opening names it.
+    LanguageHandler::SetLanguageIndex("German");
+    Open(PagesMenu::Settings);
+    EXPECT_EQ(page->mTextLanguage->mText, "Deutsch");
+    EXPECT_EQ(page->mDropdownLanguage->Value(), LanguageHandler::currentLanguageIndex());
 }
 
 // The service doors: each button presses its own hook; a door without a hook has no button, and the

@@ -1,6 +1,9 @@
 #include "MetaFixture.h"
 #include "game/data/meta/ProfileName.h"
 #include "game/data/meta/ProfileUnlocks.h"
+#include "game/ui/meta/AvatarArt.h"
+
+#include <set>
 
 namespace {
 using ProfileTest = MetaTest;
@@ -44,6 +47,25 @@ TEST(ProfileNameRules, LengthCharactersAndEncoding) {
         EXPECT_EQ(r.mName, c.stored);
         EXPECT_EQ(std::string(ProfileName::Message(r.mVerdict)).empty(), c.verdict == V::Ok);
     }
+}
+
+// Each avatar and frame a player can pick looks like no other; a saved number out of range shows the
+// nearest one.
+TEST(AvatarArtTest, EveryChoiceLooksDifferent) {
+    std::set<std::string> faces, emblems;
+    std::set<std::tuple<int, int, int>> colours;
+    for (int i = 0; i < 12; ++i) faces.insert(AvatarArt::AvatarGlyph(i));
+    for (int i = 0; i < 6; ++i) {
+        emblems.insert(AvatarArt::FrameEmblem(i));
+        const Color c = AvatarArt::FrameColour(i);
+        colours.insert({c.r, c.g, c.b});
+    }
+    EXPECT_EQ(faces.size(), 12u);
+    EXPECT_EQ(emblems.size(), 6u);
+    EXPECT_EQ(colours.size(), 6u);
+    EXPECT_EQ(AvatarArt::AvatarGlyph(12), AvatarArt::AvatarGlyph(11));
+    EXPECT_EQ(AvatarArt::AvatarGlyph(-3), AvatarArt::AvatarGlyph(0));
+    EXPECT_EQ(AvatarArt::FrameEmblem(6), AvatarArt::FrameEmblem(5));
 }
 
 TEST_F(ProfileTest, AvatarsAndFramesOpenWithCompletedLevels) {

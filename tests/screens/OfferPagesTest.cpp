@@ -1,5 +1,7 @@
 // The level's offers, pause page and exit question on the real pages of a small headless level.
 #include <algorithm>
+#include <climits>
+#include <functional>
 
 #include "LevelScreensFixture.h"
 #include "engine/ui/UIInput.h"
@@ -204,6 +206,13 @@ TEST_F(OfferPagesTest, PauseStopsTheGameSilentlyAndBackContinues) {
     EXPECT_EQ(Time::TimeScale(), 1.0f);
     EXPECT_GT(Time::GameTimeExact(), frozen);
     EXPECT_TRUE(gm->mIsPlay);
+
+    // Two sub-levels of this level done: the one being played is the third.
+    mSave.mSubLevelCompleted[0] = 2;
+    UIInput::BackKey();
+    RunFor(0.05f);
+    ASSERT_TRUE(Shown(PagesMain::Pause));
+    EXPECT_EQ(pause->mTextLevelNo->mText, "1-3");
 }
 
 TEST_F(OfferPagesTest, SwitchesAndDiscardModeAreSaved) {
@@ -385,4 +394,33 @@ TEST_F(OfferPagesTest, BackOnAnOfferWithoutItsOwnActionPausesOverItAndContinueRe
     EXPECT_TRUE(Shown(PagesMain::MoreTime)) << "the offer still waits for an answer";
     EXPECT_FALSE(gm->mIsPlay);
     EXPECT_FALSE(gm->mLevelEnded);
+}
+
+// A page the level opens over another draws over all of it, and so takes the taps where they overlap:
+// the HUD and its flying coins under the offers, the offers under the pause page, the pause page under
+// the exit question.
+TEST_F(OfferPagesTest, EachLevelPageDrawsOverThePagesItOpensOver) {
+    BuildScreens(CustomersLevel());
+    using P = PagesMain;
+    struct Range {
+        int lo = INT_MAX, hi = INT_MIN;
+    };
+    std::function<void(const SceneObject*, Range&)> collect = [&collect](const SceneObject* o, Range& r) {
+        r.lo = std::min(r.lo, o->Order());
+        r.hi = std::max(r.hi, o->Order());
+        for (const auto& c : o->Children()) collect(c.get(), r);
+    };
+    auto range = [&](PagesMain p) {
+        Range r;
+        collect(ui->mPages[size_t(p)].Get(), r);
+        return r;
+    };
+    const std::pair<P, P> stacks[] = {
+        {P::GamePlay, P::MoreCustomers}, {P::GamePlay, P::MoreTime}, {P::GamePlay, P::SecondChance},
+        {P::MoreCustomers, P::Pause},    {P::SecondChance, P::Pause}, {P::Pause, P::ExitLevel},
+    };
+    for (const auto& [under, over] : stacks) {
+        SCOPED_TRACE(std::to_string(int(under)) + " under " + std::to_string(int(over)));
+        EXPECT_LT(range(under).hi, range(over).lo);
+    }
 }

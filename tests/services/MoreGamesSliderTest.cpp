@@ -110,6 +110,9 @@ TEST_F(MoreGamesSliderTest, AnInstalledFirstGameLeavesTheRestAndLeftOnTheFirstPa
     view->ShowingItem = 0;
     view->Arrow("Left");
     EXPECT_EQ(view->ShowingItem, 2);
+    // The strip glides until the page on show fills the window.
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(view->Content->LocalPosition().x, -2 * SliderView_Torvane::kPageWidth);
 }
 
 }  // namespace
