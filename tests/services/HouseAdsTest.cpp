@@ -155,6 +155,7 @@ TEST_F(HouseAdsPromotionTest, TheCardShowsTheMoreGamesBannersThatDecodeAndNotIns
     ASSERT_TRUE(player->mCardMedia->Object()->ActiveSelf());
     ASSERT_EQ(player->mCardMedia->mSprite.mKind, Sprite::Kind::Picture);
     EXPECT_EQ(player->mCardMedia->mSprite.mPicture->mWidth, 90);
+    EXPECT_TRUE(player->mInterstitialPage.Get()->Find("Pop/Card/GameIcon")->ActiveSelf()) << "the game's own icon beside its banner";
     mBridge->mCalls.clear();
     player->mInterstitialPage.Get()->Find("Pop/Card/Play")->GetComponent<Button>()->Click();
     EXPECT_EQ(mBridge->mCalls, std::vector<std::string>{"openUrl market://details?id=com.maker.pizza"});
@@ -167,6 +168,7 @@ TEST_F(HouseAdsPromotionTest, TheCardShowsTheMoreGamesBannersThatDecodeAndNotIns
     ASSERT_TRUE(player->mInterstitialPage.Get()->ActiveSelf());
     EXPECT_FALSE(player->mCardMedia->Object()->ActiveSelf());
     EXPECT_TRUE(player->mInterstitialPage.Get()->Find("Pop/Card/Icon")->ActiveSelf());
+    EXPECT_FALSE(player->mInterstitialPage.Get()->Find("Pop/Card/GameIcon")->ActiveSelf()) << "no picture: no empty icon frame";
 }
 
 TEST_F(HouseAdsPromotionTest, WithoutARecordedSetOrAConfiguredGameNothingOnDiskIsShown) {
@@ -203,7 +205,8 @@ TEST_F(HouseAdsPromotionTest, TheRewardedVideoPlaysTheVideoAdAndStillPaysOnlyAtT
     ASSERT_TRUE(player->mClip && player->mClip->IsOpen());
     ASSERT_TRUE(RunUntil([&] { return player->mVideoMedia->mSprite.mKind == Sprite::Kind::Picture; }));
     EXPECT_EQ(player->mVideoMedia->mSprite.mPicture->mWidth, 64);
-    EXPECT_FALSE(player->mRewardedPage.Get()->Find("Pop/Stage/Hero")->ActiveSelf());
+    for (const char* art : {"Pop/Stage/Hero", "Pop/Stage/HeroBack"})
+        EXPECT_FALSE(player->mRewardedPage.Get()->Find(art)->ActiveSelf()) << art << " over the clip";
     Run(HouseAds::kVideoSeconds);
     EXPECT_TRUE(player->mRewardEarned) << "a 2 s clip loops for the whole promotion";
     player->mRewardedClose->Click();
@@ -218,6 +221,7 @@ TEST_F(HouseAdsPromotionTest, TheRewardedVideoPlaysTheVideoAdAndStillPaysOnlyAtT
     ASSERT_TRUE(player->mRewardedPage.Get()->ActiveSelf());
     // The worker refuses it while the page shows; the page then fills again without the clip.
     ASSERT_TRUE(RunUntil([&] { return player->mRewardedPage.Get()->Find("Pop/Stage/Hero")->ActiveSelf(); }));
+    EXPECT_TRUE(player->mRewardedPage.Get()->Find("Pop/Stage/HeroBack")->ActiveSelf());
     EXPECT_FALSE(player->mVideoMedia->Object()->ActiveSelf());
     EXPECT_FALSE(player->mClip->IsOpen());
 }

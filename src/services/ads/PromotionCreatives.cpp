@@ -56,11 +56,13 @@ std::vector<HouseAdCreative> OnDisk() {
         for (size_t i = 0; i < set.size(); ++i) {
             if (!Promotable(set[i])) continue;
             auto banner = Picture(PromoFiles::Banner(static_cast<int>(i)));
+            // Asked for with its banner, not after it: the card that first shows the banner has the icon too.
+            auto icon = Picture(PromoFiles::Icon(static_cast<int>(i)));
             if (!banner) continue;
             HouseAdCreative b;
             b.mPackage = set[i];
             b.mPicture = banner;
-            b.mIconPicture = Picture(PromoFiles::Icon(static_cast<int>(i)));
+            b.mIconPicture = icon;
             out.push_back(std::move(b));
         }
     }
