@@ -174,6 +174,7 @@ TEST_F(MenuFlow, HomeFromALostLevelTheTargetPageRecommendsOneBoosterInStock) {
     save.mLevelsCompleted = 2;
     save.mSubLevelCompleted[0] = 3;
     save.mSubLevelCompleted[1] = 3;
+    save.mSubLevelCompleted[2] = 2;
     for (int i = 0; i < 6; ++i) {
         save.mPowerUpsUnlocked[size_t(i)] = i < 3;  // 3 to 5 locked, with stock
         save.mPowerUpsAvailable[size_t(i)] = i == 0 ? 0 : 3;  // 0 open but none left
@@ -194,6 +195,11 @@ TEST_F(MenuFlow, HomeFromALostLevelTheTargetPageRecommendsOneBoosterInStock) {
     const std::vector<int> first = ringed();
     ASSERT_EQ(first.size(), 1u);
     EXPECT_TRUE(first[0] == 1 || first[0] == 2) << "ringed booster " << first[0];
+    // A star for each sub-level; the two played are filled in turn.
+    Run(2.0f);
+    EXPECT_EQ(target->mStarsFill.size(), 3u);
+    EXPECT_EQ(target->mStarsFilled, 2);
+    EXPECT_EQ(target->mTextLevelNo->mText, "LEVEL 3-3");
     TapButton(Page(PagesMenu::LevelTarget), "Pop/Close");
     Run(0.6f);
     TapNode(2);
@@ -651,11 +657,17 @@ TEST_F(MenuFlow, FirstTargetPageAfterFiveLevelsGoesThroughTheKitchen) {
     Tap(cheese->Object()->GetComponent<Button>()->CanvasCenter());
     Run(0.6f);
     ASSERT_TRUE(mUi->FIsPageOpen(PagesMenu::Purchase));
-    // Buy names the price it takes.
+    // Buy names the price it takes, above it what a dish pays now and after.
     SceneObject* price = Page(PagesMenu::Purchase)->Find("Pop/Buy/Purchase");
     ASSERT_NE(price, nullptr);
     EXPECT_TRUE(price->ActiveInHierarchy());
     EXPECT_EQ(price->Find("Cost")->GetComponent<Text>()->mText, "150");
+    SceneObject* pays = Page(PagesMenu::Purchase)->Find("Pop/Price/UpgradePrice");
+    ASSERT_NE(pays, nullptr);
+    EXPECT_TRUE(pays->ActiveInHierarchy());
+    EXPECT_EQ(pays->Find("A")->GetComponent<Text>()->mText,
+              std::to_string(Modules::mItemPayCurrent));
+    EXPECT_GT(std::stoi(pays->Find("B")->GetComponent<Text>()->mText), Modules::mItemPayCurrent);
     TapButton(Page(PagesMenu::Purchase), "Pop/Buy");
     Run(0.8f);
     EXPECT_EQ(Modules::FTotalCoins(), 0);
@@ -705,22 +717,25 @@ TEST_F(MenuFlow, AFlingIsCappedAndTheMapStopsAtItsEnds) {
     auto* body = map->mParent->GetComponent<Body1D>();
     float fastest = 0;
     for (float dir : {-1.0f, 1.0f}) {
+        float fastestThisWay = 0;
         UIInput::PointerDownCanvas({dir * -600, -200});
         for (int i = 1; i <= 30; ++i) {
             UIInput::PointerMoveCanvas({dir * (-600 + 40.0f * float(i)), -200});
             Engine::Step(1.0f / 60);
-            fastest = std::max(fastest, std::fabs(body->Velocity()) / LevelSelectionController::kUnit);
+            fastestThisWay = std::max(fastestThisWay, std::fabs(body->Velocity()) / LevelSelectionController::kUnit);
         }
         UIInput::PointerUpCanvas({dir * 600, -200});
         for (int i = 0; i < 600; ++i) {
             Engine::Step(1.0f / 60);
-            fastest = std::max(fastest, std::fabs(body->Velocity()) / LevelSelectionController::kUnit);
+            fastestThisWay = std::max(fastestThisWay, std::fabs(body->Velocity()) / LevelSelectionController::kUnit);
             ASSERT_GE(map->MapX(), map->mFinalPos - 1e-3f);
             ASSERT_LE(map->MapX(), 1e-3f);
         }
+        // A fling moves the map either way, back towards the start as well as on.
+        EXPECT_GT(fastestThisWay, 10.0f) << dir;
+        fastest = std::max(fastest, fastestThisWay);
     }
     EXPECT_LE(fastest, LevelSelectionController::kMaxSpeed + 1e-3f);
-    EXPECT_GT(fastest, 10.0f);  // a fling does move the map
     // The wheel scrolls too.
     map->SetMapX(-20);
     const float before = map->MapX();

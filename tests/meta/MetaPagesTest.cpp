@@ -413,6 +413,10 @@ TEST_F(MetaPagesTest, AnOpenFrameIsTakenAtOnceALockedOneOnlyPreviewed) {
     ProfileUnlocks::FUnlockByProgress();
     Open(PagesMenu::Profile);
     auto* page = PageOf<PageProfileController>(PagesMenu::Profile);
+    ASSERT_EQ(page->mAvatarFramesData.size(), 6u) << "a tile for each frame";
+    page->FPanelFramesClick();
+    EXPECT_FALSE(page->mPanelAvatars->ActiveSelf()) << "one tab's tiles at a time";
+    EXPECT_TRUE(page->mPanelAvatarFrames->ActiveSelf());
     EXPECT_TRUE(page->mAvatarFramesData[0].mTick->ActiveSelf());
     page->FFrameClick(1);
     EXPECT_EQ(mSave.mAvatarFrame, 1);
@@ -422,6 +426,8 @@ TEST_F(MetaPagesTest, AnOpenFrameIsTakenAtOnceALockedOneOnlyPreviewed) {
     EXPECT_EQ(mSave.mAvatarFrame, 1) << "frame 2 opens at level 40";
     EXPECT_TRUE(page->mAvatarFramesData[1].mTick->ActiveSelf());
     EXPECT_EQ(page->mPreviewFrame, 2);
+    page->FPanelFramesClick();  // the tab shows the frame held again
+    EXPECT_EQ(page->mPreviewFrame, 1);
 }
 
 // ---------------------------------------------------------------- world and guide

@@ -77,6 +77,13 @@ TEST_F(ProfileTest, AvatarsAndFramesOpenWithCompletedLevels) {
     for (int i = 0; i < 12; ++i) EXPECT_EQ(ProfileUnlocks::AvatarUnlocked(i), i <= 4) << i;
     for (int i = 0; i < 6; ++i) EXPECT_EQ(ProfileUnlocks::FrameUnlocked(i), i <= 1) << i;
     EXPECT_EQ(ProfileUnlocks::AvatarUnlockLevel(5), 25);
+    // Tiles whose unlock level the content leaves out stay locked, even with every level done.
+    Modules::mAvatarUnlockLevels.resize(8);
+    Modules::mAvatarFrameUnlockLevels.resize(4);
+    mSave.mLevelsCompleted = Modules::mTotalLevels;
+    ProfileUnlocks::FUnlockByProgress();
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(ProfileUnlocks::AvatarUnlocked(i), i < 8) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(ProfileUnlocks::FrameUnlocked(i), i < 4) << i;
 }
 
 TEST_F(ProfileTest, OnlyOpenChoicesAndAcceptableNamesAreStored) {

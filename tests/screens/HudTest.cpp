@@ -128,6 +128,14 @@ TEST_F(LevelScreensTest, PowerUpIconsRevealInTheirSlotsAndCountDown) {
     ASSERT_GE(secondAt, 0);
     EXPECT_NEAR(secondAt - firstAt, 0.6, 0.02);
 
+    // The flight ends on the icon's own slot.
+    Vec2 lastFlight = first->mPowerActive->Position();
+    for (int f = 0; f < 120 && first->mPowerActive->ActiveSelf(); ++f) {
+        lastFlight = first->mPowerActive->Position();
+        Engine::Step(kDt);
+    }
+    const float flight = (first->mIconPower->Position() - first->mRoute->Child(0)->Position()).Length();
+    EXPECT_LT((lastFlight - first->mIconPower->Position()).Length(), 0.05f * flight);
     RunFor(1.1f);  // the first has landed: icon shown, ring running
     EXPECT_TRUE(first->mIconPower->ActiveSelf());
     EXPECT_FALSE(first->mPowerActive->ActiveSelf());

@@ -207,12 +207,17 @@ TEST_F(OfferPagesTest, PauseStopsTheGameSilentlyAndBackContinues) {
     EXPECT_GT(Time::GameTimeExact(), frozen);
     EXPECT_TRUE(gm->mIsPlay);
 
-    // Two sub-levels of this level done: the one being played is the third.
+    // Each opening reads the save again: two sub-levels of this level done, the one played is the
+    // third; the boosters show the stock held now.
     mSave.mSubLevelCompleted[0] = 2;
+    ItemPausePowerData* first = pause->mPowerUps[0];
+    mSave.mPowerUpsUnlocked[size_t(first->mPowerUp)] = 1;
+    mSave.mPowerUpsAvailable[size_t(first->mPowerUp)] = 7;
     UIInput::BackKey();
     RunFor(0.05f);
     ASSERT_TRUE(Shown(PagesMain::Pause));
     EXPECT_EQ(pause->mTextLevelNo->mText, "1-3");
+    EXPECT_EQ(first->mTextCount->mText, "7");
 }
 
 TEST_F(OfferPagesTest, SwitchesAndDiscardModeAreSaved) {
@@ -256,9 +261,15 @@ TEST_F(OfferPagesTest, MusicSwitchedOnWhilePausedRestartsSilentlyUntilContinue) 
     Reach(CustomersLevel(), 0);
     AudioVoice* music = audio->mComponentsSoundMusic[0].get();
     ASSERT_TRUE(music->IsPlaying()) << "the room's music plays from the level start";
+    audio->FPlayAudioSfx(audio->mClipNewOrder);  // a sound still ringing as the pause opens
+    AudioVoice* sfx = nullptr;
+    for (auto& v : audio->mComponentsSoundSfx)
+        if (v->IsPlaying()) sfx = v.get();
+    ASSERT_NE(sfx, nullptr);
     ui->FShowPage(PagesMain::Pause);
     Settle();
     EXPECT_EQ(music->Volume(), 0.0f) << "paused: silent";
+    EXPECT_EQ(sfx->Volume(), 0.0f) << "the sound too";
     using B = PagePause::Buttons;
     ui->FButtonsPause(int(B::Music));
     EXPECT_FALSE(music->IsPlaying());

@@ -63,6 +63,7 @@ TEST_F(LevelScreensTest, CompletePagePaysCountsAndRecordsTheFirstCompletion) {
     EXPECT_EQ(reports.firstCompletions, std::vector<int>{6}) << "the offers made at set levels";
     RunFor(2.1f);
     EXPECT_EQ(complete->mTextCoinsLC->mText, "110");
+    EXPECT_EQ(complete->mTextLevel->mText, "LEVEL 6-2");
 }
 
 TEST_F(LevelScreensTest, StarsAndLevelCountOnlyMoveForNewProgress) {

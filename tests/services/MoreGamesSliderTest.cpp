@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "ServicesFixture.h"
 #include "engine/ui/Image.h"
 #include "services/promo/PromoFiles.h"
@@ -113,6 +115,40 @@ TEST_F(MoreGamesSliderTest, AnInstalledFirstGameLeavesTheRestAndLeftOnTheFirstPa
     // The strip glides until the page on show fills the window.
     Run(1.0f);
     EXPECT_FLOAT_EQ(view->Content->LocalPosition().x, -2 * SliderView_Torvane::kPageWidth);
+}
+
+// The dots stand for the whole set; the one lit is the game on show, moving with the arrows.
+TEST_F(MoreGamesSliderTest, TheDotOfTheGameOnShowIsLit) {
+    StartServices();
+    const std::vector<std::string> set = {"com.b.one", "com.b.two", "com.b.three"};
+    ServerDataHandler::Instance()->CommonData.MiniMoreGames = MiniMoreGames{false, "", set, 1};
+    Flags().miniMoregames = set;
+    WritePictures(3);
+    SliderMenuAdHandler* slider = SliderMenuAdHandler::Build(SceneObject::Create("Menu"));
+    slider->ShowMenuAdSlider();
+    auto* view = slider->SliderMenuAd->GetComponentInChildren<SliderView_Torvane>(true);
+    ASSERT_EQ(view->Dots.size(), 3u);
+    // Lit is the strongest colour (widest spread between its channels); exactly one dot has it.
+    auto lit = [view] {
+        auto spread = [](Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); };
+        int best = -1, ties = 0;
+        for (int d = 0; d < 3; ++d) {
+            const int s = spread(view->Dots[size_t(d)]->mColor);
+            if (best < 0 || s > spread(view->Dots[size_t(best)]->mColor)) best = d, ties = 1;
+            else if (s == spread(view->Dots[size_t(best)]->mColor)) ++ties;
+        }
+        return ties == 1 ? best : -1;
+    };
+    view->ShowingItem = 0;
+    Run(0.1f);
+    EXPECT_EQ(lit(), 0);
+    view->Arrow("Right");
+    Run(0.1f);
+    EXPECT_EQ(lit(), 1);
+    view->Arrow("Left");
+    view->Arrow("Left");
+    Run(0.1f);
+    EXPECT_EQ(lit(), 2);
 }
 
 }  // namespace

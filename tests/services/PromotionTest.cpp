@@ -167,6 +167,21 @@ TEST_F(PromotionTest, TheMoreGamesSetIsFetchedWhenItsVersionChangesAndRecordedOn
     EXPECT_EQ(mServer.Hits("/allicons/pizza_L.jpg"), 2) << "version 3 recorded: nothing fetched again";
 }
 
+// The start-up goes on past a menu ad whose kept picture no longer decodes, and so do its other
+// fetches: the more-games set is still brought in on that run.
+TEST_F(PromotionTest, AKeptMenuAdPictureThatNoLongerDecodesLetsTheRunGoOn) {
+    StartRun();  // the picture is fetched today; the set's icons are missing, so it is not recorded
+    ASSERT_TRUE(OnDisk(PromoFiles::kMenuAd));
+    ASSERT_FALSE(Flags().miniMoregames);
+    std::ofstream(PromoFiles::PathOf(PromoFiles::kMenuAd), std::ios::binary) << "garbage";
+    std::filesystem::last_write_time(PromoFiles::PathOf(PromoFiles::kMenuAd),
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
+    ServeSet(200);
+    StartRun();
+    EXPECT_FALSE(MenuAdHandler_Torvane::Instance()->IsShown());
+    EXPECT_TRUE(Flags().miniMoregames) << "the set was fetched after the broken picture";
+}
+
 TEST_F(PromotionTest, AnEntryThatIsNotAPackageIdIsNeverFetched) {
     ServeSet(200);
     StartRun([](CommonData& c, BaseData& b) {
