@@ -205,7 +205,7 @@ TEST_F(HouseAdsPromotionTest, TheRewardedVideoPlaysTheVideoAdAndStillPaysOnlyAtT
     ASSERT_TRUE(player->mClip && player->mClip->IsOpen());
     ASSERT_TRUE(RunUntil([&] { return player->mVideoMedia->mSprite.mKind == Sprite::Kind::Picture; }));
     EXPECT_EQ(player->mVideoMedia->mSprite.mPicture->mWidth, 64);
-    for (const char* art : {"Pop/Stage/Hero", "Pop/Stage/HeroBack"})
+    for (const char* art : {"Pop/Stage/Hero", "Pop/Stage/HeroBack", "Pop/Stage/Tagline"})
         EXPECT_FALSE(player->mRewardedPage.Get()->Find(art)->ActiveSelf()) << art << " over the clip";
     Run(HouseAds::kVideoSeconds);
     EXPECT_TRUE(player->mRewardEarned) << "a 2 s clip loops for the whole promotion";
