@@ -2,7 +2,8 @@
 // a random shown control that takes taps, presses back, drags or scrolls, taps the kitchen, types into a
 // focused field, waits, leaves the game and comes back (focus), or moves the wall clock: minutes to days
 // forward, sometimes back. It goes through whatever the game shows: the login, the title, the map,
-// every page and levels.
+// every page and levels. Half the levels it plays as a player who knows the kitchen (the autoplayer's
+// choices, between its random steps), or a random walk would hardly ever win one.
 //
 //   sizzle --headless --explore 20000 --seed 7 --data-dir /tmp/x [--online]
 //
@@ -10,7 +11,7 @@
 // map, when nothing covers it, takes taps within 5 s; something changes the screen within 400 steps; no
 // currency or stock below zero; nothing granted twice for one event (the day's bonus on one date, an
 // achievement's reward, a locker, a level's ticket); the save on disk reads back and, after the game lost
-// focus, holds what the HUD's pills show; no error line in the log. The first violation ends the run
+// focus, holds what the game held at that moment; no error line in the log. The first violation ends the run
 // with exit code 1 and the session is written as a replay file (SessionTape), whose replay runs the same
 // checks at the same frames.
 //
