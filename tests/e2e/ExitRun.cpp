@@ -293,12 +293,14 @@ int main(int argc, char** argv) {
         LoopbackServer probe;
         closedPort = probe.Port();
     }
-    // A tap script that only waits: the run ends when it does.
-    WriteText(gWork / "wait.txt", "wait 2\n");
+    // A tap script that only waits: the run ends when it does. The runs that end by themselves last
+    // several seconds of game time, which a headless run plays in a fraction of a second of wall time:
+    // long enough for the requests of the start to reach the host however fast the start gets.
+    WriteText(gWork / "wait.txt", "wait 12\n");
     const Case cases[] = {
-        {"frames-refusing-host", {"--headless", "--frames", "240"}, false, 0, 0, false},
-        {"frames-silent-host", {"--headless", "--frames", "240"}, true, 0, 0, false},
-        {"screenshot", {"--headless", "--at", "1", "--screenshot", (gWork / "shot.png").string()}, true, 0, 0, false},
+        {"frames-refusing-host", {"--headless", "--frames", "720"}, false, 0, 0, false},
+        {"frames-silent-host", {"--headless", "--frames", "720"}, true, 0, 0, false},
+        {"screenshot", {"--headless", "--at", "6", "--screenshot", (gWork / "shot.png").string()}, true, 0, 0, false},
         {"script-end", {"--headless", "--script", (gWork / "wait.txt").string()}, true, 0, 0, false},
         {"sigterm-headless", {"--headless"}, true, SIGTERM, 128 + SIGTERM, false},
         {"sigint-headless", {"--headless"}, true, SIGINT, 128 + SIGINT, false},

@@ -351,14 +351,14 @@ TEST_F(PromotionTest, HostileMenuAdPicturesAreDeletedWithoutTheDateAndNeverHoldA
         EXPECT_EQ(mServer.Hits("/menuad/pizza.jpg"), ++hits) << "fetched again: no date was kept";
         EXPECT_EQ(OnDisk(PromoFiles::kMenuAd), c.mKept);
         EXPECT_EQ(Settings::HasKey(GameConstants_Torvane::MENUAD_DOWNLOADED), c.mKept);
-        EXPECT_LT(sLongestFrameMs, 100.0) << "the check runs off the game thread";
+        EXPECT_LT(sLongestFrameMs, kStallMs) << "the check runs off the game thread";
         if (c.mKept) { EXPECT_GT(sFramesWhileDecoding, 0) << "frames went on while the picture decoded"; }
     }
     // The kept picture shows at the next start, from the worker, while the start-up goes on.
     ResetFrameWatch();
     StartRun();
     EXPECT_TRUE(MenuAdHandler_Torvane::Instance()->IsShown());
-    EXPECT_LT(sLongestFrameMs, 100.0);
+    EXPECT_LT(sLongestFrameMs, kStallMs);
 }
 
 TEST_F(PromotionTest, AHostileVideoIsDeletedWithoutTheDateAndNeverHoldsAFrame) {
@@ -386,7 +386,7 @@ TEST_F(PromotionTest, AHostileVideoIsDeletedWithoutTheDateAndNeverHoldsAFrame) {
         EXPECT_FALSE(OnDisk(GifAdLoadingHandler::kFile));
         EXPECT_FALSE(Settings::HasKey(GameConstants_Torvane::GifAD_DOWNLOADED));
         EXPECT_FALSE(GifAdLoadingHandler::Instance()->isDownloaded);
-        EXPECT_LT(sLongestFrameMs, 100.0);
+        EXPECT_LT(sLongestFrameMs, kStallMs);
     }
     // A hostile clip already on disk (kept by an older version) is refused by the panel's worker: the
     // panel stays folded and frames stay short while it is looked at again every second.
@@ -400,7 +400,7 @@ TEST_F(PromotionTest, AHostileVideoIsDeletedWithoutTheDateAndNeverHoldsAFrame) {
     RunUntil([] { return false; }, 1.5);
     EXPECT_FALSE(panel->isLoaded);
     EXPECT_EQ(panel->Object()->LocalScale().x, 0.0f);
-    EXPECT_LT(sLongestFrameMs, 100.0);
+    EXPECT_LT(sLongestFrameMs, kStallMs);
 }
 
 }  // namespace

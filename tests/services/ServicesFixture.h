@@ -114,6 +114,10 @@ protected:
         sFramesWhileDecoding = 0;
     }
     static inline double sLongestFrameMs = 0;
+    // A frame longer than this held the game thread on outside input: a decode there takes seconds (the
+    // 2,000-scan JPEG 12 s, the clip's claimed index longer still), while a loaded test machine's
+    // scheduler and the sanitizers stretch an ordinary frame by tens of milliseconds at most.
+    static constexpr double kStallMs = 500.0;
     static inline int sFramesWhileDecoding = 0;
 
     // Steps frames until the decode worker has nothing left and its answers have reached the game
