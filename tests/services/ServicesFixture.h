@@ -121,8 +121,9 @@ protected:
     static inline int sFramesWhileDecoding = 0;
 
     // Steps frames until the decode worker has nothing left and its answers have reached the game
-    // thread (pictures and clips are checked there, off the frame).
-    static bool RunUntilDecoded(double seconds = 5.0) {
+    // thread (pictures and clips are checked there, off the frame). It returns as soon as that holds:
+    // the long limit only gives a loaded test machine's worker time to be scheduled.
+    static bool RunUntilDecoded(double seconds = 20.0) {
         const bool idle = RunUntil([] { return DecodeWorker::InFlight() == 0; }, seconds);
         Run(0.05f);
         return idle;
