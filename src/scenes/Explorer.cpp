@@ -243,6 +243,21 @@ bool PickupPressable(LevelSelectionController* map) {
     return false;
 }
 
+// On the map in front, the side (+1 right, -1 left) where the newest open level's node lies off screen;
+// 0 when it is on screen or the map is not in front.
+float OpenLevelOffscreen() {
+    if (!MapUncovered()) return 0;
+    auto* map = LevelSelectionController::Instance();
+    const auto& done = Modules::Save().mSubLevelCompleted;
+    size_t open = 0;
+    while (open + 1 < map->mLevels.size() && open < done.size() && done[open] >= 3) ++open;
+    SceneObject* node = open < map->mLevels.size() ? map->mLevels[open] : nullptr;
+    auto* img = node && node->ActiveInHierarchy() ? node->GetComponent<Image>() : nullptr;
+    if (!img) return 0;
+    const float x = img->CanvasCenter().x;
+    return x > kHalfW ? 1.0f : x < -kHalfW ? -1.0f : 0.0f;
+}
+
 // What a player sees as "the screen": the scene and the pages open in it.
 std::string ScreenSignature() {
     std::string sig = SceneManager::ActiveSceneName();
@@ -671,9 +686,15 @@ void Explorer::FPlanNext() {
         mPlan.push_back({0, TapeEvent::Of(TapeEvent::Kind::Back)});
         ++mSeen["back"];
     } else if (roll < 86) {
-        // Drags scroll the map and lists, or land somewhere else entirely.
-        const Vec2 to = mRandom.Chance(0.5f) ? Vec2{anywhere.x, anywhere.y + (mRandom.Unit() * 2 - 1) * 900}
-                                             : Vec2{(mRandom.Unit() * 2 - 1) * kHalfW, (mRandom.Unit() * 2 - 1) * kHalfH};
+        // Drags scroll the map and lists, or land somewhere else entirely. A map scrolled far from the
+        // player's open level is often dragged back towards it, as a player looking for the next level
+        // would: random drags alone drift along the six restaurants and may never come back.
+        Vec2 to = mRandom.Chance(0.5f) ? Vec2{anywhere.x, anywhere.y + (mRandom.Unit() * 2 - 1) * 900}
+                                       : Vec2{(mRandom.Unit() * 2 - 1) * kHalfW, (mRandom.Unit() * 2 - 1) * kHalfH};
+        if (const float home = OpenLevelOffscreen(); home != 0 && mRandom.Chance(0.6f)) {
+            to = {anywhere.x - home * (300 + 600 * mRandom.Unit()), anywhere.y};
+            ++mSeen["drag home"];
+        }
         FPlanDrag(anywhere, {std::clamp(to.x, -kHalfW, kHalfW), std::clamp(to.y, -kHalfH, kHalfH)}, 2 + mRandom.Below(10));
         ++mSeen["drag"];
     } else if (roll < 88) {
