@@ -258,6 +258,21 @@ float OpenLevelOffscreen() {
     return x > kHalfW ? 1.0f : x < -kHalfW ? -1.0f : 0.0f;
 }
 
+// The pick-ups the map shows, for a report: where each is and how large.
+std::string PickupsShown(LevelSelectionController* map) {
+    std::string out;
+    for (size_t i = 0; i < map->mPowerUps.size(); ++i)
+        if (SceneObject* o = map->mPowerUps[i]; o && o->ActiveInHierarchy()) {
+            auto* img = o->GetComponent<Image>();
+            const Vec2 at = img ? img->CanvasCenter() : Vec2{};
+            char buf[96];
+            std::snprintf(buf, sizeof buf, "%spick-up %zu at %.0f,%.0f scale %.2f", out.empty() ? "" : "; ", i, at.x, at.y,
+                          o->LocalScale().x);
+            out += buf;
+        }
+    return out.empty() ? "none shown" : out;
+}
+
 // What a player sees as "the screen": the scene and the pages open in it.
 std::string ScreenSignature() {
     std::string sig = SceneManager::ActiveSceneName();
@@ -482,7 +497,8 @@ std::string ExplorerChecks::AfterStep(bool afterFocusLoss) {
         if (!takes) {
             if (mMapDeadSince < 0) mMapDeadSince = Time::RealTimeExact();
             if (Time::RealTimeExact() - mMapDeadSince > kMapDeadSeconds)
-                return map->FIsAwaitingPickup() ? "the map waits for a pick-up no one can press, with nothing over it"
+                return map->FIsAwaitingPickup() ? "the map waits for a pick-up no one can press, with nothing over it (" +
+                                                      PickupsShown(map) + ")"
                                                 : "the map shows no page over it but takes no taps";
         } else {
             mMapDeadSince = -1;

@@ -222,6 +222,14 @@ TEST_F(MenuFlow, AWaitingBoosterHoldsTheMapUntilItIsCollectedThenTheBonusFollows
     Run(0.8f);
     EXPECT_FALSE(mUi->FIsPageOpen(PagesMenu::LevelTarget));
     SceneObject* pick = map->mPowerUps[0];
+    // Nor does the wheel move it, even with the gate open again (a page over it closed): the pick-up
+    // would scroll away from under its highlight.
+    Modules::mInputLevelSelection = true;
+    const Vec2 pickAt = pick->GetComponent<Image>()->CanvasCenter();
+    for (int i = 0; i < 6; ++i) UIInput::Wheel(-3.0f);
+    Run(1.0f);
+    EXPECT_NEAR(pick->GetComponent<Image>()->CanvasCenter().x, pickAt.x, 1.0f);
+    Modules::mInputLevelSelection = false;
     Tap(pick->GetComponent<Image>()->CanvasCenter());
     EXPECT_EQ(Modules::Save().mPowerUpsUnlocked[0], 1);
     EXPECT_FALSE(mUi->mPageHighlighter->ActiveSelf());

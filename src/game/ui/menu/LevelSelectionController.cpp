@@ -365,7 +365,9 @@ void LevelSelectionController::FPointerUp(Vec2 p) {
 }
 
 void LevelSelectionController::FNudge(float direction) {
-    if (!Modules::mInputLevelSelection || !mRigidbody) return;
+    // A waiting pick-up holds the map as a drag would find it: scrolled by the wheel or the arrow keys,
+    // the pick-up left the screen under its highlight and nothing on the map could be pressed again.
+    if (!Modules::mInputLevelSelection || !mRigidbody || mAwaitingPickup) return;
     mPan.Kill();
     mRigidbody->SetVelocity(std::clamp(mRigidbody->Velocity() - direction * kNudgeSpeed * kUnit, -kMaxSpeed * kUnit,
                                        kMaxSpeed * kUnit));
