@@ -2,6 +2,8 @@
 // The level scene is a stub that records which level it was asked for.
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -688,6 +690,22 @@ TEST_F(MenuFlow, FirstTargetPageAfterFiveLevelsGoesThroughTheKitchen) {
     Run(0.3f);
     EXPECT_TRUE(mUi->FIsPageOpen(PagesMenu::Purchase));
     EXPECT_EQ(save.mTableItemsLevel[size_t(TableDishes::BurgerShopCheese)], 2);
+    // The kitchen page gone from under the purchase (a random walk got there): Buy still buys, and
+    // the kitchen's refresh is left to its next opening instead of a sequence on a hidden page.
+    std::vector<std::string> errors;
+    Log::SetSink([&](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Error) errors.push_back(line);
+    });
+    Modules::FTotalCoins(Modules::mItemUpgradeCost);
+    mUi->FClosePage(PagesMenu::Upgrade);
+    Run(0.6f);
+    ASSERT_FALSE(mUi->FIsPageOpen(PagesMenu::Upgrade));
+    TapButton(Page(PagesMenu::Purchase), "Pop/Buy");
+    Run(0.8f);
+    Log::SetSink(nullptr);
+    EXPECT_EQ(save.mTableItemsLevel[size_t(TableDishes::BurgerShopCheese)], 3);
+    EXPECT_EQ(Modules::FTotalCoins(), 0);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(MenuFlow, ABadSaveOpensTheMapClampedAndStaysAsStored) {

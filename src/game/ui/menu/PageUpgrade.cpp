@@ -310,7 +310,8 @@ void PagePurchase::FButtons(int button) {
     if (Modules::FTotalCoins() < Modules::mItemUpgradeCost) {
         if (auto* t = ToastController::Instance()) t->FShowToast("Not Enough Coins");
     } else if (UpgradeRules::Buy(Modules::mItemSelected, Modules::mUpgradeType)) {
-        if (auto* up = mManager->FPageObject(PagesMenu::Upgrade))
+        // A kitchen page already gone shows the new level when it next opens (its data is read then).
+        if (auto* up = mManager->FPageObject(PagesMenu::Upgrade); up && up->ActiveInHierarchy())
             if (auto* p = up->GetComponent<PageUpgrade>()) p->FShowUpgradedData();
         mManager->FClosePage(PagesMenu::Purchase);
     }
