@@ -117,6 +117,8 @@ TEST_F(MenuFlow, ColdStartTitleMapTargetPlaySpendsEnergyAndLoadsTheLevel) {
     auto* map = LevelSelectionController::Instance();
     EXPECT_EQ(map->mLevels[0]->GetComponent<ItemLevelController>()->mState.mLook, NodeLook::Frontier);
     EXPECT_FALSE(map->mLevels[15]->ActiveSelf());
+    for (int n : {0, 14})
+        EXPECT_EQ(map->mLevels[size_t(n)]->GetComponent<ItemLevelController>()->mTextLevelNo->mText, std::to_string(n + 1));
     // A locked node does nothing.
     TapNode(3);
     Run(0.5f);

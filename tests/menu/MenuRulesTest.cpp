@@ -124,6 +124,7 @@ TEST_F(MenuRules, ABadSaveIsReadClampedAndLeftAsStored) {
     EXPECT_EQ(v.mLockersOpened, 5);
     EXPECT_EQ(v.Stars(2), 3);
     EXPECT_EQ(v.Stars(3), 0);
+    for (int level : {-1, Modules::mTotalLevels}) EXPECT_EQ(v.Stars(level), 0) << "no such level: " << level;
     EXPECT_EQ(v.ItemLevel(TableDishes(4)), 1);
     EXPECT_EQ(v.ItemLevel(TableDishes(5)), 3);
     EXPECT_EQ(problems.size(), 4u);
@@ -244,6 +245,15 @@ TEST_F(UpgradeRulesTest, CardFollowsTheLevelThroughEachPurchase) {
     mSave.mTotalCoins = 1000;
     EXPECT_FALSE(UpgradeRules::Buy(mCheese.mTableDish, mCheese.mUpgradeType));
     EXPECT_EQ(mSave.mTotalCoins, 1000);
+
+    // A damaged save's level 0 is bought from as level 1, at level 1's price.
+    mSave.mTableItemsLevel[size_t(TableDishes::BurgerShopCheese)] = 0;
+    mSave.mTotalCoins = 99;
+    EXPECT_FALSE(UpgradeRules::Buy(mCheese.mTableDish, mCheese.mUpgradeType));
+    mSave.mTotalCoins = 100;
+    EXPECT_TRUE(UpgradeRules::Buy(mCheese.mTableDish, mCheese.mUpgradeType));
+    EXPECT_EQ(mSave.mTotalCoins, 0);
+    EXPECT_EQ(mSave.mTableItemsLevel[size_t(TableDishes::BurgerShopCheese)], 2);
 }
 
 TEST_F(UpgradeRulesTest, PackedUntilTheLevelBeforeItsUnlockIsDone) {

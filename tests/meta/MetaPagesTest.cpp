@@ -124,8 +124,10 @@ TEST_F(DailyBonusPageTest, ViewModeCountsDownAndTurnsIntoCollectModeWhenTheDayCo
     EXPECT_EQ(mSave.mDailyBonusDay, 2);
     EXPECT_TRUE(Page()->mButtonsCollect->ActiveSelf());
     EXPECT_TRUE(Page()->mCells[1].mIconHighlighter->ActiveSelf());
+    const uint8_t shown = Page()->mCells[1].mIcon->mColor.a;
     Page()->mButtonCollectDB->Click();
     EXPECT_EQ(mSave.mTotalCoins, 250 + 100);
+    EXPECT_LT(Page()->mCells[1].mIcon->mColor.a, shown) << "the day just taken fades";
 }
 
 TEST_F(DailyBonusPageTest, TheButtonOnANewSaveGrantsTheFirstDayInsteadOfCountingFromNothing) {
