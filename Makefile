@@ -6,7 +6,7 @@ TEST_BUILD ?= build-test
 CTEST_ARGS ?=
 TEST_ENV = SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-.PHONY: play test deps build build-test build-release test-sanitize test-release bench install package clean
+.PHONY: play test deps build build-test build-release test-sanitize test-release bench install package clean refresh-pictures
 
 deps:
 	@bash scripts/install-deps.sh
@@ -37,6 +37,11 @@ test-sanitize: build-test
 
 test-release: build-release
 	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+
+# After an intended change to what a screen shows: the screenshot tours write their reference
+# pictures (tests/reference) anew from this build. Look at them before committing.
+refresh-pictures: build-release
+	cd $(BUILD) && SIZZLE_REFRESH_PICTURES=1 $(TEST_ENV) ctest -R 'Tour\.' --output-on-failure
 
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done

@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/FrontEnd.h"
+#include "support/PictureCheck.h"
 #include "game/data/LoadDataHandler.h"
 #include "game/data/Modules.h"
 #include "game/data/SceneName.h"
@@ -34,9 +35,9 @@ void Frames(FrontEnd& front, float seconds) {
 }  // namespace
 
 TEST(MenuScreenshotTour, MenuScreens) {
-    const char* dir = std::getenv("SIZZLE_SHOTS");
-    if (!dir) GTEST_SKIP() << "set SIZZLE_SHOTS to a folder to take the pictures";
-    std::string out = dir;
+    PictureCheck pictures("menu");
+    if (!pictures.Enabled()) GTEST_SKIP() << "set SIZZLE_SHOTS to a folder to take the pictures";
+    const std::string out = pictures.Folder();
     AppInfo::SetDataPath(out + "/data");
     FrontEnd front;
     FrontEndOptions fo;
@@ -66,27 +67,30 @@ TEST(MenuScreenshotTour, MenuScreens) {
 
     SceneManager::Load(SceneName::mGameMenu);
     Engine::Step(0);
-    if (const char* language = std::getenv("SIZZLE_SHOTS_LANGUAGE")) LanguageHandler::SetLanguageIndex(language);
+    if (const char* language = std::getenv("SIZZLE_SHOTS_LANGUAGE")) {
+        LanguageHandler::SetLanguageIndex(language);
+        pictures.EyeballOnly();  // the references are the English screens
+    }
     Frames(front, 1.5f);
-    front.SaveScreenshot(out + "/title.png");
+    pictures.Take(front, out + "/title.png");
     auto* ui = UIManagerMenu::Instance();
     ASSERT_NE(ui, nullptr);
     ui->FButtonsMenu(0);
     Frames(front, 2.5f);
     ui->FClosePage(PagesMenu::DailyBonus, 0);  // the day's bonus opens by itself; the pictures want the map
     Frames(front, 0.6f);
-    front.SaveScreenshot(out + "/map_burger.png");
+    pictures.Take(front, out + "/map_burger.png");
     auto* map = LevelSelectionController::Instance();
     ASSERT_NE(map, nullptr);
     const char* names[] = {"burger", "bbq", "bakery", "icecream", "sandwich", "seafood"};
     for (int r = 1; r < 6; ++r) {
         map->SetMapX(-19.2f * float(r));
         Frames(front, 0.2f);
-        front.SaveScreenshot(out + "/map_" + names[r] + ".png");
+        pictures.Take(front, out + "/map_" + names[r] + ".png");
     }
     map->SetMapX(-19.2f * 0.55f);
     Frames(front, 0.2f);
-    front.SaveScreenshot(out + "/locker.png");
+    pictures.Take(front, out + "/locker.png");
     map->SetMapX(0);
     Frames(front, 0.2f);
 
@@ -95,21 +99,21 @@ TEST(MenuScreenshotTour, MenuScreens) {
     Modules::mLevelNoCurrent = 11;
     ui->FShowPage(PagesMenu::LevelTarget);
     Frames(front, 2.0f);
-    front.SaveScreenshot(out + "/target.png");
+    pictures.Take(front, out + "/target.png");
     // The one-time hint that sends a player to the kitchen first.
     ui->FClosePage(PagesMenu::LevelTarget, 0);
     Frames(front, 0.6f);
     Modules::Save().mUpgradeIntroShown = false;
     ui->FShowPage(PagesMenu::LevelTarget);
     Frames(front, 2.0f);
-    front.SaveScreenshot(out + "/target_upgrade_hint.png");
+    pictures.Take(front, out + "/target_upgrade_hint.png");
     ui->mRestaurant = Restaurant::Burger;
     if (auto* target = ui->FPageObject(PagesMenu::LevelTarget)->GetComponent<PageLevelTargetMenu>())
         target->FButtons(int(PageLevelTargetMenu::Buttons::Upgrade));
     else
         ui->FShowPage(PagesMenu::Upgrade);
     Frames(front, 1.0f);
-    front.SaveScreenshot(out + "/upgrade.png");
+    pictures.Take(front, out + "/upgrade.png");
     Modules::mItemSelected = TableDishes::BurgerShopCheese;
     Modules::mItemName = "CHEESE";
     Modules::mItemLevel = 2;
@@ -118,23 +122,23 @@ TEST(MenuScreenshotTour, MenuScreens) {
     Modules::mItemUpgradeCost = Modules::DishUpgradeCost(TableDishes::BurgerShopCheese, 2);
     ui->FShowPage(PagesMenu::Purchase);
     Frames(front, 1.0f);
-    front.SaveScreenshot(out + "/purchase.png");
+    pictures.Take(front, out + "/purchase.png");
     ui->FClosePage(PagesMenu::Purchase);
     ui->FClosePage(PagesMenu::Upgrade);
     ui->FClosePage(PagesMenu::LevelTarget);
     Frames(front, 0.6f);
     ui->FShowPage(PagesMenu::RefillEnergy);
     Frames(front, 1.0f);
-    front.SaveScreenshot(out + "/refill_energy.png");
+    pictures.Take(front, out + "/refill_energy.png");
     ui->FClosePage(PagesMenu::RefillEnergy);
     Frames(front, 0.5f);
     ui->FCallLevelSelectionAni(UIManagerMenu::kTweenIn);
     ui->FButtonsLevelSelection(int(UIManagerMenu::ButtonsLevelSelection::Menu));
     Frames(front, 0.8f);
-    front.SaveScreenshot(out + "/menu_bar.png");
+    pictures.Take(front, out + "/menu_bar.png");
     ui->FButtonsLevelSelection(int(UIManagerMenu::ButtonsLevelSelection::StorePowerUps));
     Frames(front, 1.0f);
-    front.SaveScreenshot(out + "/store.png");
+    pictures.Take(front, out + "/store.png");
     ui->FClosePage(PagesMenu::StorePowerUps);
     Frames(front, 0.5f);
     for (auto [page, name] : {std::pair{PagesMenu::ChestBox, "chest_box"}, std::pair{PagesMenu::FindAJob, "find_a_job"},
@@ -144,7 +148,7 @@ TEST(MenuScreenshotTour, MenuScreens) {
         Modules::mRestaurantUnlocked = Restaurant::BBQ;
         ui->FShowPage(page);
         Frames(front, 1.0f);
-        front.SaveScreenshot(out + "/" + name + ".png");
+        pictures.Take(front, out + "/" + name + ".png");
         ui->FClosePage(page);
         Frames(front, 0.5f);
     }

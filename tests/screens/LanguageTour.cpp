@@ -17,6 +17,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/FrontEnd.h"
+#include "support/PictureCheck.h"
 #include "game/data/LoadDataHandler.h"
 #include "game/data/Modules.h"
 #include "game/data/SaveData.h"
@@ -81,9 +82,9 @@ std::string MergedTable(const std::string& packaged, const std::string& samples)
 }  // namespace
 
 TEST(LanguageTour, LevelScreensInEveryScript) {
-    const char* dir = std::getenv("SIZZLE_SHOTS");
-    if (!dir) GTEST_SKIP() << "set SIZZLE_SHOTS to a folder to take the pictures";
-    std::string out = dir;
+    PictureCheck pictures("languages");
+    if (!pictures.Enabled()) GTEST_SKIP() << "set SIZZLE_SHOTS to a folder to take the pictures";
+    const std::string out = pictures.Folder();
     AppInfo::SetDataPath(out + "/data");
     FrontEnd front;
     FrontEndOptions fo;
@@ -115,7 +116,7 @@ TEST(LanguageTour, LevelScreensInEveryScript) {
         Frames(front, 0.05f);
         std::string name = lang;
         for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
-        front.SaveScreenshot(out + "/lang_start_" + name + ".png");
+        pictures.Take(front, out + "/lang_start_" + name + ".png");
     }
     LanguageHandler::SetLanguageIndex("English");
     Frames(front, 7.0f);
@@ -129,21 +130,21 @@ TEST(LanguageTour, LevelScreensInEveryScript) {
         LanguageHandler::SetLanguageIndex(lang);
         if (auto* t = ToastController::Instance()) t->FShowToast("50 Coins Added Successfully");
         Frames(front, 0.4f);
-        front.SaveScreenshot(out + "/lang_hud_" + name + ".png");
+        pictures.Take(front, out + "/lang_hud_" + name + ".png");
         // Open in the previous language, then switch while it shows.
         ui->FShowPage(PagesMain::LevelComplete);
         Frames(front, 2.1f);
-        front.SaveScreenshot(out + "/lang_complete_" + name + ".png");
+        pictures.Take(front, out + "/lang_complete_" + name + ".png");
         ui->FClosePage(PagesMain::LevelComplete);
         Frames(front, 0.5f);
         ui->FShowPage(PagesMain::LevelFail);
         Frames(front, 1.6f);
-        front.SaveScreenshot(out + "/lang_fail_" + name + ".png");
+        pictures.Take(front, out + "/lang_fail_" + name + ".png");
         ui->FClosePage(PagesMain::LevelFail);
         Frames(front, 0.5f);
         ui->FShowPage(PagesMain::Settings);
         Frames(front, 1.0f);
-        front.SaveScreenshot(out + "/lang_settings_" + name + ".png");
+        pictures.Take(front, out + "/lang_settings_" + name + ".png");
         // Through its own button: the page holds the level still while it is open.
         if (auto* settings = ui->mPages[size_t(PagesMain::Settings)]->GetComponent<PageSettingsController>())
             settings->FButtons(int(PageSettingsController::ButtonsSettings::Close));
@@ -171,7 +172,7 @@ TEST(LanguageTour, LevelScreensInEveryScript) {
         Frames(front, 0.3f);
         LanguageHandler::SetLanguageIndex(lang);
         Frames(front, 1.7f);
-        front.SaveScreenshot(out + "/lang_target_" + name + ".png");
+        pictures.Take(front, out + "/lang_target_" + name + ".png");
         menu->FClosePage(PagesMenu::LevelTarget);
         Frames(front, 0.6f);
         LanguageHandler::SetLanguageIndex("English");

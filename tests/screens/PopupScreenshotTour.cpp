@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/render/FrontEnd.h"
+#include "support/PictureCheck.h"
 #include "game/data/LoadDataHandler.h"
 #include "game/data/Modules.h"
 #include "game/data/SaveData.h"
@@ -34,9 +35,9 @@ void Frames(FrontEnd& front, float seconds) {
 }  // namespace
 
 TEST(PopupScreenshotTour, OffersPauseAndExit) {
-    const char* dir = std::getenv("SIZZLE_SHOTS");
-    if (!dir) GTEST_SKIP() << "set SIZZLE_SHOTS to a folder to take the pictures";
-    std::string out = dir;
+    PictureCheck pictures("popups");
+    if (!pictures.Enabled()) GTEST_SKIP() << "set SIZZLE_SHOTS to a folder to take the pictures";
+    const std::string out = pictures.Folder();
     // A fresh save each time: the tour never writes its record back.
     std::filesystem::remove_all(out + "/popup-data");
     AppInfo::SetDataPath(out + "/popup-data");
@@ -67,7 +68,7 @@ TEST(PopupScreenshotTour, OffersPauseAndExit) {
     for (auto& [page, file] : offers) {
         ui->FShowPage(page);
         Frames(front, 0.6f);
-        front.SaveScreenshot(out + "/" + file);
+        pictures.Take(front, out + "/" + file);
         ui->FClosePage(page);
         Frames(front, 0.4f);
     }
@@ -82,10 +83,10 @@ TEST(PopupScreenshotTour, OffersPauseAndExit) {
     if (auto* pause = dynamic_cast<PagePause*>(ui->FPageComponent(PagesMain::Pause)))
         pause->mPowerUps[4]->FButtonPower();  // ComboExtender picked
     Frames(front, 0.1f);
-    front.SaveScreenshot(out + "/pause.png");
+    pictures.Take(front, out + "/pause.png");
     ui->FShowPage(PagesMain::ExitLevel);
     Frames(front, 0.6f);
-    front.SaveScreenshot(out + "/exit_level.png");
+    pictures.Take(front, out + "/exit_level.png");
     Engine::Reset();
     Time::SetTimeScale(1);
     front.Close();

@@ -11,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/render/FrontEnd.h"
+#include "support/PictureCheck.h"
 #include "game/data/LoadDataHandler.h"
 #include "platform/AppInfo.h"
 #include "game/data/Modules.h"
@@ -35,9 +36,9 @@ void Frames(FrontEnd& front, float seconds) {
 }  // namespace
 
 TEST(ScreenshotTour, LevelScreens) {
-    const char* dir = std::getenv("SIZZLE_SHOTS");
-    if (!dir) GTEST_SKIP() << "set SIZZLE_SHOTS to a folder to take the pictures";
-    std::string out = dir;
+    PictureCheck pictures("level");
+    if (!pictures.Enabled()) GTEST_SKIP() << "set SIZZLE_SHOTS to a folder to take the pictures";
+    const std::string out = pictures.Folder();
     AppInfo::SetDataPath(out + "/data");  // the tour never touches the player's own save
     FrontEnd front;
     FrontEndOptions fo;
@@ -57,15 +58,15 @@ TEST(ScreenshotTour, LevelScreens) {
     SceneManager::Load(kLoadingSceneName);
     Engine::Step(0);
     Frames(front, 0.4f);
-    front.SaveScreenshot(out + "/loading.png");
+    pictures.Take(front, out + "/loading.png");
     SceneManager::SetBackgroundLoadFrames(2);
     Frames(front, 1.0f);
-    front.SaveScreenshot(out + "/title.png");
+    pictures.Take(front, out + "/title.png");
 
     SceneManager::Load("GameMain");
     Engine::Step(0);
     Frames(front, 0.9f);
-    front.SaveScreenshot(out + "/level_start.png");
+    pictures.Take(front, out + "/level_start.png");
     if (auto* gm = GameManager::Instance()) gm->mTimerPowerUp[size_t(PowerUp::DoublePay)] = 30;
     Frames(front, 7.0f);  // card, welcome and the first customers
     auto* ui = UIManagerMain::Instance();
@@ -83,20 +84,20 @@ TEST(ScreenshotTour, LevelScreens) {
     Frames(front, 1.2f);
     if (auto* t = ToastController::Instance()) t->FShowToast("50 Coins Added Successfully");
     Frames(front, 0.3f);
-    front.SaveScreenshot(out + "/hud.png");
+    pictures.Take(front, out + "/hud.png");
     if (auto* gm = GameManager::Instance()) gm->FDeductPayment(3);  // an angry customer's penalty
     Frames(front, 0.3f);
-    front.SaveScreenshot(out + "/penalty.png");
+    pictures.Take(front, out + "/penalty.png");
 
     if (auto* gm = GameManager::Instance()) gm->mLevelPayment = 180;
     ui->FShowPage(PagesMain::LevelComplete);
     Frames(front, 2.1f);
-    front.SaveScreenshot(out + "/complete.png");
+    pictures.Take(front, out + "/complete.png");
     ui->FClosePage(PagesMain::LevelComplete);
     Frames(front, 0.5f);
     ui->FShowPage(PagesMain::LevelFail);
     Frames(front, 1.6f);
-    front.SaveScreenshot(out + "/fail.png");
+    pictures.Take(front, out + "/fail.png");
     Engine::Reset();
     front.Close();
 }
