@@ -319,27 +319,8 @@ uint64_t RenderDevice::LayerSignature(size_t first) const {
     };
     mix(uint64_t(Quantised(mFrameScale * 1024.0)));
     const std::vector<SoftCommand>& cmds = *mCommands;
-    for (size_t i = first; i < cmds.size(); ++i) {
-        const SoftCommand& c = cmds[i];
-        mix(c.mFill);
-        mix(reinterpret_cast<uintptr_t>(c.mImage.mPixels));
-        mix(uint64_t(c.mImage.mPitch) << 32 | uint32_t(c.mImage.mW));
-        mix(uint64_t(c.mImage.mH));
-        mix(c.mSerial);
-        mix(uint64_t(Quantised(double(c.mCx) - mLayerX)));
-        mix(uint64_t(Quantised(double(c.mCy) - mLayerY)));
-        mix(uint64_t(Quantised(c.mW)));
-        mix(uint64_t(Quantised(c.mH)));
-        mix(uint64_t(Quantised(c.mDegrees)));
-        mix(uint64_t(Quantised(c.mRadial)));
-        mix(uint64_t(c.mTint.r) | uint64_t(c.mTint.g) << 8 | uint64_t(c.mTint.b) << 16 | uint64_t(c.mTint.a) << 24 |
-            uint64_t(c.mFlipX) << 32 | uint64_t(c.mFlipY) << 33 | uint64_t(c.mSmooth) << 34 | uint64_t(c.mClockwise) << 35 |
-            uint64_t(c.mClipped) << 36);
-        if (c.mClipped) {
-            mix(uint64_t(uint32_t(c.mClip.x0 - mLayerX)) << 32 | uint32_t(c.mClip.y0 - mLayerY));
-            mix(uint64_t(uint32_t(c.mClip.x1 - mLayerX)) << 32 | uint32_t(c.mClip.y1 - mLayerY));
-        }
-    }
+    // Each draw as the changed-row repaint sees it, relative to the anchor pixel.
+    for (size_t i = first; i < cmds.size(); ++i) mix(CommandSignature(cmds[i], mLayerX, mLayerY));
     return h == 0 ? 1 : h;
 }
 
