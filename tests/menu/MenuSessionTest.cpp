@@ -35,54 +35,14 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/MenuScript.h"
+#include "support/MenuSessionFixture.h"
 #include "game/data/meta/StoredTime.h"
 
 namespace {
 
-class MenuSession : public ::testing::Test {
+class MenuSession : public MenuSessionFixture {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        Time::SetTimeScale(1);
-        Modules::ResetState();
-        mDir = std::filesystem::temp_directory_path() / ("sizzle-session-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(mDir);
-        AppInfo::SetDataPath(mDir.string());
-        if (const char* shots = std::getenv("SIZZLE_SHOTS")) {
-            mShots = shots;
-            mFront = std::make_unique<FrontEnd>();
-            FrontEndOptions fo;
-            fo.mHeadless = true;
-            ASSERT_TRUE(mFront->Open(fo)) << mFront->Error();
-        }
-        std::string error;
-        ASSERT_TRUE(LoadDataHandler::LoadAll(SIZZLE_CONTENT_DIR, error)) << error;
-        ASSERT_TRUE(RegisterMenuScene(SIZZLE_CONTENT_DIR, error)) << error;
-        RegisterLoadingScene(SIZZLE_CONTENT_DIR);
-        SceneManager::Register(SceneName::mGameMain, [](Scene&) {});
-        Clock::SetFake(Clock::FromLocal({2026, 12, 23, 11, 0, 0}));
-        GameScene::EnsureSaveHandler();
-    }
-    void TearDown() override {
-        Engine::Reset();
-        if (mFront) mFront->Close();
-        Clock::ClearFake();
-        Modules::ResetState();
-        AppInfo::SetDataPath("");
-        std::filesystem::remove_all(mDir);
-    }
-    // Runs a script; a failed step fails the test with the script's own message.
-    void Play(const std::string& script) {
-        std::vector<MenuScriptStep> steps;
-        std::string error;
-        ASSERT_TRUE(MenuScript::Parse(script, steps, error)) << error;
-        auto shot = [this](const std::string& name) {
-            if (!mFront) return;
-            mFront->Render();
-            EXPECT_TRUE(mFront->SaveScreenshot(mShots + "/" + name)) << mFront->Error();
-        };
-        ASSERT_TRUE(MenuScript::Run(steps, error, shot)) << error;
-    }
+    MenuSession() { mGame.mFolder = "sizzle-session"; }
     SaveData ReadSaveFile() {
         Engine::SetFocus(false);  // the save is written when the game loses focus
         Engine::SetFocus(true);
@@ -90,12 +50,6 @@ protected:
         std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
         return DeserializeSaveData(bytes);
     }
-    static std::string Shown(const char* path) {
-        SceneObject* o = Engine::FindObject(path);
-        auto* t = o ? o->GetComponent<Text>() : nullptr;
-        return t ? t->mText : "";
-    }
-
     // Counts the game's exit question (what the back key does with no page on top) while the test runs.
     struct ExitCounter {
         int mCount = 0;
@@ -103,10 +57,6 @@ protected:
         ExitCounter() { BackButtonHandler::sExitRules = [this] { ++mCount; }; }
         ~ExitCounter() { BackButtonHandler::sExitRules = mBefore; }
     };
-
-    std::filesystem::path mDir;
-    std::string mShots;
-    std::unique_ptr<FrontEnd> mFront;
 };
 
 TEST_F(MenuSession, EveryPageThroughTheMenuAndTheSaveKeepsWhatThePlayerDid) {
@@ -329,10 +279,7 @@ TEST_F(MenuSession, TheMapOffersTheDailyBonusOnlyWhenDue) {
 TEST_F(MenuSession, TasksOfOneTypeCountApartAndTheGiftPaysOnceADay) {
     SaveData& save = Modules::Save();
     save.mIsFirstVisit = false;
-    Modules::mOpenSpecialPageMenu = true;
-    Modules::mOpenMenuPage = int(PagesMenu::LevelSelection);
-    SceneManager::Load(SceneName::mGameMenu);
-    Engine::Step(0);
+    OpenMap();
     Play("wait 3\ntap DailyBonus/Collect\nwait 2.5");
     UIManagerMenu* ui = UIManagerMenu::Instance();
     ASSERT_NE(ui, nullptr);
@@ -398,10 +345,7 @@ TEST_F(MenuSession, TasksOfOneTypeCountApartAndTheGiftPaysOnceADay) {
 TEST_F(MenuSession, TheBonusAskedForTwiceClosesOnceAndTheMapAnswers) {
     SaveData& save = Modules::Save();
     save.mIsFirstVisit = false;
-    Modules::mOpenSpecialPageMenu = true;
-    Modules::mOpenMenuPage = int(PagesMenu::LevelSelection);
-    SceneManager::Load(SceneName::mGameMenu);
-    Engine::Step(0);
+    OpenMap();
     // Pressed and closed again before the page's own opening comes.
     Play(R"(
         wait 0.1
@@ -490,10 +434,7 @@ TEST_F(MenuSession, BackClosesThePageOnTopOfTheMap) {
 TEST_F(MenuSession, BackFoldsTheMenuBar) {
     ExitCounter exits;
     Modules::Save().mIsFirstVisit = false;
-    Modules::mOpenSpecialPageMenu = true;
-    Modules::mOpenMenuPage = int(PagesMenu::LevelSelection);
-    SceneManager::Load(SceneName::mGameMenu);
-    Engine::Step(0);
+    OpenMap();
     Play("wait 3\ntap DailyBonus/Collect\nwait 2.5\ntap Hud/Menu\nwait 1.2");
     UIManagerMenu* ui = UIManagerMenu::Instance();
     ASSERT_NE(ui, nullptr);
@@ -516,10 +457,7 @@ TEST_F(MenuSession, BackClosesABoostersCardBeforeTheShop) {
     SaveData& save = Modules::Save();
     save.mIsFirstVisit = false;
     save.mPowerUpsUnlocked.assign(size_t(Modules::mTotalPowerUps), 1);
-    Modules::mOpenSpecialPageMenu = true;
-    Modules::mOpenMenuPage = int(PagesMenu::LevelSelection);
-    SceneManager::Load(SceneName::mGameMenu);
-    Engine::Step(0);
+    OpenMap();
     Play("wait 3\ntap DailyBonus/Collect\nwait 2.5\ntap Hud/Menu\nwait 1.2\ntap MenuBar/Store\nwait 0.8\ntap StorePowerUps/Info\nwait 0.8");
     UIManagerMenu* ui = UIManagerMenu::Instance();
     ASSERT_NE(ui, nullptr);
@@ -556,10 +494,7 @@ TEST_F(MenuSession, SelectAllInTheNameFieldThenTheUsualEdits) {
         {"twice, then typing", [] { UIInput::KeyDown(UIKey::SelectAll); UIInput::TextInput("Mo"); }, "Mo"},
     };
     Modules::Save().mIsFirstVisit = false;
-    Modules::mOpenSpecialPageMenu = true;
-    Modules::mOpenMenuPage = int(PagesMenu::LevelSelection);
-    SceneManager::Load(SceneName::mGameMenu);
-    Engine::Step(0);
+    OpenMap();
     Play("wait 3\ntap DailyBonus/Collect\nwait 2.5");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mName);
