@@ -14,27 +14,12 @@
 
 namespace {
 
-class GameMomentsTest : public ServicesTest {
+class GameMomentsTest : public ReachedPagesTest {
 protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
-        PluginManager::mReachedPageSink = [this](const std::string& p) { mPages.push_back(p); };
-    }
-    void TearDown() override {
-        PluginManager::mReachedPageSink = nullptr;
-        ServicesTest::TearDown();
-    }
-    BaseData& Base() { return ServerDataHandler::Instance()->BaseData; }
-    std::vector<std::string> Calls() {
-        std::vector<std::string> c;
-        c.swap(mBridge->mCalls);
-        return c;
-    }
     static bool RatePopupShown() {
         RatePopHandler* r = RatePopHandler::Instance();
         return r && r->RatePopObj.Get() && r->RatePopObj.Get()->ActiveSelf();
     }
-    std::vector<std::string> mPages;
 };
 
 const std::string kShareDialog = std::string("showAlertDialog ") + AppIdentity::kProductName + "|Share us!|Share|Cancel|false";

@@ -6,25 +6,9 @@
 
 namespace {
 
-class PopupsTest : public ServicesTest {
+class PopupsTest : public ReachedPagesTest {
 protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
-        PluginManager::mReachedPageSink = [this](const std::string& p) { mPages.push_back(p); };
-    }
-    void TearDown() override {
-        PluginManager::mReachedPageSink = nullptr;
-        ServicesTest::TearDown();
-    }
-    BaseData& Base() { return ServerDataHandler::Instance()->BaseData; }
     GameData& Flags() { return *GameDataHandler::Instance()->GameData; }
-    // Calls the bridge received since the last look.
-    std::vector<std::string> Calls() {
-        std::vector<std::string> c;
-        c.swap(mBridge->mCalls);
-        return c;
-    }
-    std::vector<std::string> mPages;
 };
 
 const std::string kRateDialog = std::string("showAlertDialog ") + AppIdentity::kProductName + "|Please Rate this game|Rate US|Cancel|false";

@@ -134,3 +134,24 @@ protected:
     ScriptedAdMediation* mAds = nullptr;
     PluginManager* plugin = nullptr;
 };
+
+// The service suites that watch what the player is shown: every service page reached, and the calls
+// the native bridge received since the last look.
+class ReachedPagesTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        PluginManager::mReachedPageSink = [this](const std::string& p) { mPages.push_back(p); };
+    }
+    void TearDown() override {
+        PluginManager::mReachedPageSink = nullptr;
+        ServicesTest::TearDown();
+    }
+    BaseData& Base() { return ServerDataHandler::Instance()->BaseData; }
+    std::vector<std::string> Calls() {
+        std::vector<std::string> c;
+        c.swap(mBridge->mCalls);
+        return c;
+    }
+    std::vector<std::string> mPages;
+};
