@@ -140,17 +140,7 @@ TEST_F(LanguageFollow, EveryMenuPageRewritesItsTextsAtOnce) {
     Engine::RunFrames(30);
     ExpectAllFollow("map");
 
-    Modules::mLevelNoCurrent = 9;
-    Modules::mItemSelected = TableDishes::BurgerShopCheese;
-    Modules::mItemName = "CHEESE";
-    Modules::mItemLevel = 2;
-    Modules::mItemPayCurrent = Modules::DishPay(TableDishes::BurgerShopCheese, 2);
-    Modules::mItemPayUpgrade = Modules::DishPay(TableDishes::BurgerShopCheese, 3);
-    Modules::mItemUpgradeCost = Modules::DishUpgradeCost(TableDishes::BurgerShopCheese, 2);
-    Modules::mTargetTicketsChestBox = 14;
-    Modules::mRewardChestBox = 50;
-    Modules::mRestaurantUnlocked = Restaurant::BBQ;
-    ui->mRestaurant = Restaurant::Burger;
+    SamplePageState(ui);
     for (int p = int(PagesMenu::LevelTarget); p < int(PagesMenu::Loading); ++p) {
         const auto page = PagesMenu(p);
         if (size_t(p) >= ui->mPages.size() || !ui->mPages[size_t(p)].Get()) continue;

@@ -216,17 +216,7 @@ TEST_F(TextLayout, MenuPagesInFiveLanguages) {
     Engine::RunFrames(150);
     ui->FClosePage(PagesMenu::DailyBonus);
     Engine::RunFrames(30);
-    Modules::mLevelNoCurrent = 9;
-    Modules::mItemSelected = TableDishes::BurgerShopCheese;
-    Modules::mItemName = "CHEESE";
-    Modules::mItemLevel = 2;
-    Modules::mItemPayCurrent = Modules::DishPay(TableDishes::BurgerShopCheese, 2);
-    Modules::mItemPayUpgrade = Modules::DishPay(TableDishes::BurgerShopCheese, 3);
-    Modules::mItemUpgradeCost = Modules::DishUpgradeCost(TableDishes::BurgerShopCheese, 2);
-    Modules::mTargetTicketsChestBox = 14;
-    Modules::mRewardChestBox = 50;
-    Modules::mRestaurantUnlocked = Restaurant::BBQ;
-    ui->mRestaurant = Restaurant::Burger;
+    SamplePageState(ui);
     for (const char* language : kLanguages) {
         LanguageHandler::SetLanguageIndex(language);
         Engine::RunFrames(2);

@@ -20,6 +20,7 @@
 #include "game/data/Modules.h"
 #include "game/data/SaveData.h"
 #include "game/presentation/LanguageHandler.h"
+#include "game/ui/framework/UIManagerMenu.h"
 #include "platform/AppInfo.h"
 #include "platform/DateTimeText.h"
 #include "scenes/GameScene.h"
@@ -84,6 +85,23 @@ protected:
         save.mPowerUpsUnlocked = {1, 1, 1, 0, 0, 0, 1, 1, 0};
         save.mPowerUpsAvailable = {2, 0, 3, 0, 0, 0, 0, 0, 0};
         save.mEnergyRefillTime = DateTimeText::Format(DateTimeText::Add(Clock::LocalNow(), std::chrono::seconds(-400)));
+    }
+
+    // What the item pages show when opened without their caller: the cheese of the Burger shop at level
+    // 2 for the purchase, level 9 for the target page, a chest of 14 tickets, the barbecue as the new
+    // restaurant.
+    static void SamplePageState(UIManagerMenu* ui) {
+        Modules::mLevelNoCurrent = 9;
+        Modules::mItemSelected = TableDishes::BurgerShopCheese;
+        Modules::mItemName = "CHEESE";
+        Modules::mItemLevel = 2;
+        Modules::mItemPayCurrent = Modules::DishPay(TableDishes::BurgerShopCheese, 2);
+        Modules::mItemPayUpgrade = Modules::DishPay(TableDishes::BurgerShopCheese, 3);
+        Modules::mItemUpgradeCost = Modules::DishUpgradeCost(TableDishes::BurgerShopCheese, 2);
+        Modules::mTargetTicketsChestBox = 14;
+        Modules::mRewardChestBox = 50;
+        Modules::mRestaurantUnlocked = Restaurant::BBQ;
+        ui->mRestaurant = Restaurant::Burger;
     }
 
     GameSetUp mGame;
