@@ -160,11 +160,15 @@ void BubbleArt::KeepClearOfHud() {
 }
 
 void BubbleArt::OnFrame(float) {
-    KeepClearOfHud();
     int n = 0;
     for (SceneObject* icon : mIcons)
         if (icon->ActiveSelf()) ++n;
-    if (n == mShown) return;
+    if (n != mShown) LayOut(n);
+    // Every frame: the customer walks, and the clearance follows where the bubble stands.
+    KeepClearOfHud();
+}
+
+void BubbleArt::LayOut(int n) {
     mShown = n;
     const int shown = std::max(1, n);
     const float width = 0.35f + kIconStep * float(shown);
@@ -180,7 +184,6 @@ void BubbleArt::OnFrame(float) {
     if (mBar) {
         if (auto* bar = mBar->GetComponent<PatienceBarArt>()) bar->mSize = {width - 0.4f, 0.17f};
     }
-    KeepClearOfHud();
     if (mLike) mLike->SetLocalPosition({width / 2 - 0.05f, 0.62f});
 }
 

@@ -48,6 +48,8 @@ public:
     void OnFrame(float dt) override;
 
 private:
+    // Sizes the panel and bar to n dishes and sets the dishes side by side.
+    void LayOut(int n);
     // A bubble whose right end would pass under the HUD's round buttons slides left; its tail moves
     // back by as much, so it still points at the head.
     void KeepClearOfHud();
